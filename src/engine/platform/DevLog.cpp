@@ -1,0 +1,58 @@
+#include "engine/platform/DevLog.h"
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace lm {
+namespace {
+
+struct SinkEntry {
+  int handle;
+  DevLog::Sink sink;
+};
+
+struct LogState {
+  std::vector<SinkEntry> sinks;
+  int nextHandle = 1;
+  bool echo = true;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+const char* Prefix(DevLog::Level level) {
+  switch (level) {
+    case DevLog::Level::Info: return "info";
+    case DevLog::Level::Warning: return "warning";
+    case DevLog::Level::Error: return "error";
+  }
+  return "?";
+}
+
+}  // namespace
+
+void DevLog::Write(Level level, std::string_view line) {
+  LogState& s = State();
+  if (s.echo) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
+  // Copy: a sink may add or remove sinks while it runs.
+  const std::vector<SinkEntry> sinks = s.sinks;
+  for (const SinkEntry& e : sinks) e.sink(level, line);
+}
+
+int DevLog::AddSink(Sink sink) {
+  LogState& s = State();
+  s.sinks.push_back({s.nextHandle, std::move(sink)});
+  return s.nextHandle++;
+}
+
+void DevLog::RemoveSink(int handle) {
+  auto& sinks = State().sinks;
+  std::erase_if(sinks, [handle](const SinkEntry& e) { return e.handle == handle; });
+}
+
+void DevLog::SetEchoToStderr(bool echo) { State().echo = echo; }
+
+}  // namespace lm

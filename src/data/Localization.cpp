@@ -1,0 +1,57 @@
+#include "data/Localization.h"
+
+#include "data/ConstValue.h"
+#include "data/LoadableDataExtension.h"
+
+namespace lm {
+namespace {
+
+Localization::Seams& SeamSlot() {
+  static Localization::Seams seams;
+  return seams;
+}
+
+}  // namespace
+
+void Localization::SetSeams(Seams seams) { SeamSlot() = std::move(seams); }
+
+const Localization::Seams& Localization::seams() { return SeamSlot(); }
+
+std::string Localization::GetLocaleText(std::string_view key) {
+  const Seams& s = SeamSlot();
+  const LocaleType language = s.language ? s.language() : LocaleType::English;
+  const std::vector<LocaleData>* table = s.table ? s.table() : nullptr;
+  if (table) {
+    if (const LocaleData* rec = LoadableDataExtension::First(*table, key)) return rec->GetVal(language);
+  } else {
+    // Validate the language even without a table, so a bad setting fails the same way.
+    LocaleData().GetVal(language);
+  }
+  return "##<color=#ff0000ff>" + std::string(key) + "</color>##";
+}
+
+std::string Localization::GetLocaleText(LocalePreserveKey key) {
+  return GetLocaleText(LocalePreserveKeyExtension::ToKey(key));
+}
+
+std::string Localization::GetLocaleScript(std::string_view key) {
+  std::string text = GetLocaleText(key);
+  if (text.empty()) return text;
+  const Seams& s = SeamSlot();
+  ReplaceAll(text, ConstValue::PLAYER_TAG, s.playerName ? s.playerName() : std::string());
+  if (s.currentCatName) {
+    if (const std::optional<std::string> cat = s.currentCatName()) ReplaceAll(text, ConstValue::CAT_TAG, *cat);
+  }
+  return text;
+}
+
+void Localization::ReplaceAll(std::string& text, std::string_view tag, std::string_view value) {
+  if (tag.empty()) return;
+  std::size_t pos = 0;
+  while ((pos = text.find(tag, pos)) != std::string::npos) {
+    text.replace(pos, tag.size(), value);
+    pos += value.size();
+  }
+}
+
+}  // namespace lm

@@ -1,0 +1,79 @@
+#include "data/TableLoader.h"
+
+#include "data/CommonTable.h"
+#include "data/JsonBind.h"
+#include "data/PathUtility.h"
+#include "data/Tables.h"
+#include "engine/platform/AssetFiles.h"
+#include "engine/platform/DevLog.h"
+
+namespace lm {
+namespace {
+
+TableLoader*& CurrentSlot() {
+  static TableLoader* current = nullptr;
+  return current;
+}
+
+}  // namespace
+
+TableLoader::TableLoader() : m_previous(CurrentSlot()) { CurrentSlot() = this; }
+
+TableLoader::~TableLoader() {
+  if (CurrentSlot() == this) CurrentSlot() = m_previous;
+}
+
+TableLoader* TableLoader::Current() { return CurrentSlot(); }
+
+void TableLoader::StoreAny(std::type_index type, std::any obj, std::string_view typeName) {
+  if (!m_rootStorage.emplace(type, std::move(obj)).second)
+    throw std::runtime_error("Root storage already holds [" + std::string(typeName) + "]");
+}
+
+template <class T>
+std::shared_ptr<T> TableLoader::ReadTable() {
+  try {
+    const std::string path = PathUtility::Bind({"Data", T::path});
+    const std::optional<std::string> text = AssetFiles::ReadText(path);
+    if (!text) throw std::runtime_error("text resource " + path + " is missing");
+    auto table = std::make_shared<T>();
+    json::FromText(*text, *table);
+    return table;
+  } catch (const std::exception& e) {
+    DevLog::Error("LoadTable : " + std::string(T::kTypeName));
+    DevLog::Error(e.what());
+    return nullptr;
+  }
+}
+
+void TableLoader::LoadingAllTables() {
+  LoadingTable<CommonTable>();
+  LoadingTable<CatTable>();
+  LoadingTable<LevelUpTable>();
+  LoadingTable<ItemTable>();
+  LoadingTable<ProductTable>();
+  LoadingTable<JobTable>();
+  LoadingTable<CatStateTable>();
+  LoadingTable<MemoTable>();
+  LoadingTable<EventTable>();
+  LoadingTable<MileageTable>();
+  LoadingTable<NpcSpeakTable>();
+  LoadingTable<AchieveTable>();
+  LoadingTable<LocaleTable>();
+}
+
+template std::shared_ptr<CommonTable> TableLoader::ReadTable<CommonTable>();
+template std::shared_ptr<CatTable> TableLoader::ReadTable<CatTable>();
+template std::shared_ptr<LevelUpTable> TableLoader::ReadTable<LevelUpTable>();
+template std::shared_ptr<ItemTable> TableLoader::ReadTable<ItemTable>();
+template std::shared_ptr<ProductTable> TableLoader::ReadTable<ProductTable>();
+template std::shared_ptr<JobTable> TableLoader::ReadTable<JobTable>();
+template std::shared_ptr<CatStateTable> TableLoader::ReadTable<CatStateTable>();
+template std::shared_ptr<MemoTable> TableLoader::ReadTable<MemoTable>();
+template std::shared_ptr<EventTable> TableLoader::ReadTable<EventTable>();
+template std::shared_ptr<MileageTable> TableLoader::ReadTable<MileageTable>();
+template std::shared_ptr<AchieveTable> TableLoader::ReadTable<AchieveTable>();
+template std::shared_ptr<NpcSpeakTable> TableLoader::ReadTable<NpcSpeakTable>();
+template std::shared_ptr<LocaleTable> TableLoader::ReadTable<LocaleTable>();
+
+}  // namespace lm

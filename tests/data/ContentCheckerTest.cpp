@@ -1,0 +1,124 @@
+// The content checker on a small fixture set: the set passes; each breakage is reported once,
+// naming table, record and field.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "data/ContentChecker.h"
+#include "data/LocalePreserveKey.h"
+#include "engine/platform/AssetFiles.h"
+#include "support/LogProbe.h"
+#include "support/TempDir.h"
+
+namespace lm {
+namespace {
+
+std::string Texts(const std::string& id) {
+  return R"({"id":")" + id + R"(","korean":"k","english":"e","japanese":"j","t_chinese":"t","s_chinese":"s"})";
+}
+
+// A minimal set of tables that satisfies every rule.
+std::map<std::string, std::string> GoodTables() {
+  std::string locale = Texts("CAT_NAME") + "," + Texts("HOBBY") + "," + Texts("ITEM");
+  for (int k = 0; k < kLocalePreserveKeyCount; ++k)
+    locale += "," + Texts(LocalePreserveKeyExtension::ToKey(static_cast<LocalePreserveKey>(k)));
+  std::string shop;
+  for (int i = 0; i < 9; ++i)
+    shop += R"({"id":"s)" + std::to_string(i) + R"(","itemId":"food)" + std::to_string(i) + R"(","appearLv":1},)";
+  shop += R"({"id":"p1","itemId":"rug1","slotType":"PeddlerEquip"},{"id":"p2","itemId":"rug2","slotType":"PeddlerEquip"},
+             {"id":"p3","itemId":"rug3","slotType":"PeddlerEquip"},{"id":"p4","itemId":"rug4","slotType":"PeddlerEquip"},
+             {"id":"p5","itemId":"food0","slotType":"PeddlerFood"},{"id":"p6","itemId":"food1","slotType":"PeddlerHeal"},
+             {"id":"p7","itemId":"food2","slotType":"PeddlerConsume"},{"id":"p8","itemId":"food3","slotType":"PeddlerConsume"},
+             {"id":"p9","itemId":"food4","slotType":"PeddlerConsume"})";
+  std::string items;
+  const std::string fb = R"([{"score":50,"comment":"ITEM"}])";
+  for (int i = 0; i < 9; ++i)
+    items += R"({"id":"food)" + std::to_string(i) + R"(","type":"Food","itemName":"ITEM","feedbackz":)" + fb + "},";
+  for (int i = 1; i <= 4; ++i)
+    items += R"({"id":"rug)" + std::to_string(i) + R"(","type":"Furniture","equipType":"Rug","feedbackz":)" + fb + "},";
+  items.pop_back();
+  std::string states;
+  for (int t = 1; t <= 13; ++t) states += R"({"id":)" + std::to_string(t) + R"(,"prob":1},)";
+  states.pop_back();
+  return {
+      {"Common", R"({"houseRefreshSec":60,"shopRefreshSec":60,"startCatz":["Cat_1"],"startItemz":[{"id":"food1","amount":2}]})"},
+      {"Cat", R"({"stockz":[{"id":"Cat_1","stringGroup":{"defaultName":"CAT_NAME","hobbyz":["HOBBY"]}}]})"},
+      {"LevelUp", R"({"stockz":[{"groupId":"Cat_1","lv":1},{"groupId":"Cat_1","lv":2}]})"},
+      {"Item", "{\"stockz\":[" + items + "]}"},
+      {"Shop", "{\"stockz\":[" + shop + "]}"},
+      {"Job", R"({"stockz":[{"id":1,"appearPower":2}]})"},
+      {"CatState", "{\"stockz\":[" + states + "]}"},
+      {"Memo", R"({"stockz":[{"id":1,"catGroupId":"Cat_1"}]})"},
+      {"Event", R"({"stockz":[{"id":1,"catId":"Cat_1","unlockCatLv":1,"scriptz":[{"page":"HOBBY"}],"choisez":[{"title":"HOBBY","page":"HOBBY"}]}]})"},
+      {"Mileage", R"({"stockz":[{"id":1,"mileage":10,"itemId":"rug1"}]})"},
+      {"Achieve", R"({"stockz":[{"id":1,"desc":"HOBBY"},{"id":2,"needPrevIdz":[1],"desc":"HOBBY"}]})"},
+      {"NpcSpeak", R"({"stockz":[]})"},
+      {"Locale", "{\"stockz\":[" + locale + "]}"},
+  };
+}
+
+std::vector<std::string> CheckTables(const std::map<std::string, std::string>& tables) {
+  test::TempDir dir;
+  for (const auto& [name, text] : tables) dir.Write("Data/" + name + ".json", text);
+  const std::filesystem::path old = AssetFiles::Root();
+  AssetFiles::SetRoot(dir.path());
+  TableLoader loader;
+  loader.LoadingAllTables();
+  AssetFiles::SetRoot(old);
+  return ContentChecker(loader).Check();
+}
+
+void Replace(std::string& text, const std::string& from, const std::string& to) {
+  const auto pos = text.find(from);
+  ASSERT_NE(pos, std::string::npos) << from;
+  text.replace(pos, from.size(), to);
+}
+
+TEST(ContentCheckerTest, FixtureSetPasses) {
+  const auto violations = CheckTables(GoodTables());
+  EXPECT_TRUE(violations.empty()) << ::testing::PrintToString(violations);
+}
+
+TEST(ContentCheckerTest, EachBreakageIsReported) {
+  struct Case {
+    const char* table;
+    const char* from;
+    const char* to;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Cat", R"("hobbyz":["HOBBY"])", R"("hobbyz":[])", "CatTable Cat_1 stringGroup.hobbyz: empty"},
+      {"Event", R"("unlockCatLv":1)", R"("unlockCatLv":2)", "CatTable Cat_1 id: no event with unlockCatLv <= 1"},
+      {"LevelUp", R"("lv":2)", R"("lv":3)", "LevelUpTable Cat_1 lv: steps are not contiguous from level 1 (missing 2)"},
+      {"Achieve", R"({"id":1,"desc")", R"({"id":1,"needPrevIdz":[2],"desc")", "AchieveTable 1 needPrevIdz: prerequisites form a cycle"},
+      {"Achieve", R"("needPrevIdz":[1])", R"("needPrevIdz":[9])", "AchieveTable 2 needPrevIdz: unknown achievement 9"},
+      {"Memo", R"("catGroupId":"Cat_1")", R"("catGroupId":"Cat_9")", "MemoTable 1 catGroupId: unknown cat \"Cat_9\""},
+      {"Job", R"("appearPower":2)", R"("appearPower":0)", "JobTable - appearPower: total job weight is not positive"},
+      {"CatState", R"({"id":5,"prob":1},)", "", "CatStateTable Idle id: no record for this state"},
+      {"Item", R"("feedbackz":[{"score":50,"comment":"ITEM"}]},{"id":"food1")", R"("feedbackz":[]},{"id":"food1")",
+       "ItemTable food0 feedbackz: 0 entries for 1 cats"},
+      {"Shop", R"({"id":"s8","itemId":"food8","appearLv":1},)", "", "only 8 distinct non-furniture shop items"},
+      {"Shop", R"("itemId":"rug4","slotType":"PeddlerEquip")", R"("itemId":"rug3","slotType":"PeddlerEquip")",
+       "PeddlerEquip has 3 distinct items (need 4)"},
+      {"Locale", R"("english":"e","japanese":"j","t_chinese":"t","s_chinese":"s"},{"id":"HOBBY")",
+       R"("english":"","japanese":"j","t_chinese":"t","s_chinese":"s"},{"id":"HOBBY")",
+       "CatTable Cat_1 stringGroup.defaultName: locale key \"CAT_NAME\" has no English text"},
+      {"Locale", R"({"id":"RESERVE/UPDATE_SHOP")", R"({"id":"RESERVE/UPDATE_SHOPX")", "LocaleTable RESERVE/UPDATE_SHOP id: built-in key does not exist"},
+      {"Common", R"("startCatz":["Cat_1"])", R"("startCatz":[])", "CatTable Cat_1 id: the first cat of the table is not a start cat"},
+      {"Cat", R"("stockz":[)", R"("stockz":[{"id":5},)", "CatTable - -: the table cannot be read"},
+  };
+  test::LogProbe quiet;
+  for (const Case& c : cases) {
+    auto tables = GoodTables();
+    Replace(tables[c.table], c.from, c.to);
+    const auto violations = CheckTables(tables);
+    bool found = false;
+    for (const std::string& v : violations) found |= v.find(c.expected) != std::string::npos;
+    EXPECT_TRUE(found) << c.expected << "\n got: " << ::testing::PrintToString(violations);
+  }
+}
+
+}  // namespace
+}  // namespace lm

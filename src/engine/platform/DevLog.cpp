@@ -23,20 +23,11 @@ LogState& State() {
   return state;
 }
 
-const char* Prefix(DevLog::Level level) {
-  switch (level) {
-    case DevLog::Level::Info: return "info";
-    case DevLog::Level::Warning: return "warning";
-    case DevLog::Level::Error: return "error";
-  }
-  return "?";
-}
-
 }  // namespace
 
 void DevLog::Write(Level level, std::string_view line) {
   LogState& s = State();
-  if (s.echo) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
+  if (s.echo) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
   // Copy: a sink may add or remove sinks while it runs.
   const std::vector<SinkEntry> sinks = s.sinks;
   for (const SinkEntry& e : sinks) e.sink(level, line);
@@ -51,6 +42,15 @@ int DevLog::AddSink(Sink sink) {
 void DevLog::RemoveSink(int handle) {
   auto& sinks = State().sinks;
   std::erase_if(sinks, [handle](const SinkEntry& e) { return e.handle == handle; });
+}
+
+const char* DevLog::LevelName(Level level) {
+  switch (level) {
+    case Level::Info: return "info";
+    case Level::Warning: return "warning";
+    case Level::Error: return "error";
+  }
+  return "?";
 }
 
 void DevLog::SetEchoToStderr(bool echo) { State().echo = echo; }

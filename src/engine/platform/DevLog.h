@@ -23,6 +23,8 @@ class DevLog {
   static void RemoveSink(int handle);
   // Silences stderr (tests that provoke errors on purpose keep their output readable).
   static void SetEchoToStderr(bool echo);
+  // "info", "warning" or "error".
+  static const char* LevelName(Level level);
 };
 
 }  // namespace lm

@@ -1,0 +1,50 @@
+#include "engine/platform/DataDir.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <system_error>
+#include <vector>
+
+namespace lm {
+namespace {
+
+std::filesystem::path& Slot() {
+  static std::filesystem::path dir = DataDir::Default();
+  return dir;
+}
+
+std::filesystem::path HomeDir() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return home;
+  std::vector<char> buf(16384);
+  passwd pw{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir)
+    return found->pw_dir;
+  return std::filesystem::current_path();
+}
+
+}  // namespace
+
+std::filesystem::path DataDir::Default() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "lindenmoor";
+  return HomeDir() / ".local/share/lindenmoor";
+}
+
+void DataDir::SetPath(std::filesystem::path dir) { Slot() = std::move(dir); }
+
+const std::filesystem::path& DataDir::Path() { return Slot(); }
+
+bool DataDir::Ensure(std::string* error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(Path(), ec)) return true;
+  std::filesystem::create_directories(Path(), ec);
+  if (!ec && std::filesystem::is_directory(Path(), ec)) return true;
+  if (error) *error = ec ? ec.message() : "not a folder";
+  return false;
+}
+
+}  // namespace lm

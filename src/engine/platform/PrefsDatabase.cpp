@@ -1,0 +1,134 @@
+#include "engine/platform/PrefsDatabase.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace lm {
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
+constexpr const char* kSelect = "SELECT key, value FROM prefs";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+
+// SQLite's default limit on the length of a text.
+constexpr std::size_t kMaxLength = 1'000'000'000;
+
+// A read-only URI for a file, percent-encoding what a URI path may not hold.
+std::string ImmutableUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#' || static_cast<unsigned char>(c) < 0x21) {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+      uri += buf;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+std::string Text(sqlite3_stmt* stmt, int column) {
+  const unsigned char* text = sqlite3_column_text(stmt, column);
+  return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))
+              : std::string();
+}
+
+}  // namespace
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& file, std::string* error) {
+  std::unique_ptr<PrefsDatabase> db(new PrefsDatabase);
+  if (!db->OpenConnection(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error)) return nullptr;
+  db->m_readOnly = sqlite3_db_readonly(db->m_db, "main") == 1;
+  if (!db->m_readOnly) return db->SetUpForWriting(error) ? std::move(db) : nullptr;
+  // A read-only WAL file cannot be read without its shared-memory file, which a read-only
+  // folder cannot hold: read it as immutable instead.
+  Rows probe;
+  if (db->Prepare(kSelect, &db->m_select, nullptr) && db->ReadAll(probe, nullptr)) return db;
+  db.reset(new PrefsDatabase);
+  db->m_readOnly = true;
+  if (!db->OpenConnection(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error)) return nullptr;
+  if (!db->Prepare(kSelect, &db->m_select, error)) return nullptr;
+  return db;
+}
+
+PrefsDatabase::~PrefsDatabase() {
+  sqlite3_finalize(m_select);
+  sqlite3_finalize(m_upsert);
+  sqlite3_close(m_db);
+}
+
+bool PrefsDatabase::OpenConnection(const std::string& name, int flags, std::string* error) {
+  if (sqlite3_open_v2(name.c_str(), &m_db, flags, nullptr) == SQLITE_OK) {
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, 2000);
+    return true;
+  }
+  return Fail(error);
+}
+
+bool PrefsDatabase::SetUpForWriting(std::string* error) {
+  sqlite3_stmt* mode = nullptr;
+  if (!Prepare("PRAGMA journal_mode=WAL", &mode, error)) return false;
+  const bool wal = sqlite3_step(mode) == SQLITE_ROW && Text(mode, 0) == "wal";
+  sqlite3_finalize(mode);
+  if (!wal) {
+    if (error) *error = "cannot switch the file to write-ahead logging";
+    return false;
+  }
+  return Exec("PRAGMA synchronous=FULL", error) && Exec("PRAGMA journal_size_limit=1048576", error) &&
+         Exec(kCreateTable, error) && Prepare(kSelect, &m_select, error) && Prepare(kUpsert, &m_upsert, error);
+}
+
+bool PrefsDatabase::Exec(const char* sql, std::string* error) {
+  return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK || Fail(error);
+}
+
+bool PrefsDatabase::Prepare(const char* sql, sqlite3_stmt** stmt, std::string* error) {
+  return sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) == SQLITE_OK || Fail(error);
+}
+
+bool PrefsDatabase::Fail(std::string* error) {
+  if (error) *error = m_db ? sqlite3_errmsg(m_db) : "out of memory";
+  return false;
+}
+
+bool PrefsDatabase::ReadAll(Rows& out, std::string* error) {
+  out.clear();
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(m_select)) == SQLITE_ROW) out.insert_or_assign(Text(m_select, 0), Text(m_select, 1));
+  sqlite3_reset(m_select);
+  return rc == SQLITE_DONE || Fail(error);
+}
+
+bool PrefsDatabase::Write(const std::vector<Change>& changes, std::string* error) {
+  if (m_readOnly || !m_upsert) {
+    if (error) *error = "the file is read-only";
+    return false;
+  }
+  if (!Exec("BEGIN IMMEDIATE", error)) return false;
+  if (WriteRows(changes, error) && Exec("COMMIT", error)) return true;
+  if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
+bool PrefsDatabase::WriteRows(const std::vector<Change>& changes, std::string* error) {
+  for (const Change& c : changes) {
+    if (c.key->size() > kMaxLength || c.value->size() > kMaxLength) {
+      if (error) *error = "a value is too large to store";
+      return false;
+    }
+    sqlite3_bind_text(m_upsert, 1, c.key->data(), static_cast<int>(c.key->size()), SQLITE_STATIC);
+    sqlite3_bind_text(m_upsert, 2, c.value->data(), static_cast<int>(c.value->size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(m_upsert);
+    sqlite3_reset(m_upsert);
+    sqlite3_clear_bindings(m_upsert);
+    if (rc != SQLITE_DONE) return Fail(error);
+  }
+  return true;
+}
+
+}  // namespace lm

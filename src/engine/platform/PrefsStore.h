@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lm {
+
+class PrefsDatabase;
+
+// The preference store: string values under string keys, kept in memory and written to
+// prefs.sqlite3 in the data folder. SetString only changes memory; Flush writes every change
+// since the last Flush in one durable transaction, so a crash leaves the old or the new values,
+// never a mix. A store that cannot be opened or written says so on the developer log and goes
+// on with the values in memory: nothing here throws or stops the game. Main thread only.
+class PrefsStore {
+ public:
+  static constexpr const char* kFileName = "prefs.sqlite3";
+
+  // Opens (or creates) a store file. Never fails: an unusable file gives a memory-only store.
+  static std::unique_ptr<PrefsStore> OpenFile(const std::filesystem::path& file);
+  // Opens kFileName in the data folder, creating the folder.
+  static std::unique_ptr<PrefsStore> OpenInDataDir();
+  // A store without a file (tests); its Flush always succeeds.
+  static std::unique_ptr<PrefsStore> InMemory();
+  ~PrefsStore();
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  // Every key that starts with `prefix`, in byte order.
+  std::vector<std::string> Keys(std::string_view prefix) const;
+  // Writes the pending changes. True when every value is stored durably (always for the
+  // in-memory variant); false when the file cannot take them: they stay pending for the next
+  // Flush, and the failure is logged once until a Flush succeeds again.
+  bool Flush();
+  // False when the store keeps values only in memory because its file could not be used.
+  bool persistent() const { return m_persistent; }
+  const std::filesystem::path& file() const { return m_file; }
+
+  // The process-wide store (an in-memory one until SetCurrent is called).
+  static PrefsStore& Current();
+  // Replaces the process-wide store; the previous one is flushed and closed.
+  static void SetCurrent(std::unique_ptr<PrefsStore> store);
+
+ private:
+  PrefsStore();
+  void UseMemoryOnly(const std::string& reason);
+
+  std::unique_ptr<PrefsDatabase> m_db;
+  std::map<std::string, std::string, std::less<>> m_values;
+  std::set<std::string, std::less<>> m_dirty;
+  std::filesystem::path m_file;
+  bool m_persistent = true;
+  bool m_failing = false;
+};
+
+}  // namespace lm

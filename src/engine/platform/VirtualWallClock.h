@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/platform/WallClock.h"
+
+namespace lm {
+
+// A wall clock that stands still until told to move: set to a local date-time, advanced by
+// seconds (headless runs advance it 1/60 s per frame), or set back.
+class VirtualWallClock final : public WallClock {
+ public:
+  // Starts at the real local time.
+  VirtualWallClock();
+  explicit VirtualWallClock(const LocalDateTime& start) : m_ticks(start.ToTicks()) {}
+
+  std::int64_t NowTicks() const override { return m_ticks; }
+  void Set(const LocalDateTime& local) { m_ticks = local.ToTicks(); }
+  void SetTicks(std::int64_t ticks) { m_ticks = ticks; }
+  // Moves by a (possibly negative or fractional) number of seconds, rounded to whole ticks.
+  void AdvanceSeconds(double seconds);
+  void AdvanceTicks(std::int64_t ticks) { m_ticks += ticks; }
+
+ private:
+  std::int64_t m_ticks;
+};
+
+}  // namespace lm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string_view>
+
+#include "engine/platform/WebRequest.h"
+
+namespace lm {
+
+// Web fetches over libcurl's multi interface, advanced without blocking by Poll (once per
+// frame, on the main thread). Only http and https are fetched. A request fails at once for an
+// empty address, when the network is forced offline, or when it cannot be started; otherwise it
+// fails on a transport error, an HTTP status of 400 or more, a body over 8 MiB, or its timeout.
+class WebClient {
+ public:
+  static constexpr std::chrono::milliseconds kDefaultTimeout{10'000};
+
+  static WebClient& Shared();
+  WebClient();
+  ~WebClient();
+  WebClient(const WebClient&) = delete;
+  WebClient& operator=(const WebClient&) = delete;
+
+  std::shared_ptr<const WebRequest> Start(std::string_view url, std::chrono::milliseconds timeout = kDefaultTimeout);
+  // Advances every transfer; finished ones get their final state.
+  void Poll();
+  // Ends every running transfer as failed ("cancelled").
+  void CancelAll();
+  std::size_t runningCount() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace lm

@@ -1,0 +1,185 @@
+#pragma once
+
+// The game-rules manager: every rule that changes the account. It owns no game state: each rule
+// reads the tables (Global::data()), changes the account (Global::account()) in place, saves the
+// whole account and then posts a notification to the message manager (Global::message()).
+//
+// The definitions are spread over one source file per rule group:
+//   ModelMgr.cpp         model loop, game clock, account set-up and reconciliation, random picks
+//   ModelMgrHouse.cpp    cat life: hunger, sickness, state rotation, events, memos
+//   ModelMgrCare.cpp     cat care and items: use, furniture, resale, level-up, names
+//   ModelMgrWallet.cpp   wallet, achievements, mileage, tutorial marks
+//   ModelMgrShop.cpp     shop restocks and purchases, office jobs
+//   ModelMgrLobby.cpp    lobby visitors and the peddler's goods
+// Each section below belongs to one of these files; private helpers of a group stay in its
+// section.
+
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "data/Enums.h"
+
+namespace lm {
+
+class AccountInfo;
+class CatInfo;
+class NpcSpeakInfo;
+struct CommonTable;
+struct ItemData;
+struct ProductData;
+
+// The few screen operations that rules reach at once instead of through the message queues. The
+// screens implement it; while none is set (headless runs, tests) the refreshes are skipped and no
+// room counts as shown.
+class IRuleScreens {
+ public:
+  virtual ~IRuleScreens() = default;
+  virtual void RefreshLobbyOverlay() = 0;      // the lobby overlay root
+  virtual void RefreshRoomShortcut() = 0;      // the room's shortcut panel
+  virtual void RefreshRoomInvenAndShop() = 0;  // the room's inventory panel, then its shop panel
+  virtual std::string CurRoomCatId() const = 0;  // the cat whose room is shown; "" for none
+};
+
+class ModelMgr {
+ public:
+  ModelMgr() = default;
+  ModelMgr(const ModelMgr&) = delete;
+  ModelMgr& operator=(const ModelMgr&) = delete;
+
+  // Not owned; nullptr for none.
+  void SetScreens(IRuleScreens* screens) { m_screens = screens; }
+  IRuleScreens* screens() const { return m_screens; }
+
+  // ==== Model loop and game clock (ModelMgr.cpp) ===============================================
+
+  // Sets up a new account or reconciles a saved one with the tables, then saves. Throws on a
+  // table that cannot serve the set-up; the caller then clears the account and calls it again.
+  void Init();
+  // One frame of the rules: the shop restock, the lobby visitors and the house refresh, each when
+  // it is due.
+  void Update();
+  // Whole seconds from the account's creation to the local wall clock (negative when the clock
+  // was set back before it).
+  std::int32_t GetCurSec() const;
+  // The second counter at the start of the current wall-clock minute, moved back by
+  // `elapsedMin` minutes; the fraction of the current second is kept.
+  std::int32_t GetLastSec(int elapsedMin) const;
+  // Prepares a cat that starts living: starving, memo and event due at `curSec`, first sickness
+  // drawn.
+  void Internel_InitCat(int curSec, CatInfo& catInfo);
+
+  // A uniform integer, `min` included, `max` excluded; `min` for an empty range. Every draw of
+  // the rules goes through this one process-wide generator.
+  static int Range(int min, int max);
+
+  // Weighted pick: the first element whose running weight sum exceeds a draw in 0 … total;
+  // nullptr for an empty list or a total weight of 0. Works on lists of records or of pointers.
+  template <class List, class Weight>
+  static auto GetRandomObj(List& list, Weight func) -> decltype(&*std::begin(list)) {
+    long long total = 0;
+    for (auto& e : list) total += func(e);
+    if (total <= 0) return nullptr;
+    const long long r = Range(0, static_cast<int>(total));
+    long long sum = 0;
+    for (auto& e : list) {
+      sum += func(e);
+      if (r < sum) return &e;
+    }
+    return nullptr;
+  }
+
+  // ==== Cat life (ModelMgrHouse.cpp) ============================================================
+
+  // The house refresh: hunger loss over the time since the last one, sickness, hunger, the free
+  // state of every living cat and its memo; saves. `isUpdating` has no effect.
+  void Internel_RefreshHouse(int curSec, bool isUpdating);
+  // Chooses the free state of a cat that is neither sick nor hungry: its pending event, a new
+  // event when one is due, or a new normal state (always when `surelyUpdate`, else only when the
+  // current one has run out). Does not save.
+  void SetFreeState(CatInfo& catInfo, bool surelyUpdate);
+  // The player finished the cat's pending talk or walk event with answer `selectionIndex`
+  // (outside the answers: none).
+  void PlayEvent(const std::string& catId, int selectionIndex);
+  // The player read the cat's ready memo.
+  void ReadMemo(const std::string& catId);
+
+  // ==== Cat care and items (ModelMgrCare.cpp) ===================================================
+
+  void UseItem(const std::string& catId, const std::string& itemId);
+  void EquipItem(const std::string& catId, const std::string& itemId);
+  void TakeoffItem(const std::string& itemId);
+  void ResellItem(const std::string& itemId);
+  // Levels the cat up, or unlocks it (level 0 to 1), when it has the means.
+  void LevelUp(const std::string& catId);
+  void ChangeCatName(const std::string& catId, const std::string& name);
+  void ChangePlayerName(const std::string& name);
+  // Adds to the inventory slot of `itemId`; nothing for 0 or an empty id. Does not save.
+  void GainItem(const std::string& itemId, int itemAmount);
+  // Whether `curScore` beats (IsBest) or undercuts (IsWorst) the cat's score for `preItemId`.
+  bool IsBest(const CatInfo& catInfo, const std::string& preItemId, int curScore) const;
+  bool IsWorst(const CatInfo& catInfo, const std::string& preItemId, int curScore) const;
+
+  // ==== Wallet, achievements, mileage and tutorial marks (ModelMgrWallet.cpp) ===================
+
+  void ChangeGold(int goldAmount);
+  void ChangeGem(int gemAmount);
+  // `catInfo` may be null.
+  void ChangeHeart(int heartAmount, CatInfo* catInfo);
+  void AddGem(int gemAmount);
+  // `targetCat` may be null.
+  void IncAchieveAmmount(AchieveTargetType targetType, const CatInfo* targetCat, int ammount);
+  void FinishAchieve(int achieveId);
+  void FinishMileage();
+  void ClearTutorial();
+  void FinishTutorial(const std::string& tutorial);
+
+  // ==== Shop and office (ModelMgrShop.cpp) ======================================================
+
+  // The products still available for one restock, and the weighted draw from them.
+  class EnableProductList {
+   public:
+    EnableProductList(int appearLv, ProductSlotType slotType);
+    // Draws one product id and removes every product of its item from the list.
+    std::string PopProductId();
+    // Removes the products of `itemData` and of the shop's kept item.
+    void RemoveUnstockItem(const ItemData& itemData);
+
+   private:
+    std::vector<const ProductData*> m_enableProductList;
+    int m_allAppearPower = 0;
+  };
+
+  void Internel_RefreshShop(int curSec, bool isUpdating);
+  void Manual_RefreshShop();
+  void BuyAtShop(int buyProductIndex);
+  void KeepAtShop(int keepProductIndex);
+  void Internal_RefreshJob();
+  std::int32_t Internal_GetNewJobId();
+  void StartJob(int index);
+  void FinishJob(int index);
+
+  // ==== Lobby visitors (ModelMgrLobby.cpp) ======================================================
+
+  void Internal_RefreshLobby(int curSec, bool isUpdading);
+  void Internal_RfreshSpeak(NpcSpeakInfo& speakInfo, int durationMin, int curSec);
+  void Internel_RefreshPeddlerProduct();
+  void BuyAtPeddler(int buyProductIndex);
+
+ private:
+  // ---- Model loop and game clock (ModelMgr.cpp) ----
+  IRuleScreens* m_screens = nullptr;
+
+  // ---- Cat life (ModelMgrHouse.cpp) ----
+
+  // ---- Cat care and items (ModelMgrCare.cpp) ----
+
+  // ---- Wallet, achievements, mileage and tutorial marks (ModelMgrWallet.cpp) ----
+
+  // ---- Shop and office (ModelMgrShop.cpp) ----
+
+  // ---- Lobby visitors (ModelMgrLobby.cpp) ----
+};
+
+}  // namespace lm

@@ -1,0 +1,120 @@
+// Smaller device services: opening addresses, reachability, deployment settings, the version.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "ScopedEnv.h"
+#include "engine/platform/AppVersion.h"
+#include "engine/platform/DeploymentSettings.h"
+#include "engine/platform/MemoryCollector.h"
+#include "engine/platform/NetworkReachability.h"
+#include "engine/platform/UrlOpener.h"
+#include "support/LogProbe.h"
+#include "support/TempDir.h"
+
+namespace lm {
+namespace {
+
+TEST(UrlOpenerTest, OnlyPlainHttpAddressesAreOpenable) {
+  struct Case {
+    const char* url;
+    bool openable;
+  };
+  const Case cases[] = {
+      {"https://store.example/app?id=org.lindenmoor.game", true},
+      {"HTTP://example.org/", true},
+      {"http://", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"--help", false},
+      {"https://example.org/a b", false},
+      {"https://example.org/\n--x", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UrlOpener::IsOpenable(c.url), c.openable) << c.url;
+}
+
+// The opener gets the address as one argument: nothing in it is read by a shell.
+TEST(UrlOpenerTest, StartsTheProgramWithTheAddressAsItsOnlyArgument) {
+  test::TempDir dir;
+  test::LogProbe log;
+  const auto out = dir.path() / "args";
+  dir.Write("opener", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" + out.string() + ".tmp\" && mv \"" +
+                          out.string() + ".tmp\" \"" + out.string() + "\"\n");
+  chmod((dir.path() / "opener").c_str(), 0755);
+  UrlOpener::SetProgram((dir.path() / "opener").string());
+  const std::string url = "https://example.org/?q=$(touch${IFS}pwned);touch${IFS}pwned2&x=`id`|tee${IFS}pwned";
+  EXPECT_TRUE(UrlOpener::Open(url));
+  for (int i = 0; i < 5000 && !std::filesystem::exists(out); ++i) usleep(1000);
+  UrlOpener::SetProgram("xdg-open");
+  std::ifstream in(out);
+  std::ostringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "1|" + url);
+  EXPECT_FALSE(std::filesystem::exists("pwned"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned2"));
+
+  EXPECT_FALSE(UrlOpener::Open("ftp://example.org/"));
+  EXPECT_TRUE(log.Contains("refused"));
+  UrlOpener::SetProgram((dir.path() / "no-such-program").string());
+  EXPECT_FALSE(UrlOpener::Open("https://example.org/"));
+  EXPECT_TRUE(log.Contains("cannot start"));
+  UrlOpener::SetProgram("xdg-open");
+}
+
+TEST(UrlOpenerTest, HandlerReplacesSpawning) {
+  std::vector<std::string> opened;
+  UrlOpener::SetHandler([&](std::string_view url) {
+    opened.emplace_back(url);
+    return true;
+  });
+  EXPECT_TRUE(UrlOpener::Open("https://example.org/"));
+  UrlOpener::SetHandler({});
+  EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/"});
+}
+
+TEST(NetworkReachabilityTest, ForcedOfflineWinsOverTheInterfaces) {
+  EXPECT_EQ(NetworkReachability::IsReachable(), NetworkReachability::HasActiveInterface());
+  NetworkReachability::SetForcedOffline(true);
+  EXPECT_FALSE(NetworkReachability::IsReachable());
+  NetworkReachability::SetForcedOffline(false);
+}
+
+TEST(DeploymentSettingsTest, EnvironmentOverridesTheDefaults) {
+  {
+    test::ScopedEnv env;
+    for (const char* n : {"LINDENMOOR_ADS_GAME_ID", "LINDENMOOR_PACKAGE_NAME", "LINDENMOOR_STORE_URL"}) env.Set(n, std::nullopt);
+    EXPECT_EQ(DeploymentSettings::AdsGameId(), "");
+    EXPECT_EQ(DeploymentSettings::PackageName(), "org.lindenmoor.game");
+    EXPECT_EQ(DeploymentSettings::StoreListingUrl("org.lindenmoor.game"), "");
+  }
+  struct Case {
+    const char* store;
+    const char* listing;
+  };
+  const Case cases[] = {
+      {"https://s.example/details", "https://s.example/details?id=a.b%20c"},
+      {"https://s.example/details?hl=en", "https://s.example/details?hl=en&id=a.b%20c"},
+      {"https://s.example/details?", "https://s.example/details?id=a.b%20c"},
+  };
+  for (const Case& c : cases) {
+    test::ScopedEnv env;
+    env.Set("LINDENMOOR_STORE_URL", c.store);
+    env.Set("LINDENMOOR_ADS_GAME_ID", "123");
+    EXPECT_EQ(DeploymentSettings::StoreListingUrl("a.b c"), c.listing);
+    EXPECT_EQ(DeploymentSettings::AdsGameId(), "123");
+  }
+}
+
+TEST(AppVersionTest, IsTheBuildsVersion) {
+  EXPECT_EQ(AppVersion::String(), LM_VERSION);
+  EXPECT_EQ(AppVersion::String(), "0.1.0");
+  MemoryCollector::Collect();  // a request only; must be callable at any time
+}
+
+}  // namespace
+}  // namespace lm

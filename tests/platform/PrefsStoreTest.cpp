@@ -1,0 +1,230 @@
+// The preference store: values survive a reopen only through Flush, the file keeps its
+// documented schema, and a store whose file or folder is unusable goes on in memory.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "ScopedEnv.h"
+#include "engine/platform/DataDir.h"
+#include "engine/platform/PrefsStore.h"
+#include "support/LogProbe.h"
+#include "support/TempDir.h"
+
+namespace lm {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// One text of a raw query on the store file, read with a connection of its own.
+std::string QueryText(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  std::string out;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+      out = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+class PrefsStoreTest : public ::testing::Test {
+ protected:
+  std::filesystem::path File() const { return m_dir.path() / PrefsStore::kFileName; }
+
+  test::TempDir m_dir;
+  test::LogProbe m_log;
+};
+
+TEST_F(PrefsStoreTest, FlushedValuesSurviveAReopenExactly) {
+  const std::string big(200'000, 'q');
+  const std::pair<std::string, std::string> values[] = {
+      {"Account", R"({"name":"Mo\"chi","m_hunger":12.5})"},
+      {"x'); DROP TABLE prefs;--", "still a plain key"},
+      {"Config", ""},
+      {"猫の名前", "ミケ 🐈"},
+      {"Big", big},
+  };
+  {
+    auto store = PrefsStore::OpenFile(File());
+    EXPECT_TRUE(store->persistent());
+    for (const auto& [k, v] : values) store->SetString(k, v);
+    store->SetString("Account", "overwritten before the flush");
+    store->SetString("Account", values[0].second);
+    EXPECT_EQ(store->GetString("Account"), values[0].second);
+    EXPECT_TRUE(store->Flush());
+  }
+  auto reopened = PrefsStore::OpenFile(File());
+  for (const auto& [k, v] : values) {
+    EXPECT_TRUE(reopened->HasKey(k)) << k;
+    EXPECT_EQ(reopened->GetString(k, "default"), v) << k;
+  }
+  EXPECT_EQ(reopened->GetString("Missing", "default"), "default");
+  EXPECT_FALSE(reopened->HasKey("Missing"));
+  EXPECT_TRUE(m_log.lines.empty());
+}
+
+TEST_F(PrefsStoreTest, ChangesReachTheFileOnlyAtFlush) {
+  auto store = PrefsStore::OpenFile(File());
+  store->SetString("Account", "first");
+  EXPECT_TRUE(store->Flush());
+  store->SetString("Account", "second");
+  EXPECT_EQ(PrefsStore::OpenFile(File())->GetString("Account"), "first");
+  EXPECT_TRUE(store->Flush());
+  EXPECT_EQ(PrefsStore::OpenFile(File())->GetString("Account"), "second");
+}
+
+TEST_F(PrefsStoreTest, FileHasTheDocumentedSchemaInWriteAheadMode) {
+  PrefsStore::OpenFile(File())->SetString("Account", "{}");  // written by the destructor's flush
+  EXPECT_EQ(QueryText(File(), "SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+  EXPECT_EQ(QueryText(File(), "PRAGMA journal_mode"), "wal");
+  EXPECT_EQ(QueryText(File(), "SELECT value FROM prefs WHERE key = 'Account'"), "{}");
+}
+
+TEST_F(PrefsStoreTest, KeysListsAPrefixInOrder) {
+  auto store = PrefsStore::InMemory();
+  for (const char* k : {"Account.damaged.2026-03-02T10:00:00Z", "Account", "Config", "Account.damaged.2026-03-01T09:00:00Z",
+                        "Account.damagex"})
+    store->SetString(k, "v");
+  EXPECT_EQ(store->Keys("Account.damaged."),
+            (std::vector<std::string>{"Account.damaged.2026-03-01T09:00:00Z", "Account.damaged.2026-03-02T10:00:00Z"}));
+  EXPECT_EQ(store->Keys("").size(), 5u);
+  EXPECT_TRUE(store->Keys("Zzz").empty());
+  EXPECT_TRUE(store->Flush());
+}
+
+TEST_F(PrefsStoreTest, DamagedFileIsLeftUntouchedAndTheGameGoesOnInMemory) {
+  const std::string garbage(4096, 'G');
+  m_dir.Write(PrefsStore::kFileName, garbage);
+  auto store = PrefsStore::OpenFile(File());
+  EXPECT_FALSE(store->persistent());
+  EXPECT_TRUE(m_log.Contains("cannot open " + File().string()));
+  store->SetString("Account", "kept in memory");
+  EXPECT_EQ(store->GetString("Account"), "kept in memory");
+  EXPECT_FALSE(store->Flush());
+  store.reset();
+  EXPECT_EQ(ReadFile(File()), garbage);
+}
+
+TEST_F(PrefsStoreTest, DataFolderThatCannotBeMadeIsReportedAndValuesStayInMemory) {
+  m_dir.Write("not-a-folder", "x");
+  const std::filesystem::path old = DataDir::Path();
+  DataDir::SetPath(m_dir.path() / "not-a-folder" / "lindenmoor");
+  auto store = PrefsStore::OpenInDataDir();
+  DataDir::SetPath(old);
+  EXPECT_FALSE(store->persistent());
+  EXPECT_TRUE(m_log.Contains("cannot create the data folder"));
+  store->SetString("Config", "{}");
+  EXPECT_EQ(store->GetString("Config"), "{}");
+  EXPECT_FALSE(store->Flush());
+}
+
+TEST_F(PrefsStoreTest, OpenInDataDirCreatesTheFolder) {
+  const std::filesystem::path old = DataDir::Path();
+  DataDir::SetPath(m_dir.path() / "a" / "b");
+  PrefsStore::OpenInDataDir()->SetString("k", "v");
+  DataDir::SetPath(old);
+  EXPECT_TRUE(std::filesystem::is_regular_file(m_dir.path() / "a/b" / PrefsStore::kFileName));
+}
+
+// A save written before the folder became read-only is still read; changes stay in memory.
+// Root ignores file modes, so as root the check runs as the unprivileged user "nobody".
+TEST_F(PrefsStoreTest, ReadOnlyFolderStillReadsAndKeepsChangesInMemory) {
+  const std::filesystem::path data = m_dir.path() / "data";
+  std::filesystem::create_directory(data);
+  const std::filesystem::path file = data / PrefsStore::kFileName;
+  {
+    auto store = PrefsStore::OpenFile(file);
+    store->SetString("Account", "saved");
+    ASSERT_TRUE(store->Flush());
+  }
+  ASSERT_EQ(chmod(m_dir.path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+  ASSERT_EQ(chmod(data.c_str(), 0555), 0);
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        test::LogProbe log;
+        auto store = PrefsStore::OpenFile(file);
+        bool ok = store->GetString("Account") == "saved" && !store->persistent() && log.Contains("read-only");
+        store->SetString("Account", "changed");
+        ok = ok && !store->Flush() && store->GetString("Account") == "changed";
+        _exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  chmod(data.c_str(), 0755);
+  EXPECT_EQ(PrefsStore::OpenFile(file)->GetString("Account"), "saved");
+}
+
+// A full disk (here: a file-size limit) fails the Flush without a crash; the change stays
+// pending and the next Flush after space is back writes it.
+TEST_F(PrefsStoreTest, FullDiskFailsTheFlushAndTheNextOneCatchesUp) {
+  const std::filesystem::path file = File();
+  const std::string large(1 << 20, 'x');
+  EXPECT_EXIT(
+      {
+        signal(SIGXFSZ, SIG_IGN);
+        test::LogProbe log;
+        auto store = PrefsStore::OpenFile(file);
+        store->SetString("Account", "small");
+        bool ok = store->Flush();
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit tight = old;
+        tight.rlim_cur = 256 * 1024;
+        setrlimit(RLIMIT_FSIZE, &tight);
+        store->SetString("Account", large);
+        ok = ok && !store->Flush() && log.Contains("cannot write") && store->GetString("Account") == large;
+        setrlimit(RLIMIT_FSIZE, &old);
+        ok = ok && store->Flush() && log.Contains("takes writes again");
+        _exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(PrefsStore::OpenFile(file)->GetString("Account"), large);
+}
+
+TEST_F(PrefsStoreTest, CurrentStoreIsInMemoryUntilOneIsSet) {
+  PrefsStore::Current().SetString("probe", "1");
+  EXPECT_TRUE(PrefsStore::Current().Flush());
+  PrefsStore::SetCurrent(PrefsStore::OpenFile(File()));
+  EXPECT_FALSE(PrefsStore::Current().HasKey("probe"));
+  PrefsStore::Current().SetString("probe", "2");
+  PrefsStore::SetCurrent(PrefsStore::InMemory());  // flushes and closes the file store
+  EXPECT_EQ(PrefsStore::OpenFile(File())->GetString("probe"), "2");
+}
+
+TEST(DataDirTest, DefaultFollowsXdgDataHomeWhenAbsolute) {
+  struct Case {
+    std::optional<std::string> xdg;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/var/xdg", "/var/xdg/lindenmoor"},
+      {"relative/xdg", "/home/cat/.local/share/lindenmoor"},
+      {"", "/home/cat/.local/share/lindenmoor"},
+      {std::nullopt, "/home/cat/.local/share/lindenmoor"},
+  };
+  for (const Case& c : cases) {
+    test::ScopedEnv env;
+    env.Set("HOME", "/home/cat");
+    env.Set("XDG_DATA_HOME", c.xdg);
+    EXPECT_EQ(DataDir::Default(), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace lm

@@ -24,7 +24,7 @@ struct FilterInfo {
 };
 
 struct ConstValue {
-  // Deployment settings (environment LINDENMOOR_ADS_GAME_ID and LINDENMOOR_PACKAGE_NAME).
+  // Deployment settings, not built in (see DeploymentSettings).
   static std::string GAME_ID();
   static std::string PACKAGE_NAME();
 

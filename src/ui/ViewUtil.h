@@ -1,0 +1,54 @@
+#pragma once
+
+// Formats game values for the screens: amounts, rates, times, sprite and default-item names, the
+// built-in key of an item's type, and the colours of affordable and unaffordable amounts.
+// Reached as Global::ViewUtil.
+
+#include <string>
+#include <string_view>
+
+#include "data/Enums.h"
+#include "data/LocalePreserveKey.h"
+
+namespace lm {
+
+struct CatData;
+struct ItemData;
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  static constexpr Color FromBytes(int r8, int g8, int b8, int a8) {
+    return {static_cast<float>(r8) / 255.0f, static_cast<float>(g8) / 255.0f, static_cast<float>(b8) / 255.0f,
+            static_cast<float>(a8) / 255.0f};
+  }
+  bool operator==(const Color&) const = default;
+};
+
+class ViewUtil {
+ public:
+  static constexpr Color UNUSABLE_COLOR = Color::FromBytes(178, 51, 60, 255);  // #B2333C
+  static constexpr Color USABLE_COLOR = Color::FromBytes(35, 36, 44, 255);     // #23242C
+
+  static Color GetUsableColor(bool isUsable) { return isUsable ? USABLE_COLOR : UNUSABLE_COLOR; }
+  // A fraction 0..1 as a whole percentage rounded down: 0.256 → "25%".
+  static std::string GetRateText(float rate);
+  // A value already in percent, rounded up: 42.1 → "43%".
+  static std::string GetPercentText(float rate);
+  // "def_" + the slot name in lower case: Rug → "def_rug".
+  static std::string GetDefaultEquip(ItemEquipType equipType);
+  static std::string GetTimeText(int min, int sec);
+  static std::string GetTimeText(int hour, int min, int sec);
+  // The built-in key naming an item's type; throws for furniture without a slot or an unknown type.
+  static LocalePreserveKey GetItemTypeString(ItemType itemType, ItemEquipType equipType);
+  static LocalePreserveKey GetItemTypeString(const ItemData& itemData);
+  // "<refName>_<tag in lower case>": "cat7_face".
+  static std::string GetSpriteName(const CatData& catData, CatSpriteTag spriteTag);
+  // Thousands separators: 1234567 → "1,234,567"; 0 and below → "0".
+  static std::string GetCurrencyText(int currency);
+
+  // Locale lookups (the current language; names filled in by the script form).
+  static std::string GetLocaleText(std::string_view key);
+  static std::string GetLocaleScript(std::string_view key);
+};
+
+}  // namespace lm

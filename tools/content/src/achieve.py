@@ -1,0 +1,86 @@
+"""Achievements: first steps, repeating chains and one friendship goal per cat."""
+
+import cats
+
+# (id, type, target, count, prerequisites, gem, gold, item, icon, texts)
+GENERAL = [
+    (1, "Once", "G_FinishJob", 1, [], 0, 200, "", "achieve_coin",
+     ("첫 번째 일 마치기", "Finish your first job", "はじめてのお仕事を終える", "完成第一份工作", "完成第一份工作")),
+    (2, "Once", "C_FeedCount", 5, [], 0, 200, "", "achieve_fish",
+     ("밥 5번 챙겨 주기", "Serve 5 meals", "ごはんを5回あげる", "餵飯5次", "喂饭5次")),
+    (3, "Once", "C_ToyCount", 3, [], 0, 150, "", "achieve_ball",
+     ("장난감으로 3번 놀아 주기", "Play with toys 3 times", "おもちゃで3回遊ぶ", "用玩具陪玩3次", "用玩具陪玩3次")),
+    (4, "Once", "C_TalkCount", 3, [], 10, 0, "", "achieve_star",
+     ("고양이와 3번 이야기하기", "Have 3 chats with your cats", "猫と3回おしゃべりする", "和貓咪聊天3次", "和猫咪聊天3次")),
+    (5, "Once", "C_WalkCount", 2, [], 10, 0, "", "achieve_paw",
+     ("산책 2번 다녀오기", "Go on 2 walks", "おさんぽに2回行く", "散步2次", "散步2次")),
+    (6, "Once", "C_GainMemoCount", 1, [], 5, 0, "", "achieve_letter",
+     ("첫 편지 읽기", "Read your first letter", "はじめての手紙を読む", "讀第一封信", "读第一封信")),
+    (7, "Once", "C_UnlockCount", 1, [], 20, 0, "", "achieve_house",
+     ("새 고양이 맞이하기", "Welcome a new cat home", "新しい猫をむかえる", "迎接新貓咪", "迎接新猫咪")),
+    (8, "Once", "G_BuyEquipCount", 3, [], 0, 300, "", "achieve_house",
+     ("가구 3개 들이기", "Buy 3 pieces of furniture", "家具を3つ買う", "購買3件家具", "购买3件家具")),
+    (9, "Once", "C_LevelUpCount", 1, [], 0, 500, "", "achieve_star",
+     ("고양이 레벨 올리기", "Level up a cat", "猫のレベルを上げる", "幫貓咪升級", "帮猫咪升级")),
+    (10, "Once", "C_HealCount", 1, [], 0, 0, "heal_herb", "achieve_medal",
+     ("아픈 고양이 돌봐 주기", "Nurse a cat back to health", "具合の悪い猫を看病する", "照顧生病的貓咪", "照顾生病的猫咪")),
+    (11, "Chain", "G_FinishJob", 10, [1], 0, 800, "", "achieve_coin",
+     ("일 10번 마치기", "Finish 10 jobs", "お仕事を10回終える", "完成10份工作", "完成10份工作")),
+    (12, "Chain", "C_FeedCount", 30, [2], 0, 600, "", "achieve_fish",
+     ("밥 30번 챙겨 주기", "Serve 30 meals", "ごはんを30回あげる", "餵飯30次", "喂饭30次")),
+    (13, "Chain", "C_GainHeart", 300, [2], 10, 0, "", "achieve_heart",
+     ("고양이에게 하트 300개 받기", "Earn 300 hearts from your cats", "猫からハートを300個もらう",
+      "從貓咪那裡獲得300顆愛心", "从猫咪那里获得300颗爱心")),
+    (14, "Chain", "G_UseGem", 100, [], 0, 0, "mat_star_charm", "achieve_gem",
+     ("보석 100개 쓰기", "Spend 100 gems", "宝石を100個使う", "使用100顆寶石", "使用100颗宝石")),
+    (15, "Once", "C_UnlockCount", 3, [7], 40, 0, "", "achieve_crown",
+     ("고양이 다섯 마리와 함께 살기", "Live with five cats", "5匹の猫といっしょに暮らす", "和五隻貓咪一起生活",
+      "和五只猫咪一起生活")),
+    (16, "Once", "C_UnlockCount", 6, [15], 100, 0, "", "achieve_crown",
+     ("여덟 마리 모두 한 지붕 아래", "All eight cats under one roof", "8匹みんなでひとつ屋根の下",
+      "八隻貓咪同住一個屋簷下", "八只猫咪同住一个屋檐下")),
+    (17, "Once", "G_BuyEquipCount", 20, [8], 0, 2500, "", "achieve_house",
+     ("가구 20개 들이기", "Buy 20 pieces of furniture", "家具を20個買う", "購買20件家具", "购买20件家具")),
+    (18, "Once", "C_LevelUpCount", 14, [9], 60, 0, "", "achieve_cup",
+     ("레벨 14번 올리기", "Level up 14 times", "レベルを14回上げる", "升級14次", "升级14次")),
+    (19, "Chain", "C_GainMemoCount", 10, [6], 15, 0, "", "achieve_letter",
+     ("편지 10통 읽기", "Read 10 letters", "手紙を10通読む", "讀10封信", "读10封信")),
+    (20, "Chain", "G_UseGold", 5000, [11], 10, 0, "", "achieve_coin",
+     ("골드 5,000 쓰기", "Spend 5,000 gold", "ゴールドを5,000使う", "花費5,000金幣", "花费5,000金币")),
+]
+
+# One friendship goal per cat: ids 21 .. 28 in cat order.
+FRIEND_BASE_ID = 21
+FRIEND_HEARTS = 500
+FRIEND_TEXT = ("{0}에게 하트 500개 받기", "Earn 500 hearts from {0}", "{0}からハートを500個もらう",
+               "從{0}那裡獲得500顆愛心", "从{0}那里获得500颗爱心")
+
+# Repeating walk and talk goals, after the friendship goals.
+LATER = [
+    (29, "Chain", "C_WalkCount", 10, [5], 0, 500, "", "achieve_paw",
+     ("산책 10번 다녀오기", "Go on 10 walks", "おさんぽに10回行く", "散步10次", "散步10次")),
+    (30, "Chain", "C_TalkCount", 10, [4], 0, 500, "", "achieve_star",
+     ("고양이와 10번 이야기하기", "Have 10 chats with your cats", "猫と10回おしゃべりする", "和貓咪聊天10次",
+      "和猫咪聊天10次")),
+]
+
+
+def _row(aid, type_, target, count, prev, gem, gold, item, icon, desc_key, cat_id=""):
+    return {"id": aid, "needPrevIdz": prev, "type": type_, "desc": desc_key, "icon": icon, "sortingPriority": aid,
+            "targetType": target, "targetCatId": cat_id, "targetCount": count, "rewardGem": gem,
+            "rewardGold": gold, "rewardItemId": item}
+
+
+def build(texts):
+    rows = []
+    for a in GENERAL:
+        key = texts.add_tuple("ACHIEVE/%d/DESC" % a[0], a[9])
+        rows.append(_row(*a[:9], key))
+    for i, c in enumerate(cats.CATS):
+        aid = FRIEND_BASE_ID + i
+        key = texts.add_tuple("ACHIEVE/%d/DESC" % aid, tuple(f.format(n) for f, n in zip(FRIEND_TEXT, c["name"])))
+        rows.append(_row(aid, "Once", "C_GainHeart", FRIEND_HEARTS, [], 20, 0, "", "achieve_heart", key, c["id"]))
+    for a in LATER:
+        key = texts.add_tuple("ACHIEVE/%d/DESC" % a[0], a[9])
+        rows.append(_row(*a[:9], key))
+    return rows

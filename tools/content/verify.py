@@ -1,0 +1,185 @@
+"""Cross-checks of the written tables: the generator's own early warning. The game's content
+checker (lindenmoor --check-content) is the authority; this catches the same faults sooner and a
+few more that only matter for writing (placeholders that differ between languages)."""
+
+import os
+
+import lib
+import reserve
+
+LIST_TABLES = ("Cat", "LevelUp", "Item", "Shop", "Job", "CatState", "Memo", "Event", "Mileage", "Achieve",
+               "NpcSpeak")
+
+
+def _load(data_dir):
+    loaded = {}
+    for name in LIST_TABLES:
+        path = os.path.join(data_dir, name + ".json")
+        if os.path.exists(path):
+            loaded[name] = lib.read_json(path).get("stockz") or []
+    path = os.path.join(data_dir, "Common.json")
+    loaded["Common"] = lib.read_json(path) if os.path.exists(path) else None
+    return loaded
+
+
+def _keys_named(t):
+    """Every (table, locale key) that a table names."""
+    for c in t.get("Cat", []):
+        g = c["stringGroup"]
+        for k in [g["defaultName"], g["number"], g["gender"], g["personality"]] + g["roomCommentz"] + g["hobbyz"]:
+            yield "Cat", k
+    for i in t.get("Item", []):
+        yield "Item", i["itemName"]
+        yield "Item", i["itemDesc"]
+        for f in i.get("feedbackz") or []:
+            yield "Item", f["comment"]
+    for j in t.get("Job", []):
+        yield "Job", j["jobName"]
+    for s in t.get("CatState", []):
+        yield "CatState", s["name"]
+    for a in t.get("Achieve", []):
+        yield "Achieve", a["desc"]
+    for n in t.get("NpcSpeak", []):
+        yield "NpcSpeak", n["page"]
+    for m in t.get("Memo", []):
+        yield "Memo", m["comment"]
+    for e in t.get("Event", []):
+        if e.get("type") in ("Walk", 0):
+            yield "Event", e.get("eventBgName", "")
+        for s in e.get("scriptz") or []:
+            yield "Event", s["page"]
+        for c in e.get("choisez") or []:
+            if e.get("type") in ("Talk", 1):
+                yield "Event", c["title"]
+                yield "Event", c["page"]
+
+
+def _check_locale(locale):
+    problems = []
+    for r in locale:
+        marks = None
+        for lang in lib.LANGS:
+            text = r.get(lang, "")
+            if not text:
+                problems.append("locale %s has no %s text" % (r["id"], lang))
+                continue
+            p = lib.placeholders(text)
+            if marks is None:
+                marks = p
+            elif p != marks:
+                problems.append("locale %s: placeholders differ in %s" % (r["id"], lang))
+    return problems
+
+
+def _check_refs(t, keys):
+    problems = []
+    for table, k in _keys_named(t):
+        if k not in keys:
+            problems.append("%s names locale key %r that is missing" % (table, k))
+    for name, _ in reserve.RESERVE:
+        if "RESERVE/" + name not in keys:
+            problems.append("RESERVE/%s is missing" % name)
+    return problems
+
+
+def _check_items(t):
+    problems = []
+    cat_ids = [c["id"] for c in t.get("Cat", [])]
+    for i in t.get("Item", []):
+        if i["type"] in ("Food", "Furniture") and len(i.get("feedbackz") or []) < len(cat_ids):
+            problems.append("item %s lacks feedback for some cat" % i["id"])
+        for f in i.get("feedbackz") or []:
+            if not 0 <= f["score"] <= 100:
+                problems.append("item %s has a score outside 0..100" % i["id"])
+    return problems
+
+
+def _check_ids(t):
+    problems = []
+    item_ids = {i["id"] for i in t.get("Item", [])}
+    cat_ids = [c["id"] for c in t.get("Cat", [])]
+    achieve_ids = {a["id"] for a in t.get("Achieve", [])}
+
+    def need_item(where, iid):
+        if iid and iid not in item_ids:
+            problems.append("%s names unknown item %s" % (where, iid))
+
+    def need_cat(where, cid):
+        if cid and cid not in cat_ids:
+            problems.append("%s names unknown cat %s" % (where, cid))
+
+    def need_achieve(where, aid):
+        if aid and aid not in achieve_ids:
+            problems.append("%s names unknown achievement %s" % (where, aid))
+
+    for a in t.get("Achieve", []):
+        need_item("achievement %d" % a["id"], a["rewardItemId"])
+        need_cat("achievement %d" % a["id"], a["targetCatId"])
+        for p in a["needPrevIdz"]:
+            need_achieve("achievement %d" % a["id"], p)
+    for lv in t.get("LevelUp", []):
+        need_cat("level-up step", lv["groupId"])
+        for ia in lv["needCurrency"].get("itemz", []):
+            need_item("level-up %s/%d" % (lv["groupId"], lv["lv"]), ia["id"])
+    for p in t.get("Shop", []):
+        need_item("product " + p["id"], p["itemId"])
+    for m in t.get("Mileage", []):
+        need_item("mileage step %d" % m["id"], m["itemId"])
+    for m in t.get("Memo", []):
+        need_cat("memo %d" % m["id"], m["catGroupId"])
+        need_cat("memo %d" % m["id"], m.get("targetCatId", ""))
+        need_achieve("memo %d" % m["id"], m.get("achieveId", 0))
+    for e in t.get("Event", []):
+        need_cat("event %d" % e["id"], e["catId"])
+        need_achieve("event %d" % e["id"], e.get("unlockAchieveId", 0))
+    common = t.get("Common")
+    if common:
+        for c in common.get("startCatz", []):
+            need_cat("startCatz", c)
+        for ia in common.get("startItemz", []):
+            need_item("startItemz", ia["id"])
+        if cat_ids and cat_ids[0] not in common.get("startCatz", []):
+            problems.append("the first cat %s is not a start cat" % cat_ids[0])
+    return problems
+
+
+def _check_levels(t):
+    problems = []
+    for c in t.get("Cat", []):
+        lvs = sorted(s["lv"] for s in t.get("LevelUp", []) if s["groupId"] == c["id"])
+        if t.get("LevelUp") and lvs != list(range(1, len(lvs) + 1)):
+            problems.append("level-up steps of %s are not contiguous from 1: %s" % (c["id"], lvs))
+    return problems
+
+
+def _check_shop(t):
+    if "Shop" not in t:
+        return []
+    problems = []
+    items = {i["id"]: i for i in t.get("Item", [])}
+    prods = t["Shop"]
+    lv1 = {p["itemId"] for p in prods if p["slotType"] == "None" and p["appearLv"] <= 1
+           and items.get(p["itemId"], {}).get("type") != "Furniture" and p["appearChange"] > 0}
+    if len(lv1) < 9:
+        problems.append("only %d non-furniture shop items at level 1" % len(lv1))
+    need = {"PeddlerEquip": 4, "PeddlerFood": 1, "PeddlerHeal": 1, "PeddlerConsume": 3}
+    for slot, n in need.items():
+        got = {p["itemId"] for p in prods if p["slotType"] == slot and p["appearLv"] <= 1 and p["appearChange"] > 0}
+        non_furniture = {i for i in got if items.get(i, {}).get("type") != "Furniture"}
+        if len(got) < n:
+            problems.append("only %d %s items" % (len(got), slot))
+        if len(non_furniture) < n:
+            problems.append("%s runs dry once all its furniture is owned" % slot)
+    return problems
+
+
+def check(data_dir, locale):
+    t = _load(data_dir)
+    keys = {r["id"] for r in locale}
+    problems = _check_locale(locale)
+    problems += _check_refs(t, keys)
+    problems += _check_items(t)
+    problems += _check_ids(t)
+    problems += _check_levels(t)
+    problems += _check_shop(t)
+    return problems

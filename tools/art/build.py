@@ -1,0 +1,41 @@
+#!/usr/bin/env python3
+"""Writes every generated asset of Lindenmoor: sprites (SVG) into assets/Atlas/<folder>/ and
+templates (JSON) into assets/Prefabs/. Run from anywhere: python3 tools/art/build.py"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+ROOT = os.path.dirname(os.path.dirname(HERE))
+ASSETS = os.path.join(ROOT, "assets")
+
+import cats  # noqa: E402
+
+
+def write_folder(folder, sprites):
+    path = os.path.join(ASSETS, "Atlas", folder)
+    os.makedirs(path, exist_ok=True)
+    stale = {f for f in os.listdir(path) if f.endswith(".svg")}
+    for name, text in sorted(sprites.items()):
+        fn = name + ".svg"
+        stale.discard(fn)
+        full = os.path.join(path, fn)
+        old = open(full).read() if os.path.exists(full) else None
+        if old != text:
+            with open(full, "w") as f:
+                f.write(text)
+    for fn in stale:                      # sprites no generator makes any more
+        os.remove(os.path.join(path, fn))
+    return len(sprites)
+
+
+def main():
+    character = {}
+    cats.build(character)
+    n = write_folder("Character", character)
+    print("Character: %d sprites" % n)
+
+
+if __name__ == "__main__":
+    main()

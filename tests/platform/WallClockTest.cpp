@@ -77,6 +77,15 @@ TEST(VirtualWallClockTest, JumpsForwardAndBackAcrossMidnightAndTheYear) {
   EXPECT_EQ(clock.Now().ToString(), "2020-06-01T07:59:59");
 }
 
+TEST(VirtualWallClockTest, SixtyFramesMakeExactlyOneSecond) {
+  VirtualWallClock clock(LocalDateTime{2026, 3, 1, 9});
+  const std::int64_t start = clock.NowTicks();
+  for (int frame = 0; frame < 59; ++frame) clock.AdvanceFrame(60);
+  EXPECT_LT(clock.NowTicks() - start, kSecond);
+  clock.AdvanceFrame(60);
+  EXPECT_EQ(clock.NowTicks() - start, kSecond);
+}
+
 TEST(WallClockTest, ScopeMakesAClockCurrentAndRestoresTheRealOne) {
   VirtualWallClock outer(LocalDateTime{2026, 3, 1, 9});
   {

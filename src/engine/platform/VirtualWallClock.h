@@ -18,9 +18,13 @@ class VirtualWallClock final : public WallClock {
   // Moves by a (possibly negative or fractional) number of seconds, rounded to whole ticks.
   void AdvanceSeconds(double seconds);
   void AdvanceTicks(std::int64_t ticks) { m_ticks += ticks; }
+  // Moves by one frame of 1/framesPerSecond s, carrying the tick remainder so that
+  // framesPerSecond frames make exactly one second.
+  void AdvanceFrame(int framesPerSecond);
 
  private:
   std::int64_t m_ticks;
+  std::int64_t m_frameRemainder = 0;
 };
 
 }  // namespace lm

@@ -1,0 +1,194 @@
+#include "engine/driver/ScriptRunner.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/pointer.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <exception>
+#include <fstream>
+#include <sstream>
+
+#include "engine/driver/ScriptCommands.h"
+#include "engine/driver/ScriptFailure.h"
+#include "engine/driver/ScriptHost.h"
+#include "engine/driver/ScriptParser.h"
+#include "engine/platform/DevLog.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/platform/VirtualWallClock.h"
+
+namespace lm {
+namespace {
+
+constexpr const char* kAccountKey = "Account";
+
+float Coordinate(const std::string& text) { return static_cast<float>(*ScriptCommands::ReadNumber(text)); }
+long long Count(const std::string& text) { return *ScriptCommands::ReadCount(text); }
+
+std::string Compact(const rapidjson::Value& value) {
+  rapidjson::StringBuffer buf;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buf);
+  value.Accept(writer);
+  return buf.GetString();
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+}  // namespace
+
+ScriptRunner::Report ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
+  Report report;
+  for (const ScriptCommand& command : commands) {
+    try {
+      Execute(command);
+    } catch (const std::exception& e) {
+      report.ok = false;
+      report.errors.push_back({command.line, command.source, e.what()});
+      break;
+    }
+    ++report.commandsRun;
+  }
+  report.framesRun = m_frames;
+  return report;
+}
+
+ScriptRunner::Report ScriptRunner::RunText(std::string_view text) {
+  ScriptParser::Result parsed = ScriptParser::Parse(text);
+  if (parsed.errors.empty()) return Run(parsed.commands);
+  Report report;
+  report.ok = false;
+  report.errors = std::move(parsed.errors);
+  return report;
+}
+
+int ScriptRunner::RunFile(const std::filesystem::path& script, std::FILE* out) {
+  std::ifstream in(script, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    std::fprintf(out, "%s: cannot read the script\n", script.c_str());
+    return 1;
+  }
+  const Report report = RunText(text.str());
+  for (const ScriptError& e : report.errors) {
+    const std::string message = Format(script, e);
+    std::fprintf(out, "%s\n", message.c_str());
+    DevLog::Error("Script: " + message);
+  }
+  return report.ok ? 0 : 1;
+}
+
+std::string ScriptRunner::Format(const std::filesystem::path& script, const ScriptError& error) {
+  return script.string() + ":" + std::to_string(error.line) + ": " + error.source + "\n  " + error.reason;
+}
+
+void ScriptRunner::Execute(const ScriptCommand& c) {
+  const std::string& name = c.name;
+  const auto& a = c.args;
+  if (name == "frames") return Frames(Count(a[0]));
+  if (name == "advance") return m_host.Clock().AdvanceSeconds(*ScriptCommands::ReadNumber(a[0]));
+  if (name == "clock") return m_host.Clock().Set(*LocalDateTime::Parse(a[0]));
+  if (name == "tap") {
+    const ScriptPoint p = m_host.TapPoint(a[0]);
+    return Press(p.x, p.y);
+  }
+  if (name == "tap-at") return Press(Coordinate(a[0]), Coordinate(a[1]));
+  if (name == "drag") return Drag(a);
+  if (name == "key") {
+    m_host.Back();
+    return Frames(1);
+  }
+  if (name == "type") {
+    m_host.Type(a[0]);
+    return Frames(1);
+  }
+  if (name == "wait-active") return WaitActive(a[0], a.size() > 1 ? Count(a[1]) : kDefaultWaitFrames);
+  if (name == "expect-active") return ExpectActive(a[0], true);
+  if (name == "expect-inactive") return ExpectActive(a[0], false);
+  if (name == "expect-text") return ExpectText(a[0], a[1]);
+  if (name == "expect-account") return ExpectAccount(a[0], a[1]);
+  if (name == "screenshot") return m_host.Screenshot(a[0]);
+  if (name == "dump-account") return DumpAccount(a[0]);
+  throw ScriptFailure("unknown command \"" + name + "\"");
+}
+
+void ScriptRunner::Frames(long long count) {
+  for (long long i = 0; i < count; ++i) {
+    m_host.StepFrame();
+    ++m_frames;
+  }
+}
+
+void ScriptRunner::Press(float x, float y) {
+  m_host.PointerDown({x, y});
+  Frames(1);
+  m_host.PointerUp({x, y});
+  Frames(1);
+}
+
+void ScriptRunner::Drag(const std::vector<std::string>& a) {
+  const float x = Coordinate(a[0]);
+  const float y = Coordinate(a[1]);
+  const float dx = Coordinate(a[2]);
+  const float dy = Coordinate(a[3]);
+  const long long steps = Count(a[4]);
+  m_host.PointerDown({x, y});
+  Frames(1);
+  for (long long i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    m_host.PointerMove({x + dx * t, y + dy * t});
+    Frames(1);
+  }
+  m_host.PointerUp({x + dx, y + dy});
+  Frames(1);
+}
+
+void ScriptRunner::WaitActive(const std::string& path, long long maxFrames) {
+  for (long long waited = 0;; ++waited) {
+    const ScriptObjectState s = m_host.Inspect(path);
+    if (s.found && s.active) return;
+    if (waited == maxFrames)
+      throw ScriptFailure("not active after " + std::to_string(maxFrames) + " frames: " +
+                          (s.found ? "inactive, " + s.detail : "no such object, " + s.detail));
+    Frames(1);
+  }
+}
+
+void ScriptRunner::ExpectActive(const std::string& path, bool active) {
+  const ScriptObjectState s = m_host.Inspect(path);
+  if (!s.found) throw ScriptFailure("no such object: " + s.detail);
+  if (s.active == active) return;
+  throw ScriptFailure(active ? "the object is inactive: " + s.detail : "the object is active");
+}
+
+void ScriptRunner::ExpectText(const std::string& path, const std::string& expected) {
+  const std::string actual = m_host.Text(path);
+  if (actual != expected) throw ScriptFailure("the text is " + Quoted(actual) + ", expected " + Quoted(expected));
+}
+
+std::string ScriptRunner::SavedAccount() {
+  std::string text = m_host.Prefs().GetString(kAccountKey);
+  if (text.empty()) throw ScriptFailure("no account is saved");
+  return text;
+}
+
+void ScriptRunner::ExpectAccount(const std::string& pointer, const std::string& json) {
+  rapidjson::Document account;
+  if (account.Parse(SavedAccount().c_str()).HasParseError())
+    throw ScriptFailure("the saved account is not valid JSON");
+  rapidjson::Document expected;
+  expected.Parse(json.c_str(), json.size());
+  const rapidjson::Value* actual = rapidjson::Pointer(pointer.c_str(), pointer.size()).Get(account);
+  if (!actual) throw ScriptFailure("the saved account has no value at " + pointer);
+  if (*actual != expected)
+    throw ScriptFailure("the saved account has " + Compact(*actual) + " at " + pointer + ", expected " + Compact(expected));
+}
+
+void ScriptRunner::DumpAccount(const std::filesystem::path& file) {
+  const std::string text = SavedAccount();
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out.flush()) throw ScriptFailure("cannot write " + file.string());
+}
+
+}  // namespace lm

@@ -9,6 +9,12 @@
 
 #include "ScopedEnv.h"
 #include "engine/platform/AppVersion.h"
+#include "engine/platform/DataDir.h"
+#include "engine/platform/DevLog.h"
+#include "engine/platform/DevLogFile.h"
+#include "engine/platform/PlatformSession.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/platform/RealWallClock.h"
 #include "engine/platform/DeploymentSettings.h"
 #include "engine/platform/MemoryCollector.h"
 #include "engine/platform/NetworkReachability.h"
@@ -114,6 +120,41 @@ TEST(AppVersionTest, IsTheBuildsVersion) {
   EXPECT_EQ(AppVersion::String(), LM_VERSION);
   EXPECT_EQ(AppVersion::String(), "0.1.0");
   MemoryCollector::Collect();  // a request only; must be callable at any time
+}
+
+}  // namespace
+}  // namespace lm
+
+namespace lm {
+namespace {
+
+TEST(PlatformSessionTest, HeadlessRunUsesItsDataFolderVirtualClockAndRecordsAddresses) {
+  test::TempDir dir;
+  test::LogProbe log;
+  const std::filesystem::path old = DataDir::Path();
+  PlatformOptions options;
+  options.dataDir = dir.path() / "data";
+  options.clock = LocalDateTime{2026, 3, 1, 9};
+  options.offline = true;
+  options.headless = true;
+  {
+    PlatformSession session(options);
+    ASSERT_NE(session.virtualClock(), nullptr);
+    EXPECT_EQ(WallClock::Current().Now().ToString(), "2026-03-01T09:00:00");
+    EXPECT_FALSE(NetworkReachability::IsReachable());
+    PrefsStore::Current().SetString("Account", "{}");
+    EXPECT_TRUE(UrlOpener::Open("https://store.example/app"));
+    EXPECT_EQ(session.openedUrls(), std::vector<std::string>{"https://store.example/app"});
+    DevLog::Info("inside the session");
+  }
+  DataDir::SetPath(old);
+  EXPECT_EQ(&WallClock::Current(), &RealWallClock::Instance());
+  EXPECT_FALSE(NetworkReachability::IsForcedOffline());
+  EXPECT_EQ(PrefsStore::OpenFile(dir.path() / "data" / PrefsStore::kFileName)->GetString("Account"), "{}");
+  std::ifstream in(dir.path() / "data" / DevLogFile::kFileName);
+  std::ostringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("[info] inside the session"), std::string::npos);
 }
 
 }  // namespace

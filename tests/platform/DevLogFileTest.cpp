@@ -8,18 +8,12 @@
 
 #include "engine/platform/DevLog.h"
 #include "engine/platform/DevLogFile.h"
+#include "FileText.h"
 #include "support/LogProbe.h"
 #include "support/TempDir.h"
 
 namespace lm {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(DevLogFileTest, WritesEachLineWithTimeAndLevelUntilClosed) {
   test::TempDir dir;
@@ -30,7 +24,7 @@ TEST(DevLogFileTest, WritesEachLineWithTimeAndLevelUntilClosed) {
   DevLog::Error("Table [Cat] is not exist");
   DevLogFile::Close();
   DevLog::Warning("after closing");
-  const std::string text = ReadFile(file);
+  const std::string text = test::FileText(file);
   const std::regex line(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[(info|warning|error)\] .*)");
   std::istringstream lines(text);
   std::vector<std::string> got;
@@ -50,7 +44,7 @@ TEST(DevLogFileTest, MovesALargeLogAsideAndReportsAnUnopenableOne) {
   DevLog::Info("fresh");
   DevLogFile::Close();
   EXPECT_EQ(std::filesystem::file_size(file.string() + ".1"), (1u << 20) + 10);
-  EXPECT_NE(ReadFile(file).find("[info] fresh"), std::string::npos);
+  EXPECT_NE(test::FileText(file).find("[info] fresh"), std::string::npos);
 
   EXPECT_FALSE(DevLogFile::Open(dir.path() / "missing" / "x.log"));
   EXPECT_FALSE(DevLogFile::IsOpen());

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FileText.h"
 #include "ScopedEnv.h"
 #include "engine/platform/AppVersion.h"
 #include "engine/platform/DataDir.h"
@@ -57,10 +58,7 @@ TEST(UrlOpenerTest, StartsTheProgramWithTheAddressAsItsOnlyArgument) {
   EXPECT_TRUE(UrlOpener::Open(url));
   for (int i = 0; i < 5000 && !std::filesystem::exists(out); ++i) usleep(1000);
   UrlOpener::SetProgram("xdg-open");
-  std::ifstream in(out);
-  std::ostringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "1|" + url);
+  EXPECT_EQ(test::FileText(out), "1|" + url);
   EXPECT_FALSE(std::filesystem::exists("pwned"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned2"));
 
@@ -151,10 +149,8 @@ TEST(PlatformSessionTest, HeadlessRunUsesItsDataFolderVirtualClockAndRecordsAddr
   EXPECT_EQ(&WallClock::Current(), &RealWallClock::Instance());
   EXPECT_FALSE(NetworkReachability::IsForcedOffline());
   EXPECT_EQ(PrefsStore::OpenFile(dir.path() / "data" / PrefsStore::kFileName)->GetString("Account"), "{}");
-  std::ifstream in(dir.path() / "data" / DevLogFile::kFileName);
-  std::ostringstream text;
-  text << in.rdbuf();
-  EXPECT_NE(text.str().find("[info] inside the session"), std::string::npos);
+  EXPECT_NE(test::FileText(dir.path() / "data" / DevLogFile::kFileName).find("[info] inside the session"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -14,18 +14,12 @@
 #include "ScopedEnv.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/PrefsStore.h"
+#include "FileText.h"
 #include "support/LogProbe.h"
 #include "support/TempDir.h"
 
 namespace lm {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // One text of a raw query on the store file, read with a connection of its own.
 std::string QueryText(const std::filesystem::path& file, const char* sql) {
@@ -117,7 +111,7 @@ TEST_F(PrefsStoreTest, DamagedFileIsLeftUntouchedAndTheGameGoesOnInMemory) {
   EXPECT_EQ(store->GetString("Account"), "kept in memory");
   EXPECT_FALSE(store->Flush());
   store.reset();
-  EXPECT_EQ(ReadFile(File()), garbage);
+  EXPECT_EQ(test::FileText(File()), garbage);
 }
 
 TEST_F(PrefsStoreTest, DataFolderThatCannotBeMadeIsReportedAndValuesStayInMemory) {

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "engine/platform/PrefsCheckpointer.h"
+
 namespace lm {
 namespace {
 
@@ -43,7 +45,11 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
   std::unique_ptr<PrefsDatabase> db(new PrefsDatabase);
   if (!db->OpenConnection(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error)) return nullptr;
   db->m_readOnly = sqlite3_db_readonly(db->m_db, "main") == 1;
-  if (!db->m_readOnly) return db->SetUpForWriting(error) ? std::move(db) : nullptr;
+  if (!db->m_readOnly) {
+    if (!db->SetUpForWriting(error)) return nullptr;
+    db->StartCheckpointer(file);
+    return db;
+  }
   // A read-only WAL file cannot be read without its shared-memory file, which a read-only
   // folder cannot hold: read it as immutable instead.
   Rows probe;
@@ -56,6 +62,8 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
 }
 
 PrefsDatabase::~PrefsDatabase() {
+  if (m_db) sqlite3_wal_hook(m_db, nullptr, nullptr);
+  m_checkpointer.reset();
   sqlite3_finalize(m_select);
   sqlite3_finalize(m_upsert);
   sqlite3_close(m_db);
@@ -81,6 +89,20 @@ bool PrefsDatabase::SetUpForWriting(std::string* error) {
   }
   return Exec("PRAGMA synchronous=FULL", error) && Exec("PRAGMA journal_size_limit=1048576", error) &&
          Exec(kCreateTable, error) && Prepare(kSelect, &m_select, error) && Prepare(kUpsert, &m_upsert, error);
+}
+
+// Hands checkpoints to a background connection once the log holds enough pages; without one,
+// SQLite's own automatic checkpoint stays in force.
+void PrefsDatabase::StartCheckpointer(const std::filesystem::path& file) {
+  m_checkpointer = PrefsCheckpointer::Start(file);
+  if (!m_checkpointer) return;
+  sqlite3_wal_hook(
+      m_db,
+      [](void* checkpointer, sqlite3*, const char*, int pages) {
+        if (pages >= PrefsCheckpointer::kPagesBeforeCheckpoint) static_cast<PrefsCheckpointer*>(checkpointer)->Nudge();
+        return SQLITE_OK;
+      },
+      m_checkpointer.get());
 }
 
 bool PrefsDatabase::Exec(const char* sql, std::string* error) {

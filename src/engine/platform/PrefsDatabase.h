@@ -11,6 +11,8 @@ struct sqlite3_stmt;
 
 namespace lm {
 
+class PrefsCheckpointer;
+
 // The SQLite file behind the preference store: one table
 //   prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)
 // in WAL mode with synchronous=FULL, so each committed write survives a crash or a power loss
@@ -44,11 +46,13 @@ class PrefsDatabase {
   bool Prepare(const char* sql, sqlite3_stmt** stmt, std::string* error);
   bool Fail(std::string* error);
   bool WriteRows(const std::vector<Change>& changes, std::string* error);
+  void StartCheckpointer(const std::filesystem::path& file);
 
   sqlite3* m_db = nullptr;
   sqlite3_stmt* m_select = nullptr;
   sqlite3_stmt* m_upsert = nullptr;
   bool m_readOnly = false;
+  std::unique_ptr<PrefsCheckpointer> m_checkpointer;  // declared last: stopped first
 };
 
 }  // namespace lm

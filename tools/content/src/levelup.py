@@ -4,8 +4,8 @@ import cats
 
 # What it costs to let a cat move in (level 1). The start cats have theirs free.
 UNLOCK = {
-    "Cat_1": (0, 0), "Cat_2": (0, 0), "Cat_3": (800, 0), "Cat_4": (2500, 0), "Cat_5": (5000, 10),
-    "Cat_6": (8000, 20), "Cat_7": (11000, 40), "Cat_8": (15000, 60),
+    "Cat_1": (0, 0), "Cat_2": (0, 0), "Cat_3": (600, 0), "Cat_4": (2500, 0), "Cat_5": (4000, 10),
+    "Cat_6": (6000, 20), "Cat_7": (8000, 30), "Cat_8": (10000, 40),
 }
 
 # Level: (hearts gained, talks, walks, meals, gold, gems, hearts paid, materials)
@@ -22,8 +22,8 @@ STEPS = [
 # Character touches on the counters: (talks, walks, meals). Clover loves to chat and eats little
 # at a time; Pepper and Soot like to roam; Mochi stays in; Biscuit fills up fast.
 CHARACTER = {
-    "Cat_1": (1.0, 0.8, 1.0), "Cat_2": (0.9, 1.25, 1.0), "Cat_3": (1.0, 1.0, 0.9), "Cat_4": (1.25, 1.0, 1.2),
-    "Cat_5": (1.0, 0.9, 0.8), "Cat_6": (1.1, 1.0, 1.0), "Cat_7": (0.8, 1.2, 1.0), "Cat_8": (1.1, 0.9, 1.0),
+    "Cat_1": (1.0, 0.8, 1.0), "Cat_2": (0.9, 1.1, 1.0), "Cat_3": (1.0, 1.0, 0.9), "Cat_4": (1.25, 1.0, 1.2),
+    "Cat_5": (1.0, 0.9, 0.8), "Cat_6": (1.1, 1.0, 1.0), "Cat_7": (0.8, 1.1, 1.0), "Cat_8": (1.1, 0.9, 1.0),
 }
 
 

@@ -12,19 +12,22 @@ TIER_LEVEL = {furniture.PLAIN: 1, furniture.COSY: 2, furniture.FINE: 4, furnitur
 TIER_WEIGHT = {furniture.PLAIN: 8, furniture.COSY: 8, furniture.FINE: 7, furniture.LUXURY: 6}
 LUXURY_GEMS = 30          # luxurious pieces cost gems as well as gold
 LUXURY_GOLD_RATE = 0.7    # ... and 70 % of their worth in gold
+LUXURY_HEARTS = 150       # ... and hearts
+FINE_HEARTS = 60          # fine pieces cost hearts as well as gold
+FINE_GOLD_RATE = 0.8      # ... and 80 % of their worth in gold
 
 # Shop goods that are not furniture: (item, pieces, level, weight, gold, gems, hearts)
 SHOP_GOODS = [
     ("food_kibble", 5, 1, 20, 150, 0, 0),
     ("food_milk", 3, 1, 18, 120, 0, 0),
     ("food_tuna_can", 3, 1, 20, 180, 0, 0),
-    ("food_chicken", 3, 1, 18, 195, 0, 0),
-    ("food_sardine", 4, 1, 16, 140, 0, 0),
+    ("food_chicken", 3, 1, 18, 0, 0, 24),
+    ("food_sardine", 4, 1, 16, 0, 0, 20),
     ("food_cream", 3, 1, 14, 0, 0, 12),
-    ("toy_feather", 2, 1, 10, 110, 0, 0),
-    ("toy_ball", 2, 1, 10, 90, 0, 0),
+    ("toy_feather", 2, 1, 10, 0, 0, 16),
+    ("toy_ball", 2, 1, 10, 0, 0, 14),
     ("heal_herb", 1, 1, 10, 80, 0, 0),
-    ("pocket_gold", 1, 1, 5, 0, 8, 0),
+    ("pocket_gold", 1, 1, 6, 0, 0, 40),
     ("ticket_rename", 1, 1, 3, 0, 30, 0),
     ("food_bonito", 3, 2, 16, 150, 0, 0),
     ("food_shrimp", 3, 2, 16, 270, 0, 0),
@@ -33,7 +36,9 @@ SHOP_GOODS = [
     ("food_salmon", 3, 3, 16, 360, 0, 0),
     ("heal_medicine", 1, 3, 10, 200, 0, 0),
     ("pocket_gem", 1, 3, 5, 2500, 0, 0),
+    ("food_salmon", 2, 3, 10, 0, 0, 30),
     ("food_turkey", 3, 4, 14, 420, 0, 0),
+    ("food_shrimp", 2, 4, 10, 0, 0, 26),
     ("mat_ribbon", 1, 4, 8, 900, 0, 0),
     ("food_kibble", 10, 5, 10, 280, 0, 0),
     ("mat_bell", 1, 5, 8, 0, 25, 0),
@@ -68,6 +73,9 @@ PEDDLER_GOODS = [
     ("PeddlerConsume", "mat_star_charm", 1, 6, 0, 25, 0),
     ("PeddlerConsume", "pocket_gem", 1, 6, 1800, 0, 0),
     ("PeddlerConsume", "ticket_rename", 1, 3, 0, 20, 0),
+    ("PeddlerConsume", "mat_ribbon", 2, 5, 0, 0, 180),
+    ("PeddlerConsume", "mat_bell", 2, 5, 0, 0, 320),
+    ("PeddlerConsume", "pocket_gem", 2, 4, 0, 0, 300),
     ("PeddlerConsume", "toy_mouse", 3, 8, 180, 0, 0),
 ]
 
@@ -82,10 +90,12 @@ def _furniture_products():
     for fid, slot, tier, _, _ in furniture.FURNITURE:
         value = items.furniture_value(fid)
         if tier in TIER_LEVEL:
-            lux = tier == furniture.LUXURY
-            gold = items.round_to(value * LUXURY_GOLD_RATE, 100) if lux else value
-            rows.append(_product("shop_" + fid, fid, "None", 1, TIER_WEIGHT[tier], TIER_LEVEL[tier], gold,
-                                 LUXURY_GEMS if lux else 0, 0))
+            gold, gem, heart = value, 0, 0
+            if tier == furniture.LUXURY:
+                gold, gem, heart = items.round_to(value * LUXURY_GOLD_RATE, 100), LUXURY_GEMS, LUXURY_HEARTS
+            elif tier == furniture.FINE:
+                gold, heart = items.round_to(value * FINE_GOLD_RATE, 50), FINE_HEARTS
+            rows.append(_product("shop_" + fid, fid, "None", 1, TIER_WEIGHT[tier], TIER_LEVEL[tier], gold, gem, heart))
     return rows
 
 

@@ -108,13 +108,19 @@ TEST(RealWallClockTest, ReadsLocalTimeOfTheZone) {
   const std::string saved = oldTz ? oldTz : "";
   setenv("TZ", "JST-9", 1);
   tzset();
+  // Bracket the reading with the same system clock (time() reads a coarser one) within one second.
+  const auto seconds = [] {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return t.tv_sec;
+  };
   std::int64_t ticks = 0;
   time_t before = 0;
   time_t after = 0;
   do {
-    before = time(nullptr);
+    before = seconds();
     ticks = RealWallClock::Instance().NowTicks();
-    after = time(nullptr);
+    after = seconds();
   } while (before != after);
   const std::int64_t utcTicks = 621355968000000000 + static_cast<std::int64_t>(before) * kSecond;
   const std::int64_t offset = ticks - utcTicks;

@@ -28,6 +28,7 @@ class CatInfo;
 class NpcSpeakInfo;
 struct CommonTable;
 struct ItemData;
+struct MemoData;
 struct ProductData;
 
 // The few screen operations that rules reach at once instead of through the message queues. The
@@ -169,11 +170,31 @@ class ModelMgr {
 
  private:
   // ---- Model loop and game clock (ModelMgr.cpp) ----
+  void SetUpNewAccount();
+  void ReconcileWithTables(int curSec);
+
   IRuleScreens* m_screens = nullptr;
 
   // ---- Cat life (ModelMgrHouse.cpp) ----
+  // Hunger, sickness and the free state of one living cat in the house refresh.
+  void RefreshCatLife(CatInfo& cat, int curSec, float loss);
+  // Picks a memo for a waiting cat whose memo time has come, or waits another memo period.
+  void CheckMemo(CatInfo& cat, int curSec);
+  bool IsMemoCandidate(const MemoData& memo, const CatInfo& cat) const;
+  // Raises one of the cat's unlocked events; false (and the event timer moved on by one event
+  // period) when it has none.
+  bool RaiseEvent(CatInfo& cat, int now);
+  void RotateNormalState(CatInfo& cat, int now);
+  void PickFriendsAndHobby(CatInfo& cat);
 
   // ---- Cat care and items (ModelMgrCare.cpp) ----
+  // The cat's score for an item; throws for an item without an entry for the cat.
+  int ScoreOf(const CatInfo& cat, const std::string& itemId) const;
+  void UpdateFavoriteFood(CatInfo& cat, const std::string& itemId, int score);
+  void Feed(CatInfo& cat, const ItemData& food);
+  void RefreshRoomGrade(CatInfo& cat);
+  // A float taken into the int range (NaN: 0) before it is converted.
+  static float ClampToInt(float v);
 
   // ---- Wallet, achievements, mileage and tutorial marks (ModelMgrWallet.cpp) ----
 

@@ -11,6 +11,9 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 ASSETS = os.path.join(ROOT, "assets")
 
 import cats  # noqa: E402
+import lobby  # noqa: E402
+import npcs  # noqa: E402
+import ui  # noqa: E402
 
 
 def write_folder(folder, sprites):
@@ -30,11 +33,18 @@ def write_folder(folder, sprites):
     return len(sprites)
 
 
+FOLDERS = {
+    "Character": [cats.build, npcs.build],
+    "Common": [ui.build, lobby.build],
+}
+
+
 def main():
-    character = {}
-    cats.build(character)
-    n = write_folder("Character", character)
-    print("Character: %d sprites" % n)
+    for folder, builders in FOLDERS.items():
+        sprites = {}
+        for b in builders:
+            b(sprites)
+        print("%s: %d sprites" % (folder, write_folder(folder, sprites)))
 
 
 if __name__ == "__main__":

@@ -594,7 +594,10 @@ def face_sprite(c):
     svg.open_group(transform(128 - 128 * k, 142 - 100 * k, 0, k))
     pn = Painter(svg, c)
     pn.ow = 3.0
-    sit_body(pn)
+    g = c.girth
+    pn.egg_part(128, 182, 42 * g, 57 * g, 62, 58, "body_front")
+    if c.fluffy:
+        svg.poly(geom.wavy(geom.ellipse(128, 146, 38, 22, 64), 2.5, 12), fill=c.light)
     pn.head(128, 100)
     svg.close_group()
     return svg.text()

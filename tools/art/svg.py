@@ -5,6 +5,14 @@ import math
 import re
 
 HEX = re.compile(r"^#[0-9a-f]{6}$")
+NUM = re.compile(r"-?\d+\.\d+")
+
+
+def tidy(d, digits=1):
+    """Path or transform text with every number rounded (one decimal is plenty for paths)."""
+    if digits == 1:
+        return NUM.sub(lambda m: fmt(float(m.group())), d)
+    return NUM.sub(lambda m: ("%%.%df" % digits % float(m.group())).rstrip("0").rstrip("."), d)
 
 
 def fmt(v):
@@ -40,8 +48,8 @@ def path_d(pts, close=True):
 class Svg:
     """An SVG document assembled from element strings."""
 
-    def __init__(self, w, h):
-        self.w, self.h = w, h
+    def __init__(self, w, h=None):
+        self.w, self.h = w, (w if h is None else h)
         self.defs = []
         self.body = []
         self._ids = 0
@@ -101,7 +109,7 @@ class Svg:
                                                                          cap if not close else None)))
 
     def path(self, d, fill=None, stroke=None, sw=None, opacity=None, cap=None):
-        self.add('<path d="%s" %s/>' % (d, self._paint(fill, stroke, sw, opacity, cap)))
+        self.add('<path d="%s" %s/>' % (tidy(d), self._paint(fill, stroke, sw, opacity, cap)))
 
     def circle(self, cx, cy, r, fill=None, stroke=None, sw=None, opacity=None):
         self.add('<circle cx="%s" cy="%s" r="%s" %s/>' % (fmt(cx), fmt(cy), fmt(r),
@@ -123,7 +131,7 @@ class Svg:
     def open_group(self, transform=None, opacity=None):
         a = ""
         if transform:
-            a += ' transform="%s"' % transform
+            a += ' transform="%s"' % tidy(transform, 3)
         if opacity is not None and opacity < 1:
             a += ' opacity="%.2f"' % opacity
         self.add("<g%s>" % a)

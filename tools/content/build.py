@@ -8,6 +8,10 @@ tools/content/locale/content.json (the texts of those tables), then merges every
 tools/content/locale/*.json, in file-name order, into assets/Data/Locale.json. Event.json and
 Memo.json are written by hand elsewhere; their locale keys are checked here too when they exist.
 Exits with status 1 and a list of problems when the content does not hold together.
+
+    python3 tools/content/build.py --check
+
+writes nothing and fails when a committed output differs from what the sources give.
 """
 
 import glob
@@ -28,12 +32,13 @@ LOCALE_DIR = os.path.join(HERE, "locale")
 OWN_FRAGMENT = "content.json"
 
 
-def merge_locale():
+def merge_locale(own_path, own_records):
     """Concatenates every locale fragment in file-name order; a key may appear only once."""
     merged, seen, problems = [], {}, []
-    for path in sorted(glob.glob(os.path.join(LOCALE_DIR, "*.json"))):
+    paths = set(glob.glob(os.path.join(LOCALE_DIR, "*.json"))) | {own_path}
+    for path in sorted(paths):
         name = os.path.basename(path)
-        for record in lib.read_json(path):
+        for record in (own_records if path == own_path else lib.read_json(path)):
             key = record.get("id", "")
             if key in seen:
                 problems.append("locale key %s is in both %s and %s" % (key, seen[key], name))
@@ -43,18 +48,32 @@ def merge_locale():
     return merged, problems
 
 
-def main():
+def outputs():
+    """Every generated file with its content; the locale merge reads the fragments on disk with
+    this run's own fragment in place of the stored one."""
     texts = lib.Texts()
-    built = tables.build(texts)
-    for name, value in built.items():
-        lib.write_json(os.path.join(DATA, name + ".json"), value)
-    lib.write_json(os.path.join(LOCALE_DIR, OWN_FRAGMENT), texts.records)
-    locale, problems = merge_locale()
-    lib.write_json(os.path.join(DATA, "Locale.json"), {"stockz": locale})
+    files = {os.path.join(DATA, name + ".json"): value for name, value in tables.build(texts).items()}
+    own = os.path.join(LOCALE_DIR, OWN_FRAGMENT)
+    files[own] = texts.records
+    locale, problems = merge_locale(own, texts.records)
+    files[os.path.join(DATA, "Locale.json")] = {"stockz": locale}
+    return files, locale, problems
+
+
+def main():
+    check_only = "--check" in sys.argv[1:]
+    files, locale, problems = outputs()
+    for path, value in files.items():
+        if check_only:
+            if not lib.same_as_file(path, value):
+                problems.append("%s is not what the sources give: run tools/content/build.py"
+                                % os.path.relpath(path, ROOT))
+        else:
+            lib.write_json(path, value)
     problems += verify.check(DATA, locale)
     for p in problems:
         print("content: " + p, file=sys.stderr)
-    print("content: %d tables, %d texts%s" % (len(built) + 1, len(locale),
+    print("content: %d files, %d texts%s" % (len(files), len(locale),
                                              ", %d problems" % len(problems) if problems else ""))
     return 1 if problems else 0
 

@@ -33,12 +33,23 @@ class Texts:
         return self.add(key, *texts)
 
 
+def to_text(value):
+    """A table file's text: UTF-8 JSON, one member per line, stable for review diffs."""
+    return json.dumps(value, ensure_ascii=False, indent=1) + "\n"
+
+
 def write_json(path, value):
-    """Writes a table file: UTF-8, one record per block, stable layout for review diffs."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(value, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+        f.write(to_text(value))
+
+
+def same_as_file(path, value):
+    """True when the file exists and holds exactly the text that write_json would write."""
+    if not os.path.exists(path):
+        return False
+    with open(path, encoding="utf-8") as f:
+        return f.read() == to_text(value)
 
 
 def read_json(path):

@@ -218,11 +218,8 @@ class Model:
             need = max(need, self.next_step(locked[0])["needCurrency"]["gold"])
         return need
 
-    def shopping(self, now, goods):
-        if now >= self.shop_at + self.common["shopRefreshSec"]:
-            self.restock(now)
-            if goods is not self.peddler:
-                goods = self.shop
+    def shopping(self, goods):
+        """Buys what a sensible player would from one seller's goods."""
         living = sum(1 for c in self.house.values() if c["lv"] > 0)
         food_stock = sum(n for i, n in self.inven.items() if self.items[i]["type"] == "Food")
         for p in goods:
@@ -312,8 +309,10 @@ class Model:
     def visit(self, now):
         self.work(now)
         self.care(now)
-        self.shopping(now, self.shop)
-        self.shopping(now, self.peddler_goods(now))
+        if now >= self.shop_at + self.common["shopRefreshSec"]:
+            self.restock(now)
+        self.shopping(self.shop)
+        self.shopping(self.peddler_goods(now))
         self.blessing()
         self.grow(now)
         self.care(now)

@@ -24,7 +24,7 @@ UI = [
     ("UI/LOBBY/NAME_PLACEHOLDER", ("이름 입력", "Your name", "名前を入力", "輸入名字", "输入名字")),
     ("UI/LOBBY/RESET", ("처음부터 다시", "Start over", "最初からやり直す", "重新開始", "重新开始")),
     # visitors
-    ("UI/NPC/BUTLER", ("집사", "Butler", "執事", "管家", "管家")),
+    ("UI/NPC/BUTLER", ("관리인", "Butler", "執事", "管家", "管家")),
     ("UI/NPC/CATGOD", ("고양이 신", "Cat God", "ねこ神さま", "貓神", "猫神")),
     ("UI/NPC/PEDDLER", ("떠돌이 상인", "Peddler", "行商人", "旅行商人", "旅行商人")),
     ("UI/NPC/GEMBOY", ("보석 배달 소년", "Gem newsboy", "宝石の配達少年", "寶石送報童", "宝石送报童")),

@@ -64,7 +64,7 @@ CATS = [
         "hobbyz": [
             ("털 단장", "Grooming his coat", "毛並みの手入れ", "整理毛髮", "整理毛发"),
             ("음악 감상", "Listening to music", "音楽鑑賞", "欣賞音樂", "欣赏音乐"),
-            ("차 마시는 시간 지켜보기", "Attending tea time", "ティータイムの見物", "陪大家喝下午茶", "陪大家喝下午茶"),
+            ("티타임 함께하기", "Keeping tea-time company", "お茶会のお供", "陪大家喝下午茶", "陪大家喝下午茶"),
         ],
         "roomz": [
             ("흠. 신사가 지내기에는 너무 초라하군요.", "Hmm. Hardly fit for a gentleman.",

@@ -15,13 +15,13 @@ STATES = [
     ("Idle", "idle", "spot_sit", "", 40, 91, 28,
      ("느긋하게 쉬는 중", "Relaxing", "のんびり中", "悠閒放鬆中", "悠闲放松中")),
     ("Back", "back", "spot_sit", "", 20, 46, 8,
-     ("딴청 피우는 중", "Playing aloof", "そっぽを向き中", "假裝沒看見", "假装没看见")),
+     ("딴청 피우는 중", "Playing aloof", "そっぽ向き中", "假裝沒看見", "假装没看见")),
     ("Sleep", "sleep", "spot_sleep", "bubble_sleep", 90, 241, 20,
      ("새근새근 자는 중", "Napping", "すやすやお昼寝", "呼呼大睡中", "呼呼大睡中")),
     ("Scratch", "scratch", "spot_scratch", "", 15, 31, 8,
      ("발톱 가는 중", "Sharpening claws", "爪とぎ中", "磨爪子中", "磨爪子中")),
     ("Stretching", "stretching", "spot_stretch", "", 10, 21, 8,
-     ("기지개 켜는 중", "Stretching", "のびのび中", "伸懶腰中", "伸懒腰中")),
+     ("기지개 켜는 중", "Stretching", "ぐーっと伸び中", "伸懶腰中", "伸懒腰中")),
     ("Eat", "eat", "spot_eat", "bubble_heart", 20, 41, 8,
      ("냠냠 먹는 중", "Nibbling", "もぐもぐ中", "吃東西中", "吃东西中")),
     ("Grooming", "grooming", "spot_groom", "", 25, 51, 12,
@@ -29,7 +29,7 @@ STATES = [
     ("Special1", "special1", "spot_play", "bubble_note", 20, 41, 10,
      ("신나게 노는 중", "Playing", "遊び中", "玩耍中", "玩耍中")),
     ("Special2", "special2", "spot_window", "", 40, 91, 10,
-     ("창밖 구경 중", "Watching outside", "窓の外を見物中", "看窗外中", "看窗外中")),
+     ("창밖 구경 중", "Watching outside", "窓の外をながめ中", "看窗外中", "看窗外中")),
 ]
 
 

@@ -7,60 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "messages/ILobbyScreen.h"
-#include "messages/IRoomScreen.h"
-#include "messages/IViewState.h"
-#include "messages/RewardInfo.h"
+#include "messages/ProbeScreens.h"
 
 namespace lm {
 namespace {
 
-using Calls = std::vector<std::string>;
-
-std::string KeyName(LocalePreserveKey key) { return LocalePreserveKeyExtension::ToKey(key); }
-
-// Screens that write every call they receive into one shared list.
-struct ProbeView : IViewState {
-  enum class Shown { Loading, Lobby, Room } shown = Shown::Loading;
-  bool IsLobbyOpened() const override { return shown == Shown::Lobby; }
-  bool IsRoomOpened() const override { return shown == Shown::Room; }
-};
-
-struct ProbeLobby : ILobbyScreen {
-  explicit ProbeLobby(Calls& c) : calls(c) {}
-  void Refresh() override {
-    calls.push_back("lobby.Refresh");
-    if (onRefresh) onRefresh();
-  }
-  bool IsVisitorPanelShown(NpcType npcType) const override { return npcType == shownVisitor; }
-  void OpenSystemMsg(LocalePreserveKey key) override { calls.push_back("lobby.SystemMsg " + KeyName(key)); }
-  void OpenReward(const RewardInfo& r) override {
-    calls.push_back("lobby.Reward " + std::to_string(r.gem) + "/" + std::to_string(r.gold) + "/" +
-                    std::to_string(r.heart) + "/" + r.itemId + "/" + KeyName(r.preserveKey));
-  }
-  Calls& calls;
-  NpcType shownVisitor = NpcType::None;
-  std::function<void()> onRefresh;
-};
-
-struct ProbeRoom : IRoomScreen {
-  explicit ProbeRoom(Calls& c) : calls(c) {}
-  void RefreshAll() override { calls.push_back("room.RefreshAll"); }
-  void RefreshFieldOnly() override { calls.push_back("room.RefreshFieldOnly"); }
-  void RefreshForJob() override { calls.push_back("room.RefreshForJob"); }
-  void RefreshForMemo() override { calls.push_back("room.RefreshForMemo"); }
-  void RefreshForReward() override { calls.push_back("room.RefreshForReward"); }
-  void RefreshForBuy() override { calls.push_back("room.RefreshForBuy"); }
-  bool IsShopPanelShown() const override { return shopShown; }
-  void ReIndexShop() override { calls.push_back("room.ReIndexShop"); }
-  void OpenSystemMsg(LocalePreserveKey key) override { calls.push_back("room.SystemMsg " + KeyName(key)); }
-  void OpenPurchase(int gem) override { calls.push_back("room.Purchase " + std::to_string(gem)); }
-  void UseItem(const std::string& itemId, int arg) override {
-    calls.push_back("room.UseItem " + itemId + " " + std::to_string(arg));
-  }
-  Calls& calls;
-  bool shopShown = false;
-};
+using test::Calls;
+using test::ProbeLobby;
+using test::ProbeRoom;
+using test::ProbeView;
 
 class MessageMgrTest : public ::testing::Test {
  protected:

@@ -1,7 +1,6 @@
 #include "engine/platform/AssetFiles.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <system_error>
 
 namespace lm {
@@ -42,12 +41,18 @@ std::optional<std::filesystem::path> AssetFiles::FindText(std::string_view resou
 std::optional<std::string> AssetFiles::ReadText(std::string_view resourcePath) {
   const auto file = FindText(resourcePath);
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(text).str();
+  std::FILE* f = std::fopen(file->c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::string text;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(*file, ec);
+  if (!ec) text.resize(static_cast<std::size_t>(size));
+  const std::size_t got = text.empty() ? 0 : std::fread(text.data(), 1, text.size(), f);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) return std::nullopt;
+  text.resize(got);
+  return text;
 }
 
 }  // namespace lm

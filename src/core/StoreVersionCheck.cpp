@@ -1,0 +1,50 @@
+#include "core/StoreVersionCheck.h"
+
+#include <stdexcept>
+
+#include "engine/platform/WebRequest.h"
+
+namespace lm {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+std::optional<std::string> StoreVersionCheck::ExtractVersion(std::string_view page) {
+  const std::size_t at = page.find("softwareVersion");
+  if (at == std::string_view::npos || at == 0) return std::nullopt;
+  if (page.size() - at < 30) throw std::out_of_range("store page: the version marker is cut off");
+  const std::string_view window = page.substr(at, 30);
+  const std::size_t open = window.find('>');
+  const std::size_t close = window.find('<');
+  if (open == std::string_view::npos || close == std::string_view::npos || close < open)
+    throw std::runtime_error("store page: no version after the marker");
+  return std::string(Trim(window.substr(open + 1, close - open - 1)));
+}
+
+bool StoreVersionCheck::Advance() {
+  ++m_advance;
+  if (m_advance == 1) {
+    m_url = m_services.listingUrl ? m_services.listingUrl() : std::string();
+    if (m_url.empty()) return false;  // no store configured
+    m_request = m_services.fetch(m_url);
+    return true;
+  }
+  if (!m_request || m_request->failed()) return false;
+  if (m_advance == 2) m_startTime = m_services.now();
+  if (m_request->done()) return Finish(*m_request);
+  return m_services.now() - m_startTime <= kMaxWait;
+}
+
+bool StoreVersionCheck::Finish(const WebRequest& request) {
+  const std::optional<std::string> storeVersion = ExtractVersion(request.body);
+  if (storeVersion && *storeVersion > m_services.installedVersion && m_services.open) m_services.open(m_url);
+  return false;
+}
+
+}  // namespace lm

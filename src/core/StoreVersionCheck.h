@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/LoadingStep.h"
+
+namespace lm {
+
+struct WebRequest;
+
+// The first boot step: fetches the store's listing page and opens it when the store has a newer
+// version than the installed one (compared as text). A failed or slow fetch ends the check
+// quietly; an unreadable version marker fails the step (the runner reports it).
+class StoreVersionCheck : public LoadingStep {
+ public:
+  struct Services {
+    std::function<std::string()> listingUrl;  // "" ends the check at once
+    std::function<std::shared_ptr<const WebRequest>(const std::string&)> fetch;
+    std::function<void(const std::string&)> open;
+    std::function<double()> now;  // seconds
+    std::string installedVersion;
+  };
+  static constexpr double kMaxWait = 2.0;  // ConstValue::MAX_UPDATE_CHECK_TIME
+
+  explicit StoreVersionCheck(Services services) : m_services(std::move(services)) {}
+  std::string Name() const override { return "PlayStoreVersionCheck"; }
+  bool Advance() override;
+
+  // The store's version in a listing page: nothing when the "softwareVersion" marker is missing or
+  // at the very start; throws when the 30 characters from the marker do not hold ">version<".
+  static std::optional<std::string> ExtractVersion(std::string_view page);
+
+ private:
+  bool Finish(const WebRequest& request);
+
+  Services m_services;
+  std::string m_url;
+  std::shared_ptr<const WebRequest> m_request;
+  int m_advance = 0;
+  double m_startTime = 0;
+};
+
+}  // namespace lm

@@ -10,9 +10,11 @@ sys.path.insert(0, HERE)
 ROOT = os.path.dirname(os.path.dirname(HERE))
 ASSETS = os.path.join(ROOT, "assets")
 
+import badges  # noqa: E402
 import cats  # noqa: E402
 import lobby  # noqa: E402
 import npcs  # noqa: E402
+import places  # noqa: E402
 import ui  # noqa: E402
 
 
@@ -35,7 +37,7 @@ def write_folder(folder, sprites):
 
 FOLDERS = {
     "Character": [cats.build, npcs.build],
-    "Common": [ui.build, lobby.build],
+    "Common": [ui.build, lobby.build, places.build, badges.build],
 }
 
 

@@ -1,0 +1,91 @@
+#include "engine/scene/InputField.h"
+
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Text.h"
+#include "engine/scene/Utf8.h"
+
+namespace lm {
+
+void InputField::SetText(std::string text) { Assign(std::move(text), true); }
+
+void InputField::SetTextWithoutNotify(std::string text) { Assign(std::move(text), false); }
+
+void InputField::Assign(std::string text, bool notify) {
+  if (m_characterLimit > 0) text = std::string(Utf8::Prefix(text, m_characterLimit));
+  if (text == m_text) return;
+  m_text = std::move(text);
+  Display();
+  if (notify) m_onValueChanged.Invoke(m_text);
+}
+
+void InputField::SetCharacterLimit(int limit) {
+  m_characterLimit = limit < 0 ? 0 : limit;
+  Assign(m_text, false);
+}
+
+void InputField::SetTextComponent(Text* t) {
+  m_textComponent = t;
+  Display();
+}
+
+void InputField::SetPlaceholder(SceneObject* p) {
+  m_placeholder = p;
+  Display();
+}
+
+void InputField::Focus() {
+  if (m_focused || !IsInteractable()) return;
+  m_focused = true;
+  Display();
+}
+
+void InputField::EndEdit() {
+  if (!m_focused) return;
+  m_focused = false;
+  m_composition.clear();
+  Display();
+  m_onEndEdit.Invoke(m_text);
+}
+
+void InputField::Insert(std::string_view utf8) {
+  std::string add;
+  for (char c : utf8) {
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) add += c;
+  }
+  m_composition.clear();
+  Assign(m_text + add, true);
+  Display();
+}
+
+void InputField::Backspace() {
+  if (m_text.empty()) return;
+  Assign(m_text.substr(0, Utf8::LastStart(m_text)), true);
+}
+
+void InputField::SetComposition(std::string utf8) {
+  m_composition = std::move(utf8);
+  Display();
+}
+
+void InputField::OnDisable() {
+  Selectable::OnDisable();
+  EndEdit();
+}
+
+void InputField::Display() {
+  if (m_textComponent) {
+    m_textComponent->SetText(m_text + m_composition);
+    m_textComponent->SetCaretVisible(m_focused);
+  }
+  if (m_placeholder) m_placeholder->SetActive(m_text.empty() && m_composition.empty());
+}
+
+void InputField::RemapReferences(const CloneMap& map) {
+  m_textComponent = map.Map(m_textComponent);
+  m_placeholder = map.Map(m_placeholder);
+  m_onValueChanged.RemapPersistent(map);
+  m_onEndEdit.RemapPersistent(map);
+}
+
+}  // namespace lm

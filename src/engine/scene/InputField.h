@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/scene/Event.h"
+#include "engine/scene/Selectable.h"
+
+#include <string>
+
+namespace lm {
+
+class Text;
+class SceneObject;
+
+// A single-line UTF-8 text entry. A tap focuses it; typed text is appended at the end (the caret
+// stays at the end), an IME composition is shown after the text until it is committed. Enter, a
+// tap elsewhere or Escape ends the edit.
+class InputField final : public ComponentOf<InputField, Selectable> {
+ public:
+  static constexpr std::string_view kKind = "InputField";
+
+  const std::string& text() const { return m_text; }
+  // Replaces the content (cut to the limit) and runs onValueChanged when it changed.
+  void SetText(std::string text);
+  void SetTextWithoutNotify(std::string text);
+  // Most code points kept; 0 for no limit.
+  int characterLimit() const { return m_characterLimit; }
+  void SetCharacterLimit(int limit);
+  Text* textComponent() const { return m_textComponent; }
+  void SetTextComponent(Text* t);
+  SceneObject* placeholder() const { return m_placeholder; }
+  void SetPlaceholder(SceneObject* p);
+
+  bool focused() const { return m_focused; }
+  void Focus();
+  // Leaves the field; runs onEndEdit with the content.
+  void EndEdit();
+  // Typed text (an IME commit included); control characters are dropped.
+  void Insert(std::string_view utf8);
+  // Removes the last code point.
+  void Backspace();
+  // The IME's uncommitted text, shown after the content.
+  void SetComposition(std::string utf8);
+  const std::string& composition() const { return m_composition; }
+
+  Event<const std::string&>& onValueChanged() { return m_onValueChanged; }
+  Event<const std::string&>& onEndEdit() { return m_onEndEdit; }
+
+  void RemapReferences(const CloneMap& map) override;
+
+ protected:
+  void Awake() override { Display(); }
+  void OnDisable() override;
+
+ private:
+  void Assign(std::string text, bool notify);
+  void Display();
+
+  std::string m_text;
+  std::string m_composition;
+  int m_characterLimit = 0;
+  bool m_focused = false;
+  Text* m_textComponent = nullptr;
+  SceneObject* m_placeholder = nullptr;
+  Event<const std::string&> m_onValueChanged;
+  Event<const std::string&> m_onEndEdit;
+};
+
+}  // namespace lm

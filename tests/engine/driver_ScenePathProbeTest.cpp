@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/driver/ScenePathProbe.h"
+#include "engine/driver/SceneScriptHost.h"
+#include "engine/driver/ScriptFailure.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/platform/VirtualWallClock.h"
+#include "engine/scene/InputField.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Text.h"
 #include "engine/scene/World.h"
 
 namespace lm {
@@ -61,6 +67,38 @@ TEST_F(ScenePathProbeTest, MissingNamesAreReportedWithWhatIsThere) {
     EXPECT_FALSE(s.found) << c.path;
     EXPECT_EQ(s.detail, c.detail) << c.path;
   }
+}
+
+// Only the scene-reading half of a host; the rest is never called here.
+class TreeOnlyHost final : public SceneScriptHost {
+ public:
+  using SceneScriptHost::SceneScriptHost;
+  void StepFrame() override {}
+  ScriptPoint TapPoint(std::string_view) override { return {}; }
+  void PointerDown(ScriptPoint) override {}
+  void PointerMove(ScriptPoint) override {}
+  void PointerUp(ScriptPoint) override {}
+  void Back() override {}
+  void Type(std::string_view) override {}
+  void Screenshot(const std::filesystem::path&) override {}
+  PrefsStore& Prefs() override { return *m_prefs; }
+  VirtualWallClock& Clock() override { return m_clock; }
+
+ private:
+  std::unique_ptr<PrefsStore> m_prefs = PrefsStore::InMemory();
+  VirtualWallClock m_clock;
+};
+
+TEST_F(ScenePathProbeTest, TextIsWhatTheTextOrInputFieldHolds) {
+  SceneObject& label = *world.FindPath("LobbyOverlay/Root/Scroll View/pnl_list (3)/Text");
+  label.AddComponent<Text>().SetText("<color=#ff0000ff>3</color> / 10");
+  world.FindPath("LobbyOverlay/Root/pnl_popup")->AddComponent<InputField>().SetText("Mochi");
+  TreeOnlyHost host(world);
+  EXPECT_EQ(host.Text("LobbyOverlay/Root/Scroll View/pnl_list (3)/Text"), "<color=#ff0000ff>3</color> / 10");
+  EXPECT_EQ(host.Text("LobbyOverlay/Root/pnl_popup"), "Mochi");  // hidden widgets can be read too
+  EXPECT_THROW(host.Text("LobbyOverlay/Root"), ScriptFailure);
+  EXPECT_THROW(host.Text("LobbyOverlay/Nope"), ScriptFailure);
+  EXPECT_TRUE(host.Inspect("LobbyOverlay/Root").active);
 }
 
 }  // namespace

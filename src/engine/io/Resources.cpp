@@ -1,0 +1,230 @@
+#include "engine/io/Resources.h"
+
+#include "engine/io/FontResolver.h"
+#include "engine/io/ResourceFolder.h"
+#include "engine/platform/AssetFiles.h"
+#include "engine/platform/DevLog.h"
+#include "engine/render/SpriteRasterizer.h"
+#include "engine/scene/AudioClip.h"
+#include "engine/scene/CallRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Font.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Sprite.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace lm {
+
+namespace {
+
+constexpr std::string_view kSpriteExts[] = {".svg", ".png"};
+constexpr std::string_view kJson[] = {".json"};
+constexpr std::string_view kAudioExts[] = {".ogg", ".wav"};
+
+std::string Join(std::string_view folder, const std::filesystem::path& file) {
+  std::string stem = file.stem().string();
+  return folder.empty() ? stem : std::string(folder) + "/" + stem;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+Resources::Resources() : Resources(ComponentRegistry::Default(), CallRegistry::Default()) {}
+
+Resources::Resources(const ComponentRegistry& kinds, const CallRegistry& calls)
+    : m_kinds(kinds), m_calls(calls) {}
+
+Resources::~Resources() = default;
+
+// --- Sprites -------------------------------------------------------------------------------------
+
+const Sprite* Resources::LoadSpriteFile(const std::filesystem::path& file, std::string_view path) {
+  if (auto it = m_sprites.find(path); it != m_sprites.end()) return it->second.get();
+  SpriteRasterizer::Result r = SpriteRasterizer::Load(file, m_rasterScale);
+  if (!r.pixels) {
+    DevLog::Error("Sprite: cannot read " + ResourceFolder::Relative(file) + ": " + r.error);
+    return nullptr;
+  }
+  auto sprite = std::make_unique<Sprite>(file.stem().string(), std::string(path), r.size, r.pixels);
+  const Sprite* s = sprite.get();
+  m_sprites.emplace(std::string(path), std::move(sprite));
+  m_spriteNames.emplace(s->name(), s);  // the first of a name stays
+  return s;
+}
+
+std::vector<const Sprite*> Resources::LoadSpriteFolder(std::string_view folder) {
+  std::vector<const Sprite*> out;
+  for (const auto& file : ResourceFolder::List(folder, kSpriteExts)) {
+    if (const Sprite* s = LoadSpriteFile(file, Join(folder, file))) out.push_back(s);
+  }
+  return out;
+}
+
+const Sprite* Resources::LoadSprite(std::string_view path) {
+  if (auto it = m_sprites.find(path); it != m_sprites.end()) return it->second.get();
+  std::filesystem::path file = ResourceFolder::Find(path, kSpriteExts);
+  if (file.empty()) {
+    DevLog::Error("Sprite: cannot read " + std::string(path) + ": no .svg or .png file");
+    return nullptr;
+  }
+  return LoadSpriteFile(file, path);
+}
+
+void Resources::IndexAtlas() {
+  m_atlasIndexed = true;
+  std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  std::filesystem::recursive_directory_iterator it(AssetFiles::Root() / "Atlas", ec);
+  for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    std::string ext = it->path().extension().string();
+    if (it->is_regular_file(ec) && (ext == ".svg" || ext == ".png")) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const auto& f : files) m_atlasIndex.emplace(f.stem().string(), f);
+}
+
+const Sprite* Resources::FindSprite(std::string_view name) {
+  if (auto it = m_spriteNames.find(name); it != m_spriteNames.end()) return it->second;
+  if (!m_atlasIndexed) IndexAtlas();
+  auto it = m_atlasIndex.find(name);
+  if (it == m_atlasIndex.end()) return nullptr;
+  std::string rel = ResourceFolder::Relative(it->second);
+  std::string path = rel.substr(0, rel.size() - it->second.extension().string().size());
+  return LoadSpriteFile(it->second, path);
+}
+
+// --- Templates -----------------------------------------------------------------------------------
+
+SceneObject* Resources::LoadTemplateFile(const std::filesystem::path& file, std::string_view path) {
+  if (auto it = m_templates.find(path); it != m_templates.end()) return it->second.get();
+  std::optional<std::string> text = ReadFile(file);
+  if (!text) {
+    DevLog::Error("Template: cannot read " + ResourceFolder::Relative(file));
+    return nullptr;
+  }
+  LayoutResult r = loader().ReadTemplate(ResourceFolder::Relative(file), *text, file.stem().string());
+  if (r.roots.empty()) return nullptr;
+  SceneObject* t = r.roots.front().get();
+  m_templates.emplace(std::string(path), std::move(r.roots.front()));
+  return t;
+}
+
+std::vector<SceneObject*> Resources::LoadTemplateFolder(std::string_view folder) {
+  std::vector<SceneObject*> out;
+  for (const auto& file : ResourceFolder::List(folder, kJson)) {
+    if (SceneObject* t = LoadTemplateFile(file, Join(folder, file))) out.push_back(t);
+  }
+  return out;
+}
+
+SceneObject* Resources::LoadTemplate(std::string_view path) {
+  std::filesystem::path file = ResourceFolder::Find(path, kJson);
+  if (file.empty()) {
+    DevLog::Error("Template: cannot read " + std::string(path) + ".json: no such file");
+    return nullptr;
+  }
+  return LoadTemplateFile(file, path);
+}
+
+// --- Fonts ---------------------------------------------------------------------------------------
+
+const Font* Resources::LoadFontFile(const std::filesystem::path& file, std::string_view path) {
+  if (auto it = m_fonts.find(path); it != m_fonts.end()) return it->second.get();
+  std::optional<std::string> text = ReadFile(file);
+  std::string error = "cannot read the file";
+  std::optional<Font> font = text ? FontResolver::Resolve(*text, error) : std::nullopt;
+  if (!font) {
+    DevLog::Error("Font: " + ResourceFolder::Relative(file) + ": " + error);
+    return nullptr;
+  }
+  auto owned = std::make_unique<Font>(std::move(*font));
+  const Font* f = owned.get();
+  m_fonts.emplace(std::string(path), std::move(owned));
+  m_fontNames.emplace(f->name, f);
+  return f;
+}
+
+std::vector<const Font*> Resources::LoadFontFolder(std::string_view folder) {
+  std::vector<const Font*> out;
+  for (const auto& file : ResourceFolder::List(folder, kJson)) {
+    if (const Font* f = LoadFontFile(file, Join(folder, file))) out.push_back(f);
+  }
+  return out;
+}
+
+const Font* Resources::LoadFont(std::string_view path) {
+  std::filesystem::path file = ResourceFolder::Find(path, kJson);
+  if (file.empty()) {
+    DevLog::Error("Font: cannot read " + std::string(path) + ".json: no such file");
+    return nullptr;
+  }
+  return LoadFontFile(file, path);
+}
+
+const Font* Resources::FindFont(std::string_view name) {
+  if (auto it = m_fontNames.find(name); it != m_fontNames.end()) return it->second;
+  std::string path = "Locale/Font/" + std::string(name);
+  std::filesystem::path file = ResourceFolder::Find(path, kJson);
+  if (file.empty()) return nullptr;
+  const Font* f = LoadFontFile(file, path);
+  return f && f->name == name ? f : nullptr;
+}
+
+const Font* Resources::DefaultFont() {
+  if (m_defaultTried) return m_defaultFont.get();
+  m_defaultTried = true;
+  std::string error;
+  std::optional<Font> f = FontResolver::Match({"default", "Noto Sans CJK KR", "Regular", "ko"}, error);
+  if (!f) {
+    DevLog::Error("Font: the default font: " + error);
+    return nullptr;
+  }
+  m_defaultFont = std::make_unique<Font>(std::move(*f));
+  return m_defaultFont.get();
+}
+
+// --- Audio, scenes -------------------------------------------------------------------------------
+
+const AudioClip* Resources::LoadClip(std::string_view path) {
+  if (auto it = m_clips.find(path); it != m_clips.end()) return it->second.get();
+  std::filesystem::path file = ResourceFolder::Find(path, kAudioExts);
+  if (file.empty()) {
+    DevLog::Error("Audio: cannot read " + std::string(path) + ": no .ogg or .wav file");
+    return nullptr;
+  }
+  auto clip = std::make_unique<AudioClip>(std::string(path), file.string());
+  const AudioClip* c = clip.get();
+  m_clips.emplace(std::string(path), std::move(clip));
+  return c;
+}
+
+LayoutResult Resources::ReadScene(std::string_view name) {
+  std::string label = "Scenes/" + std::string(name) + ".json";
+  std::optional<std::string> text = AssetFiles::ReadText("Scenes/" + std::string(name));
+  if (!text) {
+    LayoutResult r;
+    r.errors.push_back(label + ": cannot read the file");
+    DevLog::Error("Layout: " + r.errors.back());
+    return r;
+  }
+  return loader().ReadScene(label, *text);
+}
+
+ResourceLookup Resources::lookup() {
+  return {[this](std::string_view n) { return FindSprite(n); },
+          [this](std::string_view n) { return FindFont(n); },
+          [this](std::string_view p) { return LoadClip(p); }};
+}
+
+LayoutLoader Resources::loader() { return LayoutLoader(m_kinds, m_calls, lookup()); }
+
+}  // namespace lm

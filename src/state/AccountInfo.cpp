@@ -5,28 +5,22 @@
 #include "data/ILoader.h"
 #include "data/ItemData.h"
 #include "data/JobData.h"
-#include "data/JsonBind.h"
 #include "data/LevelUpData.h"
 #include "data/MileageData.h"
 #include "data/ProductData.h"
 #include "state/GameClock.h"
+#include "state/StateJson.h"
 #include "state/StateLookup.h"
 
 namespace lm {
 
 void AccountInfo::Save() const { Util::SaveAccount(*this); }
 
-std::string AccountInfo::ToJson() const { return json::ToText(*this); }
+std::string AccountInfo::ToJson() const { return StateJson::Write(*this); }
 
-std::string AccountInfo::ToIndentedJson() const { return json::ToIndentedText(*this); }
+std::string AccountInfo::ToIndentedJson() const { return StateJson::WriteIndented(*this); }
 
-AccountInfo AccountInfo::FromJson(std::string_view text) {
-  AccountInfo account;
-  json::ReadOptions exact;
-  exact.caseInsensitiveNames = false;
-  json::FromText(text, account, exact);
-  return account;
-}
+AccountInfo AccountInfo::FromJson(std::string_view text) { return StateJson::Read<AccountInfo>(text); }
 
 bool AccountInfo::HasMoney(const MoneyData& needMoney) const {
   const MoneyInfo& money = Global::account().money;

@@ -8,10 +8,7 @@
 namespace lm {
 namespace {
 
-RecordSlot<AccountInfo>& Slot() {
-  static RecordSlot<AccountInfo> slot;
-  return slot;
-}
+RecordSlot<AccountInfo>& Slot() { return RecordSlot<AccountInfo>::Process(); }
 
 }  // namespace
 

@@ -1,19 +1,13 @@
 #include "state/ConfigInfo.h"
 
-#include "data/JsonBind.h"
+#include "state/StateJson.h"
 
 namespace lm {
 
 void ConfigInfo::Save() const { Util::Save(*this); }
 
-std::string ConfigInfo::ToJson() const { return json::ToText(*this); }
+std::string ConfigInfo::ToJson() const { return StateJson::Write(*this); }
 
-ConfigInfo ConfigInfo::FromJson(std::string_view text) {
-  ConfigInfo config;
-  json::ReadOptions exact;
-  exact.caseInsensitiveNames = false;
-  json::FromText(text, config, exact);
-  return config;
-}
+ConfigInfo ConfigInfo::FromJson(std::string_view text) { return StateJson::Read<ConfigInfo>(text); }
 
 }  // namespace lm

@@ -9,10 +9,7 @@
 namespace lm {
 namespace {
 
-RecordSlot<ConfigInfo>& Slot() {
-  static RecordSlot<ConfigInfo> slot;
-  return slot;
-}
+RecordSlot<ConfigInfo>& Slot() { return RecordSlot<ConfigInfo>::Process(); }
 
 }  // namespace
 

@@ -11,6 +11,12 @@ namespace lm {
 template <class T>
 class RecordSlot {
  public:
+  // The slot of the process.
+  static RecordSlot& Process() {
+    static RecordSlot slot;
+    return slot;
+  }
+
   T* get() const { return m_current.get(); }
 
   // Makes `value` the current object: a copy of it, unless it already is the current object.

@@ -10,6 +10,7 @@
 
 #include "data/AchieveData.h"
 #include "data/JsonBind.h"
+#include "state/AccountFixture.h"
 #include "state/AccountInfo.h"
 #include "state/StateTables.h"
 
@@ -43,46 +44,24 @@ class RoundTripTest : public StateTest {};
 TEST_F(RoundTripTest, EveryFieldSurvivesTheText) {
   AchieveData goal;
   goal.targetCount = 50;
-  AccountInfo a;
-  a.inCreated = true;
-  a.createTick = 639999999999999999;
-  a.money.setGold(123456);
-  a.money.setGem(100321);
-  a.money.setHeart(77);
-  a.house.lastRefreshSec = -5;
-  CatInfo& cat = a.house.catz.emplace_back();
-  cat.id = "Cat_2";
+  // The fixture account, with the fields it leaves at their defaults set and a few values that
+  // are hard to carry: quotes, backslashes and non-ASCII text, the int32 ends, a long float.
+  AccountInfo a = FixtureAccount(goal);
+  CatInfo& cat = a.house.catz.at(0);
   cat.name = "Sir \"Whiskers\" \\ 猫";
-  cat.level = 4;
-  cat.exp = {10, 11, 12, 13};
-  cat.favorite = {"F1", "F2", "E1", "Cat_1", "Cat_3", 2};
-  cat.state.setType(CatStateType::Special2);
-  cat.state.posRandomSeed = 99;
+  cat.favorite.worstFriendId = "Cat_3";
   cat.state.sickStateNextSec = 2147483647;
-  cat.state.eventId = 31;
   cat.state.eventStateNextSec = -2147483647 - 1;
-  cat.state.normalStateNextSec = 8;
-  cat.memory = {CatMemoryState::Ready, 4, 9, {1, 2, 3}};
-  cat.roomGrade = 5;
-  cat.eatenFoodz.push_back({"F1", 3});
   cat.setHunger(33.333332f);
-  a.office.jobz.push_back({7, 600});
-  a.inven.itemz.push_back({"E1", 2, "Cat_2"});
-  a.shop.lastRefreshSec = 3600;
+  a.createTick = 639999999999999999;
+  a.house.lastRefreshSec = -5;
   a.shop.keepIndex = 4;
-  a.shop.keepItemID = "F2";
-  a.shop.productz.push_back({"P_9", true});
-  a.shop.buyOnceProductz = {"pack.once.1", "pack.once.2"};
-  AchieveInfo& entry = a.hall.achievez.emplace_back();
-  entry.id = 3;
-  entry.data = &goal;
-  entry.setAmmount(49);
-  entry.isEnd = true;
-  a.hall.tutorialClearz = {"Room", "Lobby"};
-  a.hall.playerName = "Ada";
-  LobbyInfo& l = a.lobby;
-  l = {2, 40, true, 41, 42, 43, NpcType::HeartBoy, true, 44, {45, 46}, {47, 48}, {49, 50}, {51, 9999}, {}};
-  l.peddlerProductz.push_back({"P_3", true});
+  a.shop.keepItemID = "Food_2";
+  a.shop.buyOnceProductz.push_back("pack.once.2");
+  a.hall.achievez.at(0).setAmmount(49);
+  a.hall.achievez.at(0).isEnd = true;
+  a.lobby.isPedderOpened = true;
+  a.lobby.peddlerProductz.at(0).isSoldOut = true;
 
   const AccountInfo read = AccountInfo::FromJson(a.ToJson());
   ExpectSetAndKept(a, read, AccountInfo(), "account");

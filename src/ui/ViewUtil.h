@@ -9,25 +9,17 @@
 
 #include "data/Enums.h"
 #include "data/LocalePreserveKey.h"
+#include "engine/scene/Color.h"
 
 namespace lm {
 
 struct CatData;
 struct ItemData;
 
-struct Color {
-  float r = 1, g = 1, b = 1, a = 1;
-  static constexpr Color FromBytes(int r8, int g8, int b8, int a8) {
-    return {static_cast<float>(r8) / 255.0f, static_cast<float>(g8) / 255.0f, static_cast<float>(b8) / 255.0f,
-            static_cast<float>(a8) / 255.0f};
-  }
-  bool operator==(const Color&) const = default;
-};
-
 class ViewUtil {
  public:
-  static constexpr Color UNUSABLE_COLOR = Color::FromBytes(178, 51, 60, 255);  // #B2333C
-  static constexpr Color USABLE_COLOR = Color::FromBytes(35, 36, 44, 255);     // #23242C
+  static constexpr Color UNUSABLE_COLOR{178, 51, 60, 255};  // #B2333C
+  static constexpr Color USABLE_COLOR{35, 36, 44, 255};     // #23242C
 
   static Color GetUsableColor(bool isUsable) { return isUsable ? USABLE_COLOR : UNUSABLE_COLOR; }
   // A fraction 0..1 as a whole percentage rounded down: 0.256 → "25%".

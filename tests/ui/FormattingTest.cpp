@@ -62,7 +62,7 @@ TEST(FormattingTest, NamesAndItemTypeKeys) {
   EXPECT_THROW(ViewUtil::GetItemTypeString(ItemType::Furniture, ItemEquipType::None), std::invalid_argument);
   EXPECT_THROW(ViewUtil::GetItemTypeString(ItemType::Furniture, ItemEquipType::Max), std::invalid_argument);
   EXPECT_THROW(ViewUtil::GetItemTypeString(static_cast<ItemType>(9), ItemEquipType::None), std::invalid_argument);
-  EXPECT_EQ(ViewUtil::USABLE_COLOR, Color::FromBytes(35, 36, 44, 255));
+  EXPECT_EQ(ViewUtil::USABLE_COLOR.ToHex(), "#23242cff");
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+// What the UI framework asks of the application: resources by name, the back input of the
+// frame, and quitting. The core fills these in at boot; tests set their own.
+
+#include <functional>
+#include <string_view>
+
+namespace lm {
+
+class Sprite;
+class Font;
+
+struct UiServices {
+  std::function<const Sprite*(std::string_view)> getSprite;
+  std::function<const Font*(std::string_view)> getFont;
+  std::function<bool()> backPressed;  // the back input was released this frame
+  std::function<void()> quit;         // saves and ends the program
+
+  static UiServices& Get();
+};
+
+}  // namespace lm

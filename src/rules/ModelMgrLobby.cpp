@@ -57,15 +57,20 @@ void AnnounceDeparture(bool notify, NpcType npcType) {
   Global::message().RefreshRoomAll();
 }
 
+// A present visitor whose stay is over leaves.
+void EndVisitIfOver(AccountInfo& account, bool& isOpened, int lastSec, int stayMin, int curSec, bool notify, NpcType npcType) {
+  if (!IsStayOver(lastSec, stayMin, curSec)) return;
+  isOpened = false;
+  account.Save();
+  AnnounceDeparture(notify, npcType);
+}
+
 // The next visit is timed from the start of this one, so a delay shorter than the stay brings
 // him back as soon as he leaves.
 void RefreshCatGod(AccountInfo& account, const CatGodData& catGod, int curSec, bool notify) {
   LobbyInfo& lobby = account.lobby;
   if (lobby.isCatGodOpened) {
-    if (!IsStayOver(lobby.catGodLastSec, catGod.disappearMin, curSec)) return;
-    lobby.isCatGodOpened = false;
-    account.Save();
-    AnnounceDeparture(notify, NpcType::CatGod);
+    EndVisitIfOver(account, lobby.isCatGodOpened, lobby.catGodLastSec, catGod.disappearMin, curSec, notify, NpcType::CatGod);
     return;
   }
   if (!(lobby.catGodNextSec < curSec)) return;
@@ -103,10 +108,7 @@ void RefreshNewsboy(ModelMgr& model, AccountInfo& account, const NewsBoyData& ne
 void RefreshPeddler(ModelMgr& model, AccountInfo& account, const PeddlerData& peddler, int curSec, bool notify) {
   LobbyInfo& lobby = account.lobby;
   if (lobby.isPedderOpened) {
-    if (!IsStayOver(lobby.peddlerLastSec, peddler.disappearMin, curSec)) return;
-    lobby.isPedderOpened = false;
-    account.Save();
-    AnnounceDeparture(notify, NpcType::Peddler);
+    EndVisitIfOver(account, lobby.isPedderOpened, lobby.peddlerLastSec, peddler.disappearMin, curSec, notify, NpcType::Peddler);
     return;
   }
   const int m = MinuteOfDay();

@@ -9,7 +9,7 @@
 namespace lm {
 
 class Sprite;
-class Font;
+struct Font;
 
 struct UiServices {
   std::function<const Sprite*(std::string_view)> getSprite;

@@ -1,0 +1,178 @@
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Text.h"
+#include "engine/scene/World.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lm {
+namespace {
+
+// Records its callbacks into a shared log as "name:Callback".
+class Probe final : public ComponentOf<Probe, Behaviour> {
+ public:
+  static constexpr std::string_view kKind = "Probe";
+  std::vector<std::string>* log = nullptr;
+
+ protected:
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+
+ private:
+  void Note(const char* what) {
+    if (log) log->push_back(sceneObject()->name() + ":" + what);
+  }
+};
+
+Probe& AddProbe(SceneObject& o, std::vector<std::string>& log) {
+  Probe& p = o.AddComponent<Probe>();
+  p.log = &log;
+  return p;
+}
+
+TEST(SceneTree, FindsByExactNamesIncludingInactiveChildren) {
+  World world;
+  SceneObject& root = world.CreateRoot("Root");
+  SceneObject& list = root.CreateChild("Scroll View").CreateChild("pnl_list (3)");
+  list.CreateChild("Text");
+  root.child(0)->SetActive(false);
+  root.CreateChild("Scroll View");  // a second of the same name is never reached
+
+  EXPECT_EQ(root.Find("Scroll View/pnl_list (3)/Text"), list.child(0));
+  EXPECT_EQ(root.Find(""), &root);
+  EXPECT_EQ(list.Find("../.."), &root);
+  EXPECT_EQ(list.Find("/Scroll View"), root.child(0));
+  EXPECT_EQ(root.Find("scroll view"), nullptr);
+  EXPECT_EQ(root.Find("Scroll View/missing/Text"), nullptr);
+  EXPECT_EQ(world.FindPath("Root/Scroll View/pnl_list (3)"), &list);
+  EXPECT_EQ(list.Path(), "Root/Scroll View/pnl_list (3)");
+}
+
+TEST(SceneTree, RootLookupSeesOnlyActiveRootsAndActivityIsInherited) {
+  World world;
+  SceneObject& hidden = world.CreateRoot("Overlay");
+  hidden.SetActive(false);
+  SceneObject& shown = world.CreateRoot("Overlay");
+  EXPECT_EQ(world.FindActiveRoot("Overlay"), &shown);
+  EXPECT_EQ(world.FindRoot("Overlay"), &hidden);
+
+  SceneObject& leaf = hidden.CreateChild("a").CreateChild("b");
+  EXPECT_TRUE(leaf.activeSelf());
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  hidden.SetActive(true);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+}
+
+TEST(SceneTree, LifecycleRunsInTheDocumentedOrder) {
+  std::vector<std::string> log;
+  World world;
+  auto tree = std::make_unique<SceneObject>("A");
+  AddProbe(*tree, log);
+  SceneObject& b = tree->CreateChild("B");
+  AddProbe(b, log);
+  b.SetActive(false);
+  AddProbe(tree->CreateChild("C"), log);
+  EXPECT_TRUE(log.empty()) << "no callbacks outside a world";
+
+  world.AddRoot(std::move(tree));
+  EXPECT_EQ(log, (std::vector<std::string>{"A:Awake", "A:OnEnable", "C:Awake", "C:OnEnable"}));
+  log.clear();
+  world.UpdateBehaviours();
+  world.UpdateBehaviours();
+  EXPECT_EQ(log, (std::vector<std::string>{"A:Start", "C:Start", "A:Update", "C:Update",
+                                           "A:Update", "C:Update"}));
+  log.clear();
+  b.SetActive(true);
+  b.GetComponent<Probe>()->SetEnabled(false);
+  b.GetComponent<Probe>()->SetEnabled(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"B:Awake", "B:OnEnable", "B:OnDisable", "B:OnEnable"}));
+}
+
+TEST(SceneTree, DestroyWaitsForTheEndOfTheFrame) {
+  std::vector<std::string> log;
+  World world;
+  SceneObject& root = world.CreateRoot("Root");
+  SceneObject& doomed = root.CreateChild("doomed");
+  AddProbe(doomed.CreateChild("inner"), log);
+  ObjectRef ref = doomed.ref();
+  log.clear();
+
+  doomed.Destroy();
+  EXPECT_EQ(root.Find("doomed"), &doomed) << "still there during the frame";
+  world.FlushDestroyed();
+  EXPECT_EQ(root.Find("doomed"), nullptr);
+  EXPECT_EQ(ref.get(), nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"inner:OnDisable", "inner:OnDestroy"}));
+}
+
+TEST(SceneTree, CloneCopiesTheSubtreeAsLastChildKeepingLocalValues) {
+  World world;
+  SceneObject& parent = world.CreateRoot("List");
+  SceneObject& slot = parent.CreateChild("slot");
+  parent.CreateChild("footer");
+  slot.rectTransform().SetAnchoredPosition({5, 7});
+  slot.rectTransform().SetLocalScale({2, 2, 1});
+  slot.SetTag("EditorOnly");
+  Text& label = slot.CreateChild("label").AddComponent<Text>();
+  label.SetText("hello");
+  slot.child(0)->SetActive(false);
+
+  SceneObject* copy = slot.Clone(&parent);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(parent.child(2), copy);
+  EXPECT_EQ(copy->name(), "slot");
+  EXPECT_EQ(copy->tag(), "EditorOnly");
+  EXPECT_EQ(copy->rectTransform().anchoredPosition(), (Vec2{5, 7}));
+  EXPECT_EQ(copy->rectTransform().localScale(), (Vec3{2, 2, 1}));
+  SceneObject* copiedLabel = copy->Find("label");
+  ASSERT_NE(copiedLabel, nullptr);
+  EXPECT_FALSE(copiedLabel->activeSelf());
+  EXPECT_EQ(copiedLabel->GetComponent<Text>()->text(), "hello");
+  EXPECT_NE(copiedLabel->GetComponent<Text>(), &label);
+}
+
+TEST(SceneTree, GetComponentAllIsDepthFirstPreOrderIncludingInactive) {
+  auto root = std::make_unique<SceneObject>("r");
+  root->AddComponent<Text>().SetText("r");
+  SceneObject& a = root->CreateChild("a");
+  a.SetActive(false);
+  a.CreateChild("a1").AddComponent<Text>().SetText("a1");
+  a.AddComponent<Text>().SetText("a");
+  root->CreateChild("b").AddComponent<Text>().SetText("b");
+  std::string order;
+  for (Text* t : root->GetComponentAll<Text>()) order += t->text() + " ";
+  EXPECT_EQ(order, "r a a1 b ");
+}
+
+TEST(SceneTree, SetParentKeepsTheWorldPosition) {
+  World world;
+  SceneObject& a = world.CreateRoot("a");
+  a.rectTransform().SetAnchoredPosition({100, 0});
+  SceneObject& b = world.CreateRoot("b");
+  b.rectTransform().SetAnchoredPosition({-50, 20});
+  b.rectTransform().SetLocalScale({2, 2, 1});
+  SceneObject& moving = a.CreateChild("moving");
+  moving.rectTransform().SetAnchoredPosition({10, 10});
+  Vec2 before = moving.rectTransform().position();
+
+  moving.SetParent(&b);
+  EXPECT_EQ(moving.parent(), &b);
+  Vec2 after = moving.rectTransform().position();
+  EXPECT_NEAR(after.x, before.x, 1e-3);
+  EXPECT_NEAR(after.y, before.y, 1e-3);
+  EXPECT_NEAR(moving.rectTransform().lossyScale().x, 1, 1e-5);
+
+  moving.SetParent(&a, false);
+  EXPECT_EQ(moving.rectTransform().localScale().x, 0.5f) << "local values kept";
+}
+
+}  // namespace
+}  // namespace lm

@@ -2,6 +2,7 @@
 """Writes every generated asset of Lindenmoor: sprites (SVG) into assets/Atlas/<folder>/ and
 templates (JSON) into assets/Prefabs/. Run from anywhere: python3 tools/art/build.py"""
 
+import json
 import os
 import sys
 
@@ -12,6 +13,8 @@ ASSETS = os.path.join(ROOT, "assets")
 
 import badges  # noqa: E402
 import cats  # noqa: E402
+import furniture  # noqa: E402
+import goods  # noqa: E402
 import lobby  # noqa: E402
 import npcs  # noqa: E402
 import places  # noqa: E402
@@ -35,8 +38,15 @@ def write_folder(folder, sprites):
     return len(sprites)
 
 
+def items():
+    with open(os.path.join(ASSETS, "Data", "Item.json")) as f:
+        return json.load(f)["stockz"]
+
+
 FOLDERS = {
+    "Furniture": [lambda out: furniture.build(out, items())],
     "Character": [cats.build, npcs.build],
+    "Use": [lambda out: goods.build(out, items())],
     "Common": [ui.build, lobby.build, places.build, badges.build],
 }
 

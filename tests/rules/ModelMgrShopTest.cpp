@@ -28,7 +28,7 @@ class ShopTest : public WalletWorld {
 };
 
 TEST_F(ShopTest, RestockOffersDistinctUnownedUnkeptProductsOfTheShopLevel) {
-  tables.ProductRow("S_Con_1").appearChange = 0;  // never drawn
+  ProductRow("S_Con_1").appearChange = 0;  // never drawn
   struct Case {
     int firstCatLevel;
     int shopLevel;
@@ -103,8 +103,8 @@ TEST_F(ShopTest, KeepSurvivesRestocksUntilReleasedOrBought) {
 
 TEST_F(ShopTest, BuyFurniturePaysEveryCurrencyAndCounts) {
   Bind();
-  tables.ProductRow("S_Fur_2").price = {0, 500, 0};
-  tables.ProductRow("S_Fur_2").itemStock = 2;
+  ProductRow("S_Fur_2").price = {0, 500, 0};
+  ProductRow("S_Fur_2").itemStock = 2;
   Put(0, "S_Fur_2");
   account().money.setGold(J + 600);
   const int gem = GemBalance(), heart = account().money.heart();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "core/Global.h"
@@ -40,6 +41,7 @@ class WalletWorld : public ::testing::Test {
   static constexpr int J = WalletTables::J;
 
   WalletWorld() : clock(Day(0, 9, 0)), clockScope(clock) {
+    WalletTables::Fill(tables);
     PrefsStore::SetCurrent(PrefsStore::InMemory());
     AccountInfo::Util::Unload();
     Random::Seed(7);
@@ -110,6 +112,11 @@ class WalletWorld : public ::testing::Test {
   AccountInfo& account() { return Global::account(); }
   CatInfo& Cat(const std::string& id) { return *LoadableDataExtension::First(account().house.catz, id); }
   ItemSlotInfo& Slot(const std::string& id) { return *LoadableDataExtension::First(account().inven.itemz, id); }
+  ProductData& ProductRow(const std::string& id) {
+    ProductData* row = LoadableDataExtension::First(tables.products, id);
+    if (!row) throw std::out_of_range("no fixture product " + id);
+    return *row;
+  }
   AchieveInfo& Achieve(int id) { return *LoadableDataExtension::First(account().hall.achievez, id); }
   int GoldBalance() { return static_cast<int>(account().money.goldBalance()); }
   int GemBalance() { return static_cast<int>(account().money.gemBalance()); }
@@ -124,7 +131,7 @@ class WalletWorld : public ::testing::Test {
   // Whether the store holds the account as it is now.
   bool IsSaved() { return PrefsStore::Current().GetString(PrefsKey::ACCOUNT) == account().ToJson(); }
 
-  WalletTables tables;
+  FixtureTables tables;
   VirtualWallClock clock;
   WallClock::Scope clockScope;
   ModelMgr model;

@@ -2,11 +2,11 @@
 // clock (the ratio is the figure to watch), and the cost of the restocks that draw products: the
 // shop (with its save into an in-memory store) and the peddler's goods.
 //
-//   bench_rules_visitors [--assets DIR] [benchmark flags]
+//   LM_ASSETS=DIR bench_rules_visitors [benchmark flags]   (default: the source tree's assets)
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include <cstdlib>
 
 #include "core/Global.h"
 #include "data/DataMgr.h"
@@ -27,6 +27,8 @@ struct World {
   World() : clock(lm::LocalDateTime{2026, 3, 2, 9, 30, 0}), scope(clock) {
     lm::PrefsStore::SetCurrent(lm::PrefsStore::InMemory());
     lm::Random::Seed(11);
+    const char* assets = std::getenv("LM_ASSETS");
+    lm::AssetFiles::SetRoot(assets && *assets ? assets : LM_BENCH_ASSETS);
     loader.LoadingAllTables();
     data.Init(loader);
     lm::Global::SetData(&data);
@@ -81,12 +83,4 @@ BENCHMARK(LobbyRefreshIdle)->Unit(benchmark::kNanosecond);
 BENCHMARK(ShopRestockWithSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PeddlerGoods)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-  lm::AssetFiles::SetRoot(LM_BENCH_ASSETS);
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], "--assets") == 0) lm::AssetFiles::SetRoot(argv[i + 1]);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();

@@ -18,8 +18,8 @@ SW = 4
 # bottom-centre of each slot's box in room coordinates (y up)
 PLACE = {
     "Wallpaper": (0, -640), "Floortile": (0, -640), "Rug": (-20, -312), "Picture": (-30, 226),
-    "Window": (190, 92), "Cattower": (-228, -112), "Table": (212, -118), "Chair": (40, -112),
-    "Catbed": (-186, -338), "Floordeco": (-84, -100), "Cattoilet": (262, -332), "Feedbowl": (96, -352),
+    "Window": (190, 92), "Cattower": (-205, -112), "Table": (212, -118), "Chair": (40, -112),
+    "Catbed": (-186, -338), "Floordeco": (-62, -100), "Cattoilet": (262, -332), "Feedbowl": (96, -352),
 }
 FLOOR_TOP = 600          # the floor sprite's height: from the room's bottom up to the wall
 
@@ -403,11 +403,12 @@ def platform(s, x, y, w, fill=P.WOOD_LIGHT, pad=P.PINK):
 
 
 def tower_post(s, w, h):
-    sisal(s, w / 2, 40, h - 30, 18)
-    platform(s, w / 2, 40, w - 20)
+    x = w - 44
+    sisal(s, x, 40, h - 30, 18)
+    platform(s, x, 40, 84)
     s.rect(6, h - 34, w - 12, 30, r=10, fill=P.WOOD_LIGHT, stroke=INK, sw=SW)
-    S.ball(s, w / 2 + 34, 90, 11)
-    s.line(w / 2 + 34, 50, w / 2 + 34, 80, INK, 2)
+    S.ball(s, x - 40, 96, 11)
+    s.line(x - 40, 50, x - 40, 86, INK, 2)
 
 
 def tower_tree(s, w, h):
@@ -853,15 +854,15 @@ PIECES = {
     "window_fine": Piece(230, 280, win_arched, [("spot_window_sill", 0, 30)]),
     "window_luxury": Piece(230, 290, win_stained, [("spot_window_sill", 0, 30)]),
     "window_moon": Piece(250, 260, win_moon, [("spot_window_sill", 0, 30)]),
-    "cattower_plain": Piece(150, 330, tower_post, [("spot_sit_top", 0, 300), ("spot_scratch_post", -86, 0)]),
-    "cattower_cosy": Piece(230, 470, tower_tree, [("spot_sit_top", -28, 420), ("spot_scratch_post", -96, 0),
+    "cattower_plain": Piece(150, 330, tower_post, [("spot_sit_top", 31, 300), ("spot_scratch_post", -27, 0)]),
+    "cattower_cosy": Piece(230, 470, tower_tree, [("spot_sit_top", -28, 420), ("spot_scratch_post", -8, 0),
                                                   ("spot_sleep_shelf", 35, 262), ("spot_play_top", -28, 420)]),
     "cattower_fine": Piece(230, 460, tower_hammock, [("spot_sleep_hammock", 0, 350), ("spot_sit_shelf", 0, 220),
-                                                     ("spot_scratch_post", -100, 0), ("spot_groom_shelf", 0, 220)]),
+                                                     ("spot_scratch_post", 13, 0), ("spot_groom_shelf", 0, 220)]),
     "cattower_luxury": Piece(230, 470, tower_castle, [("spot_sit_top", 0, 356), ("spot_sleep_tower", 0, 356),
-                                                      ("spot_scratch_wall", -96, 0), ("spot_play_gate", 0, 10)]),
+                                                      ("spot_scratch_wall", -20, 0), ("spot_play_gate", 0, 10)]),
     "cattower_forest": Piece(240, 480, tower_forest, [("spot_sit_branch", -74, 354), ("spot_sleep_leaf", 80, 262),
-                                                      ("spot_scratch_trunk", -84, 0), ("spot_window_top", 0, 460)]),
+                                                      ("spot_scratch_trunk", -60, 0), ("spot_window_top", 0, 460)]),
     "table_plain": Piece(150, 110, table_crate, [("spot_sit_table", 0, 100)]),
     "table_cosy": Piece(190, 150, table_round, [("spot_sit_table", -24, 130), ("spot_groom_table", -24, 130)]),
     "table_fine": Piece(220, 150, table_desk, [("spot_sit_desk", 0, 130), ("spot_sleep_desk", 0, 130)]),

@@ -5,6 +5,7 @@
  *   raster sheet OUT.png COLS CELL FONT ENTRY...    ENTRY: a file path, or "@Heading"
  *   raster title OUT.png W H BACKGROUND.svg TEXT...
  *          TEXT: FONT INDEX SIZE CX TOP RRGGBB OUTLINE ORRGGBB STRING  (centred on CX)
+ *   raster montage OUT.png COLS SCALE IMAGE...   (PNG images side by side, scaled by SCALE)
  */
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -144,6 +145,33 @@ static int cmd_title(int argc, char** argv) {
   return IMG_SavePNG(img, argv[2]) == 0 ? 0 : 1;
 }
 
+static int cmd_montage(int argc, char** argv) {
+  if (argc < 6) return 2;
+  int cols = atoi(argv[3]);
+  double k = atof(argv[4]);
+  int n = argc - 5, cw = 0, ch = 0;
+  SDL_Surface** imgs = calloc((size_t)n, sizeof *imgs);
+  for (int i = 0; i < n; ++i) {
+    SDL_Surface* raw = IMG_Load(argv[5 + i]);
+    if (!raw) { fprintf(stderr, "raster: cannot read %s\n", argv[5 + i]); return 1; }
+    int w = (int)(raw->w * k), h = (int)(raw->h * k);
+    imgs[i] = canvas(w, h, 0);
+    SDL_SetSurfaceBlendMode(raw, SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(raw, NULL, imgs[i], NULL);
+    SDL_FreeSurface(raw);
+    if (w > cw) cw = w;
+    if (h > ch) ch = h;
+  }
+  int rows = (n + cols - 1) / cols, gap = 6;
+  SDL_Surface* out = canvas(cols * (cw + gap) + gap, rows * (ch + gap) + gap, 0xFF3B2F2A);
+  for (int i = 0; i < n; ++i) {
+    blit(imgs[i], out, gap + (i % cols) * (cw + gap), gap + (i / cols) * (ch + gap));
+    SDL_FreeSurface(imgs[i]);
+  }
+  free(imgs);
+  return IMG_SavePNG(out, argv[2]) == 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) { fprintf(stderr, "usage: raster png|sheet|title ...\n"); return 2; }
   if (SDL_Init(0) != 0 || TTF_Init() != 0) { fprintf(stderr, "raster: init failed\n"); return 1; }
@@ -152,6 +180,7 @@ int main(int argc, char** argv) {
   if (strcmp(argv[1], "png") == 0) rc = cmd_png(argc, argv);
   else if (strcmp(argv[1], "sheet") == 0) rc = cmd_sheet(argc, argv);
   else if (strcmp(argv[1], "title") == 0) rc = cmd_title(argc, argv);
+  else if (strcmp(argv[1], "montage") == 0) rc = cmd_montage(argc, argv);
   if (rc == 2) fprintf(stderr, "raster: bad arguments for %s\n", argv[1]);
   return rc;
 }

@@ -1,0 +1,99 @@
+#include "engine/audio/MixerAudio.h"
+
+#include "engine/platform/DevLog.h"
+#include "engine/scene/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lm {
+
+namespace {
+
+constexpr int kMusicChannel = 0;
+constexpr int kChannels = 16;
+
+Mix_Chunk* Decode(const AudioClip& clip) {
+  if (auto* chunk = static_cast<Mix_Chunk*>(clip.decoded().get())) return chunk;
+  Mix_Chunk* chunk = Mix_LoadWAV(clip.file().c_str());
+  if (!chunk) {
+    DevLog::Error("Audio: cannot read " + clip.name() + ": " + Mix_GetError());
+    return nullptr;
+  }
+  clip.SetDecoded(std::shared_ptr<void>(chunk, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); }));
+  return chunk;
+}
+
+}  // namespace
+
+std::unique_ptr<MixerAudio> MixerAudio::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    DevLog::Warning(std::string("Audio: no audio device: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    DevLog::Warning(std::string("Audio: no audio device: ") + Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  Mix_AllocateChannels(kChannels);
+  Mix_ReserveChannels(1);
+  return std::unique_ptr<MixerAudio>(new MixerAudio());
+}
+
+MixerAudio::~MixerAudio() {
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int MixerAudio::Volume(float v) const {
+  if (m_muted) return 0;
+  return static_cast<int>(std::lround(std::clamp(v * m_master, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+void MixerAudio::PlayMusic(const AudioClip& clip, bool loop, float volume) {
+  Mix_Chunk* chunk = Decode(clip);
+  if (!chunk) return;
+  m_musicVolume = volume;
+  Mix_Volume(kMusicChannel, Volume(volume));
+  Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0);
+}
+
+void MixerAudio::StopMusic() { Mix_HaltChannel(kMusicChannel); }
+
+bool MixerAudio::musicPlaying() const { return Mix_Playing(kMusicChannel) != 0; }
+
+int MixerAudio::PlaySound(const AudioClip& clip, bool loop, float volume) {
+  Mix_Chunk* chunk = Decode(clip);
+  if (!chunk) return -1;
+  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel >= 0) Mix_Volume(channel, Volume(volume));
+  return channel;
+}
+
+void MixerAudio::StopSound(int handle) {
+  if (handle > kMusicChannel && handle < kChannels) Mix_HaltChannel(handle);
+}
+
+bool MixerAudio::soundPlaying(int handle) const {
+  return handle > kMusicChannel && handle < kChannels && Mix_Playing(handle) != 0;
+}
+
+void MixerAudio::SetMasterVolume(float volume) {
+  m_master = std::clamp(volume, 0.0f, 1.0f);
+  Mix_Volume(kMusicChannel, Volume(m_musicVolume));
+}
+
+void MixerAudio::SetMuted(bool muted) {
+  m_muted = muted;
+  Mix_Volume(kMusicChannel, Volume(m_musicVolume));
+  if (muted) Mix_Volume(-1, 0);
+}
+
+}  // namespace lm

@@ -1,0 +1,277 @@
+#include "engine/input/InputSystem.h"
+
+#include "engine/scene/Button.h"
+#include "engine/scene/EventTrigger.h"
+#include "engine/scene/Graphic.h"
+#include "engine/scene/InputField.h"
+#include "engine/scene/LayoutPass.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/ScrollRect.h"
+#include "engine/scene/Toggle.h"
+#include "engine/scene/World.h"
+
+#include <cmath>
+
+namespace lm {
+
+namespace {
+
+bool Enabled(const Behaviour* b) { return b && b->enabled(); }
+
+// The first object from `o` upward that takes presses and clicks.
+SceneObject* PressTarget(SceneObject* o) {
+  for (; o; o = o->parent()) {
+    if (Enabled(o->GetComponent<Button>()) || Enabled(o->GetComponent<Toggle>()) ||
+        Enabled(o->GetComponent<InputField>()) || Enabled(o->GetComponent<EventTrigger>())) {
+      return o;
+    }
+  }
+  return nullptr;
+}
+
+// The first object from `o` upward that takes drags.
+SceneObject* DragTarget(SceneObject* o) {
+  for (; o; o = o->parent()) {
+    if (Enabled(o->scrollRect()) || Enabled(o->GetComponent<EventTrigger>())) return o;
+  }
+  return nullptr;
+}
+
+void SetPressed(SceneObject* o, bool pressed) {
+  if (!o) return;
+  if (auto* b = o->GetComponent<Button>()) b->SetPressed(pressed && b->IsInteractable());
+  if (auto* t = o->GetComponent<Toggle>()) t->SetPressed(pressed && t->IsInteractable());
+}
+
+void FireTrigger(SceneObject* o, EventTrigger::Type type, const PointerData& data) {
+  if (!o) return;
+  if (auto* t = o->GetComponent<EventTrigger>(); t && t->isActiveAndEnabled()) t->Fire(type, data);
+}
+
+}  // namespace
+
+InputSystem::InputSystem(World& world, const LayoutPass& layout, std::function<void()> refresh)
+    : m_world(world), m_layout(layout), m_refresh(std::move(refresh)) {}
+
+Vec2 InputSystem::ReferenceToScreen(Vec2 ref) const {
+  return {ref.x * m_screen.x / 720.0f, ref.y * m_screen.y / 1280.0f};
+}
+
+Vec2 InputSystem::ScreenToReference(Vec2 p) const {
+  return {m_screen.x > 0 ? p.x * 720.0f / m_screen.x : 0, m_screen.y > 0 ? p.y * 1280.0f / m_screen.y : 0};
+}
+
+void InputSystem::BeginFrame() {
+  m_back = false;
+  m_primaryReleased = false;
+}
+
+void InputSystem::Refresh() {
+  if (!m_stale) return;
+  if (m_refresh) m_refresh();
+  m_stale = false;
+}
+
+void InputSystem::Deliver() { m_stale = true; }
+
+PointerData InputSystem::Data(Vec2 p) const { return {p, m_delta, m_pressPos, 0}; }
+
+Graphic* InputSystem::Raycast(Vec2 p) {
+  Refresh();
+  const auto& list = m_layout.drawList();
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    Graphic* g = *it;
+    if (!g->raycastTarget() || !g->enabled()) continue;
+    const RectTransform& rt = g->sceneObject()->rectTransform();
+    if (rt.screenRect().Contains(p) && rt.screenClip().Contains(p)) return g;
+  }
+  return nullptr;
+}
+
+InputField* InputSystem::focusedField() const {
+  SceneObject* o = m_focus.get();
+  InputField* f = o ? o->GetComponent<InputField>() : nullptr;
+  return f && f->focused() ? f : nullptr;
+}
+
+void InputSystem::Focus(InputField* field) {
+  InputField* current = focusedField();
+  if (current == field) return;
+  if (current) {
+    current->EndEdit();
+    if (m_textHook) m_textHook(false);
+  }
+  m_focus = {};
+  if (field) {
+    field->Focus();
+    if (field->focused()) {
+      m_focus = field->sceneObject()->ref();
+      if (m_textHook) m_textHook(true);
+    }
+  }
+}
+
+void InputSystem::PointerDown(Vec2 p, int button) {
+  if (button != 0) return;
+  Graphic* hit = Raycast(p);
+  SceneObject* target = PressTarget(hit ? hit->sceneObject() : nullptr);
+  SceneObject* drag = DragTarget(hit ? hit->sceneObject() : nullptr);
+  m_down = true;
+  m_dragging = false;
+  m_eligibleForClick = true;
+  m_pressPos = m_lastPos = p;
+  m_delta = {};
+  m_press = target ? target->ref() : ObjectRef{};
+  m_drag = drag ? drag->ref() : ObjectRef{};
+  InputField* field = target ? target->GetComponent<InputField>() : nullptr;
+  if (!field) Focus(nullptr);
+  SetPressed(target, true);
+  FireTrigger(target, EventTrigger::Type::PointerDown, Data(p));
+  if (ScrollRect* sr = drag ? drag->scrollRect() : nullptr) sr->StopMovement();
+  Deliver();
+}
+
+void InputSystem::PointerMove(Vec2 p) {
+  m_delta = p - m_lastPos;
+  m_lastPos = p;
+  if (!m_down) return;
+  SceneObject* drag = m_drag.get();
+  if (!drag) return;
+  if (!m_dragging) {
+    float threshold = std::max(5.0f, 10.0f * m_screen.y / 1280.0f);
+    Vec2 d = p - m_pressPos;
+    if (std::hypot(d.x, d.y) < threshold) return;
+    m_dragging = true;
+    PointerData begin = Data(p);
+    if (ScrollRect* sr = drag->scrollRect(); Enabled(sr)) sr->BeginDrag(begin);
+    FireTrigger(drag, EventTrigger::Type::BeginDrag, begin);
+  }
+  if (SceneObject* press = m_press.get(); press && press != drag) {
+    SetPressed(press, false);
+    FireTrigger(press, EventTrigger::Type::PointerUp, Data(p));
+    m_eligibleForClick = false;
+    m_press = {};
+  }
+  PointerData data = Data(p);
+  if (ScrollRect* sr = drag->scrollRect(); Enabled(sr)) sr->Drag(data);
+  FireTrigger(drag, EventTrigger::Type::Drag, data);
+  Deliver();
+}
+
+void InputSystem::PointerUp(Vec2 p, int button) {
+  if (button == 1) {
+    m_back = true;
+    return;
+  }
+  if (button != 0) return;
+  if (p.x != m_lastPos.x || p.y != m_lastPos.y) PointerMove(p);
+  m_primaryReleased = true;
+  if (!m_down) return;
+  Release(p);
+  Deliver();
+}
+
+void InputSystem::Release(Vec2 p) {
+  m_down = false;
+  PointerData data = Data(p);
+  SceneObject* press = m_press.get();
+  SetPressed(press, false);
+  FireTrigger(press, EventTrigger::Type::PointerUp, data);
+  Graphic* hit = Raycast(p);
+  SceneObject* over = PressTarget(hit ? hit->sceneObject() : nullptr);
+  if (press && press == over && m_eligibleForClick) {
+    if (auto* b = press->GetComponent<Button>()) b->Press();
+    if (auto* t = press->GetComponent<Toggle>()) t->Press();
+    if (auto* f = press->GetComponent<InputField>()) Focus(f);
+    FireTrigger(press, EventTrigger::Type::PointerClick, data);
+  }
+  if (SceneObject* drag = m_drag.get(); drag && m_dragging) {
+    if (ScrollRect* sr = drag->scrollRect(); Enabled(sr)) sr->EndDrag(data);
+    FireTrigger(drag, EventTrigger::Type::EndDrag, data);
+  }
+  m_dragging = false;
+  m_press = {};
+  m_drag = {};
+}
+
+void InputSystem::Wheel(Vec2 steps) {
+  Graphic* hit = Raycast(m_lastPos);
+  for (SceneObject* o = hit ? hit->sceneObject() : nullptr; o; o = o->parent()) {
+    if (ScrollRect* sr = o->scrollRect(); Enabled(sr) && sr->isActiveAndEnabled()) {
+      sr->Scroll(steps);
+      Deliver();
+      return;
+    }
+  }
+}
+
+void InputSystem::Back() { m_back = true; }
+
+void InputSystem::Escape() {
+  if (focusedField()) {
+    Focus(nullptr);
+    Deliver();
+    return;
+  }
+  m_back = true;
+}
+
+void InputSystem::Return() {
+  if (!focusedField()) return;
+  Focus(nullptr);
+  Deliver();
+}
+
+void InputSystem::Backspace() {
+  if (InputField* f = focusedField()) {
+    f->Backspace();
+    Deliver();
+  }
+}
+
+bool InputSystem::TypeText(std::string_view utf8) {
+  InputField* f = focusedField();
+  if (!f) return false;
+  f->Insert(utf8);
+  Deliver();
+  return true;
+}
+
+void InputSystem::Composition(std::string utf8) {
+  if (InputField* f = focusedField()) f->SetComposition(std::move(utf8));
+}
+
+InputSystem::HitCheck InputSystem::CheckHittable(SceneObject& object) {
+  HitCheck r;
+  if (!object.activeInHierarchy()) {
+    r.reason = "not active";
+    return r;
+  }
+  Refresh();
+  const RectTransform& rt = object.rectTransform();
+  if (rt.layoutStamp() != m_layout.stamp()) {
+    r.reason = "not under an active canvas";
+    return r;
+  }
+  r.point = rt.screenRect().center();
+  if (!rt.screenClip().Contains(r.point) ||
+      !RectF{0, 0, m_screen.x, m_screen.y}.Contains(r.point)) {
+    r.reason = "its centre is outside the visible area";
+    return r;
+  }
+  Graphic* hit = Raycast(r.point);
+  if (!hit) {
+    r.reason = "nothing takes a hit at its centre (no raycast target there)";
+    return r;
+  }
+  SceneObject* o = hit->sceneObject();
+  if (o == &object || o->IsDescendantOf(object)) {
+    r.hittable = true;
+    return r;
+  }
+  r.reason = "covered by " + o->Path();
+  return r;
+}
+
+}  // namespace lm

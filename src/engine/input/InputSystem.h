@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/scene/ObjectRef.h"
+#include "engine/scene/PointerData.h"
+#include "engine/scene/Vec2.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace lm {
+
+class World;
+class LayoutPass;
+class Graphic;
+class SceneObject;
+class InputField;
+
+// Turns pointer and key input into widget events. The raycast picks the topmost enabled
+// raycast-target graphic under the point (inside its clip) among the laid-out active objects;
+// hidden or covered objects get nothing. From the hit object upward, the first object with a
+// Button, Toggle, InputField or EventTrigger takes the press and the click, and the first with a
+// ScrollRect or EventTrigger takes the drag.
+//
+// | Input                        | Effect                                                      |
+// |------------------------------|-------------------------------------------------------------|
+// | primary down                 | press target shown pressed, EventTrigger PointerDown;        |
+// |                              | a focused input field elsewhere ends its edit                |
+// | move beyond the threshold    | drag begins (BeginDrag); a press target other than the drag  |
+// |                              | target is released and can no longer click                   |
+// | move while dragging          | Drag with the movement since the previous pointer event      |
+// | primary up                   | PointerUp to the press target; click when released over it;  |
+// |                              | EndDrag                                                      |
+// | wheel                        | the ScrollRect under the pointer scrolls                     |
+// | Escape released, secondary   | the back input of this frame                                 |
+// | button released              |                                                              |
+//
+// Positions are window pixels; the *Reference* variants take the 720×1280 reference grid (origin
+// top left, y down), scaled to the window.
+class InputSystem {
+ public:
+  // `layout` is the pass whose results the raycast reads; `refresh` re-runs it when the tree
+  // changed since (the input system marks it stale after every event it delivers).
+  InputSystem(World& world, const LayoutPass& layout, std::function<void()> refresh);
+
+  void SetScreenSize(Vec2 size) { m_screen = size; }
+  Vec2 screenSize() const { return m_screen; }
+  Vec2 ReferenceToScreen(Vec2 ref) const;
+  Vec2 ScreenToReference(Vec2 p) const;
+
+  // --- Frame ---------------------------------------------------------------------------------
+  // Clears the per-frame flags; the engine calls it before the frame's events.
+  void BeginFrame();
+  // The back input happened in this frame.
+  bool backPressed() const { return m_back; }
+  // A primary pointer release happened in this frame.
+  bool primaryReleased() const { return m_primaryReleased; }
+  void MarkLayoutStale() { m_stale = true; }
+
+  // --- Pointer -------------------------------------------------------------------------------
+  void PointerDown(Vec2 p, int button = 0);
+  void PointerMove(Vec2 p);
+  void PointerUp(Vec2 p, int button = 0);
+  void Wheel(Vec2 steps);
+  bool pointerDown() const { return m_down; }
+
+  // --- Keys and text -------------------------------------------------------------------------
+  void Back();
+  void Escape();
+  void Return();
+  void Backspace();
+  // Text for the focused input field; false when no field has the focus.
+  bool TypeText(std::string_view utf8);
+  void Composition(std::string utf8);
+  InputField* focusedField() const;
+  // Called with true when an input field takes the focus and false when it loses it (the window
+  // backend starts and stops SDL text input).
+  void SetTextInputHook(std::function<void(bool)> hook) { m_textHook = std::move(hook); }
+
+  // --- Queries -------------------------------------------------------------------------------
+  // The graphic that takes a hit at the point, or null.
+  Graphic* Raycast(Vec2 p);
+  struct HitCheck {
+    bool hittable = false;
+    Vec2 point;          // the object's centre, window pixels
+    std::string reason;  // why not
+  };
+  // Whether a press at the centre of the object's rectangle reaches it (or one of its children).
+  HitCheck CheckHittable(SceneObject& object);
+
+ private:
+  void Refresh();
+  void Focus(InputField* field);
+  void Release(Vec2 p);
+  void Deliver();
+  PointerData Data(Vec2 p) const;
+
+  World& m_world;
+  const LayoutPass& m_layout;
+  std::function<void()> m_refresh;
+  std::function<void(bool)> m_textHook;
+  Vec2 m_screen{720, 1280};
+  bool m_stale = true;
+  bool m_back = false;
+  bool m_primaryReleased = false;
+
+  bool m_down = false;
+  bool m_dragging = false;
+  bool m_eligibleForClick = false;
+  Vec2 m_pressPos;
+  Vec2 m_lastPos;
+  Vec2 m_delta;
+  ObjectRef m_press;
+  ObjectRef m_drag;
+  ObjectRef m_focus;
+};
+
+}  // namespace lm

@@ -1,0 +1,218 @@
+#include "engine/render/Engine.h"
+
+#include "engine/audio/MixerAudio.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlInput.h"
+#include "engine/io/Resources.h"
+#include "engine/platform/DevLog.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/SoftwareTarget.h"
+#include "engine/render/WindowBackend.h"
+#include "engine/scene/LayoutPass.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+
+#include <SDL.h>
+
+#include <exception>
+#include <map>
+
+namespace lm {
+
+struct Engine::Impl {
+  // Audio first so that clips (in resources) are released while the device is still open.
+  std::unique_ptr<AudioOutput> audio;
+  Resources resources;
+  World world;
+  LayoutPass layout;
+  std::unique_ptr<InputSystem> input;
+  std::unique_ptr<WindowBackend> window;
+  std::unique_ptr<SdlInput> sdlInput;
+  std::unique_ptr<FrameRenderer> renderer;
+  std::unique_ptr<SoftwareTarget> shotTarget;
+  std::unique_ptr<FrameRenderer> shotRenderer;
+  std::vector<std::shared_ptr<SceneLoad>> pendingScenes;
+  std::map<int, SceneLoadedHandler> sceneHandlers;
+  int lastHandler = 0;
+  std::int64_t frames = 0;
+  std::uint64_t startCounter = 0;
+};
+
+Engine::Engine(EngineOptions options) : m_options(std::move(options)), m_impl(std::make_unique<Impl>()) {
+  Impl& im = *m_impl;
+  Time::Reset();
+  im.startCounter = SDL_GetPerformanceCounter();
+  if (!m_options.headless) {
+    im.window = WindowBackend::Open(m_options.title, m_options.width, m_options.height);
+    if (!im.window) {
+      DevLog::Error("Engine: no window; running headless");
+      m_options.headless = true;
+    }
+  }
+  if (!m_options.headless && m_options.audio) im.audio = MixerAudio::Open();
+  if (!im.audio) im.audio = std::make_unique<SilentAudio>();
+  AudioOutput::Install(im.audio.get());
+  if (im.window) m_screen = im.window->outputSize();
+  im.resources.SetRasterScale(m_screen.y / 1280.0f);
+  im.input = std::make_unique<InputSystem>(im.world, im.layout,
+                                           [this] { m_impl->layout.Run(m_impl->world, m_screen); });
+  im.input->SetScreenSize(m_screen);
+  if (im.window) {
+    im.sdlInput = std::make_unique<SdlInput>(*im.input);
+    im.renderer = std::make_unique<FrameRenderer>(im.window->renderer(), im.resources.DefaultFont());
+    WindowBackend* w = im.window.get();
+    im.input->SetTextInputHook([w](bool on) { w->SetTextInput(on); });
+  }
+}
+
+Engine::~Engine() {
+  if (AudioOutput::Current() == m_impl->audio.get()) AudioOutput::Install(nullptr);
+}
+
+World& Engine::world() { return m_impl->world; }
+Resources& Engine::resources() { return m_impl->resources; }
+InputSystem& Engine::input() { return *m_impl->input; }
+AudioOutput& Engine::audio() { return *m_impl->audio; }
+LayoutPass& Engine::layout() { return m_impl->layout; }
+std::int64_t Engine::frameCount() const { return m_impl->frames; }
+double Engine::time() const { return Time::time(); }
+
+const RenderStats* Engine::renderStats() const {
+  return m_impl->renderer ? &m_impl->renderer->stats() : nullptr;
+}
+
+void Engine::RunPhase(const char* what, const std::function<void()>& phase) {
+  try {
+    phase();
+  } catch (const std::exception& e) {
+    DevLog::Error(std::string("Engine: ") + what + ": " + e.what());
+  } catch (...) {
+    DevLog::Error(std::string("Engine: ") + what + ": unknown exception");
+  }
+}
+
+void Engine::RunFrame() {
+  Impl& im = *m_impl;
+  ++im.frames;
+  double now = m_options.headless
+                   ? static_cast<double>(im.frames - 1) / 60.0
+                   : static_cast<double>(SDL_GetPerformanceCounter() - im.startCounter) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+  Time::BeginFrame(now);
+  im.input->BeginFrame();
+  if (!im.pendingScenes.empty()) {
+    auto pending = std::move(im.pendingScenes);
+    im.pendingScenes.clear();
+    for (auto& load : pending) RunScene(*load);
+  }
+  RunPhase("input", [this] { PumpEvents(); });
+  RunPhase("update", [&im] { im.world.UpdateBehaviours(); });
+  if (m_updateHook) RunPhase("update", m_updateHook);
+  im.layout.Run(im.world, m_screen);
+  im.input->MarkLayoutStale();
+  if (im.renderer) Render();
+  if (auto* silent = dynamic_cast<SilentAudio*>(im.audio.get())) silent->EndFrame();
+  RunPhase("destroy", [&im] { im.world.FlushDestroyed(); });
+}
+
+void Engine::RunFrames(int count) {
+  for (int i = 0; i < count && !m_quit; ++i) RunFrame();
+}
+
+void Engine::Run() {
+  while (!m_quit) {
+    std::uint64_t start = SDL_GetPerformanceCounter();
+    RunFrame();
+    if (!m_impl->window || !m_impl->window->vsync()) {
+      double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                     static_cast<double>(SDL_GetPerformanceFrequency());
+      if (spent < 1.0 / 60 && !m_options.headless) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+    }
+  }
+}
+
+void Engine::PumpEvents() {
+  Impl& im = *m_impl;
+  if (!im.window) return;
+  if (im.window->idle()) SDL_WaitEventTimeout(nullptr, 250);
+  im.sdlInput->SetPixelScale(im.window->pixelScale());
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) m_quit = true;
+    if (im.window->Handle(e)) {
+      Vec2 size = im.window->outputSize();
+      if (size.x > 0 && size.y > 0) {
+        m_screen = size;
+        im.input->SetScreenSize(size);
+        im.input->MarkLayoutStale();
+      }
+      continue;
+    }
+    im.sdlInput->Handle(e);
+  }
+}
+
+void Engine::Render() {
+  Impl& im = *m_impl;
+  im.renderer->Render(im.layout, im.world);
+  im.window->Present();
+}
+
+// --- Scenes ----------------------------------------------------------------------------------------
+
+std::shared_ptr<const Engine::SceneLoad> Engine::LoadSceneAsync(std::string name) {
+  auto load = std::make_shared<SceneLoad>();
+  load->name = std::move(name);
+  m_impl->pendingScenes.push_back(load);
+  return load;
+}
+
+std::vector<SceneObject*> Engine::LoadScene(std::string_view name) {
+  SceneLoad load;
+  load.name = std::string(name);
+  RunScene(load);
+  return load.roots;
+}
+
+void Engine::RunScene(SceneLoad& load) {
+  Impl& im = *m_impl;
+  LayoutResult result = im.resources.ReadScene(load.name);
+  load.errors = std::move(result.errors);
+  for (auto& root : result.roots) load.roots.push_back(&im.world.AddRoot(std::move(root)));
+  im.input->MarkLayoutStale();
+  // Handlers may add or remove handlers: run over a copy.
+  auto handlers = im.sceneHandlers;
+  for (auto& [id, handler] : handlers) {
+    RunPhase("scene loaded", [&] { handler(load.name, load.roots); });
+  }
+  load.done = true;
+}
+
+int Engine::AddSceneLoadedHandler(SceneLoadedHandler handler) {
+  m_impl->sceneHandlers.emplace(++m_impl->lastHandler, std::move(handler));
+  return m_impl->lastHandler;
+}
+
+void Engine::RemoveSceneLoadedHandler(int handle) { m_impl->sceneHandlers.erase(handle); }
+
+void Engine::UnloadAll() { m_impl->world.DestroyAll(); }
+
+// --- Screenshots -----------------------------------------------------------------------------------
+
+bool Engine::SaveScreenshot(const std::filesystem::path& png) {
+  Impl& im = *m_impl;
+  if (!im.shotTarget) {
+    im.shotTarget = std::make_unique<SoftwareTarget>(720, 1280);
+    if (!im.shotTarget->ok()) return false;
+    im.shotRenderer = std::make_unique<FrameRenderer>(im.shotTarget->renderer(), im.resources.DefaultFont());
+  }
+  if (!im.shotTarget->ok()) return false;
+  im.layout.Run(im.world, im.shotTarget->size());
+  im.shotRenderer->Render(im.layout, im.world);
+  im.input->MarkLayoutStale();  // the next raycast lays out for the real screen again
+  return im.shotTarget->SavePng(png);
+}
+
+}  // namespace lm

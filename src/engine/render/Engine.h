@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/scene/Vec2.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lm {
+
+class World;
+class Resources;
+class InputSystem;
+class AudioOutput;
+class LayoutPass;
+class SceneObject;
+struct RenderStats;
+
+struct EngineOptions {
+  // No window, no audio device, 1/60 s of time per frame, a 720×1280 screen.
+  bool headless = false;
+  int width = 540;
+  int height = 960;
+  std::string title = "Lindenmoor";
+  // Open the audio device (windowed runs only).
+  bool audio = true;
+};
+
+// The frame host: the window or the headless screen, the world, resources, input and audio.
+//
+// One frame (RunFrame):
+//   1. time: real seconds, or frame / 60 headless
+//   2. scenes requested with LoadSceneAsync are read and added, their loaded handlers run
+//   3. window and input events (headless: only what the caller injected through input())
+//   4. Behaviour Start/Update, then the update hook
+//   5. layout of every canvas for the screen size
+//   6. drawing and present (windowed only)
+//   7. the frame's destroys
+// Exceptions thrown by game code inside a phase are logged and the frame goes on. While the
+// window is hidden or unfocused, each frame first waits up to 250 ms for an event, so an idle
+// game runs at about four frames per second.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  World& world();
+  Resources& resources();
+  InputSystem& input();
+  AudioOutput& audio();
+  LayoutPass& layout();
+  bool headless() const { return m_options.headless; }
+  // Window pixels (720×1280 headless).
+  Vec2 screenSize() const { return m_screen; }
+
+  // --- Frames ----------------------------------------------------------------------------------
+  void RunFrame();
+  void RunFrames(int count);
+  // Frames until a quit is requested.
+  void Run();
+  void RequestQuit() { m_quit = true; }
+  bool quitRequested() const { return m_quit; }
+  std::int64_t frameCount() const;
+  double time() const;
+  // Called every frame after the behaviours' updates.
+  void SetUpdateHook(std::function<void()> hook) { m_updateHook = std::move(hook); }
+
+  // --- Scenes ----------------------------------------------------------------------------------
+  struct SceneLoad {
+    std::string name;
+    bool done = false;
+    std::vector<SceneObject*> roots;
+    std::vector<std::string> errors;
+  };
+  using SceneLoadedHandler =
+      std::function<void(const std::string& name, const std::vector<SceneObject*>& roots)>;
+  // Reads "Scenes/<name>.json" at the start of the next frame and adds its roots after the
+  // loaded ones; `done` turns true once its loaded handlers ran.
+  std::shared_ptr<const SceneLoad> LoadSceneAsync(std::string name);
+  // The same, at once; returns the added roots.
+  std::vector<SceneObject*> LoadScene(std::string_view name);
+  int AddSceneLoadedHandler(SceneLoadedHandler handler);
+  void RemoveSceneLoadedHandler(int handle);
+  // Destroys every root at the end of this frame (a restart).
+  void UnloadAll();
+
+  // --- Pictures --------------------------------------------------------------------------------
+  // Lays the world out at 720×1280 and draws it with the software renderer into a PNG.
+  bool SaveScreenshot(const std::filesystem::path& png);
+  // The window renderer's counters (null headless).
+  const RenderStats* renderStats() const;
+
+ private:
+  struct Impl;
+  void RunScene(SceneLoad& load);
+  void PumpEvents();
+  void RunPhase(const char* what, const std::function<void()>& phase);
+  void Render();
+
+  EngineOptions m_options;
+  std::unique_ptr<Impl> m_impl;
+  Vec2 m_screen{720, 1280};
+  bool m_quit = false;
+  std::function<void()> m_updateHook;
+};
+
+}  // namespace lm

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/render/RenderStats.h"
+#include "engine/render/SpriteTextures.h"
+#include "engine/render/TextCache.h"
+#include "engine/scene/Color.h"
+#include "engine/scene/RectF.h"
+
+#include <cstdint>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace lm {
+
+class LayoutPass;
+class World;
+class Image;
+class Text;
+class RectTransform;
+struct Font;
+
+// Draws a laid-out world into an SDL renderer, in the layout pass's order: images (simple,
+// sliced, filled, plain colour), texts from the text cache, the caret of a focused input field,
+// each inside its clip. Owns the textures it makes, so it lives as long as its SDL renderer.
+class FrameRenderer {
+ public:
+  // A texture copy as sent to SDL (recorded for benchmarks).
+  struct DrawRecord {
+    SDL_Texture* texture;
+    RectF src;
+    RectF dst;
+  };
+
+  FrameRenderer(SDL_Renderer* renderer, const Font* defaultFont);
+
+  // Clears with the main camera's background (black without one) and draws; does not present.
+  void Render(const LayoutPass& layout, const World& world);
+  const RenderStats& stats() const { return m_stats; }
+  // Every texture copy of the following frames is appended to `out` (null stops recording).
+  void SetRecorder(std::vector<DrawRecord>* out) { m_recorder = out; }
+  SDL_Renderer* sdl() const { return m_renderer; }
+
+ private:
+  void DrawImage(const Image& image, const RectTransform& rt);
+  void DrawSliced(SDL_Texture* tex, const Image& image, const RectF& dst, float pixelsPerUnit);
+  static RectF FilledPart(const RectF& r, const Image& image);
+  void DrawText(const Text& text, const RectTransform& rt);
+  void Copy(SDL_Texture* tex, const RectF& src, const RectF& dst);
+  void Fill(const RectF& r, Color c);
+  void Tint(SDL_Texture* tex, Color c);
+  void SetClip(const RectF& clip);
+
+  SDL_Renderer* m_renderer;
+  RenderStats m_stats;
+  SpriteTextures m_sprites;
+  TextCache m_texts;
+  std::vector<DrawRecord>* m_recorder = nullptr;
+  RectF m_window;
+  RectF m_clip;
+  bool m_clipSet = false;
+  std::uint64_t m_frame = 0;
+};
+
+}  // namespace lm

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/render/FontCache.h"
+#include "engine/render/RenderStats.h"
+#include "engine/scene/Color.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace lm {
+
+class Text;
+struct Font;
+
+// One texture per text, made again only when what it shows changes: the string or another
+// property (the text's revision), its colour, or its rectangle's size and scale in pixels.
+// Entries of texts not drawn for a while are dropped.
+class TextCache {
+ public:
+  struct Entry {
+    std::uint64_t revision = 0;
+    Color color;
+    int rectW = 0;
+    int rectH = 0;
+    float scale = 0;
+    SDL_Texture* texture = nullptr;
+    int texW = 0;
+    int texH = 0;
+    float offsetX = 0;  // block position inside the rectangle, pixels
+    float offsetY = 0;
+    int caretX = 0;  // caret inside the block, pixels
+    int caretY = 0;
+    int caretH = 0;
+    std::uint64_t lastFrame = 0;
+  };
+
+  TextCache(SDL_Renderer* renderer, RenderStats& stats, const Font* defaultFont);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // The entry for a text drawn in a rectangle of w × h pixels at `scale` pixels per unit.
+  const Entry& Get(const Text& text, int w, int h, float scale, std::uint64_t frame);
+  // Drops entries not used since `frame` - keepFrames.
+  void Sweep(std::uint64_t frame, std::uint64_t keepFrames);
+  std::size_t size() const { return m_entries.size(); }
+
+ private:
+  void Build(const Text& text, Entry& e);
+  int FitSize(const Text& text, const Font& font, int w, int h, float scale);
+
+  SDL_Renderer* m_renderer;
+  RenderStats& m_stats;
+  const Font* m_defaultFont;
+  FontCache m_fonts;
+  std::unordered_map<std::uint64_t, Entry> m_entries;
+};
+
+}  // namespace lm

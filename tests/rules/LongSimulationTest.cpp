@@ -14,6 +14,7 @@
 #include "data/ConstValue.h"
 #include "data/LoadableDataExtension.h"
 #include "engine/platform/PrefsStore.h"
+#include "rules/AttentivePlayer.h"
 #include "rules/RulesSession.h"
 #include "state/AccountInfo.h"
 #include "state/PrefsKey.h"
@@ -30,7 +31,7 @@ std::filesystem::path ShippedAssets() {
 class LongSimulation {
  public:
   explicit LongSimulation(std::uint32_t seed)
-      : m_session(ShippedAssets(), seed, LocalDateTime{2026, 3, 1, 8, 0, 0}), m_rng(seed) {}
+      : m_session(ShippedAssets(), seed, LocalDateTime{2026, 3, 1, 8, 0, 0}), m_player(m_session.model()), m_rng(seed) {}
 
   // Plays until the clock has moved `days` days on; returns the number of steps.
   int Play(int days) {
@@ -43,6 +44,8 @@ class LongSimulation {
     }
     return steps;
   }
+
+  int LivingCats() { return static_cast<int>(account().house.GetLiveCatz().size()); }
 
  private:
   const ILoader& data() const { return m_session.data(); }
@@ -74,7 +77,14 @@ class LongSimulation {
     const int roll = Draw(0, 1000);
     std::string what;
     try {
-      if (roll < 800) {
+      if (roll < 150) {
+        // A careful player's round takes the account where random taps rarely go: unlocks,
+        // level-ups, furnished rooms, mileage steps.
+        what = "attentive round";
+        m_player.BeginVisit();
+        m_player.PlayRound();
+        m_session.messages().Update();
+      } else if (roll < 800) {
         what = PlayerAction();
         m_session.messages().Update();
       } else if (roll < 940) {
@@ -173,6 +183,7 @@ class LongSimulation {
   }
 
   RulesSession m_session;
+  AttentivePlayer m_player;
   std::mt19937 m_rng;
 };
 
@@ -183,6 +194,7 @@ TEST(LongSimulationTest, ThirtyDaysOfRandomPlayKeepTheAccountSound) {
     LongSimulation simulation(seed);
     const int steps = simulation.Play(30);
     EXPECT_GT(steps, 1500);
+    EXPECT_GT(simulation.LivingCats(), 3);  // the run went past the first unlocks
   }
 }
 

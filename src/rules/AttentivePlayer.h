@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lm {
+
+class CatInfo;
+class ModelMgr;
+class ProductInfo;
+struct ItemData;
+
+// A player who looks after the house well, at the rules level: each round collects what is due
+// (finished jobs, achievements, the cat god's mileage), cures, answers events, reads letters,
+// feeds, plays, levels up and unlocks as soon as it can, furnishes the rooms, buys what it can
+// use from the shop and the peddler, and runs every job its hearts pay for. It calls the rules
+// only where the screens' own queries allow the action.
+//
+// Spending: food, remedies, toys and level-up materials are bought whenever they run short;
+// furniture only with the gold and gems beyond a reserve (the level-ups that wait only for money,
+// plus half of the next unlock), so that new cats and levels come first.
+class AttentivePlayer {
+ public:
+  struct Note {
+    enum class Kind { Unlock, LevelUp, Mileage, Achievement, JobDone };
+    Kind kind;
+    std::string id;  // cat id, reward item id, achievement id or job id
+    int value;       // the new level, the mileage step
+  };
+  using NoteSink = std::function<void(const Note&)>;
+
+  explicit AttentivePlayer(ModelMgr& model, NoteSink notes = {});
+
+  // A new look-in: toys may be used again.
+  void BeginVisit();
+  // Does every useful thing once; returns the number of actions taken.
+  int PlayRound();
+
+ private:
+  int CollectRewards();
+  int UsePouches();
+  int CareFor(CatInfo& cat);
+  int Feed(CatInfo& cat);
+  int LevelUpAndUnlock();
+  int Furnish();
+  int Buy(std::vector<ProductInfo>& products, bool atShop);
+  int RunJobs();
+
+  // Whether the player wants one more of the product's item, and can spend for it.
+  bool Wants(const ProductInfo& product);
+  bool WantsFurniture(const ItemData& item) const;
+  // The best use of a furniture piece: how much it would raise one living cat's slot score;
+  // `catId` receives that cat.
+  int FurnitureGain(const ItemData& item, std::string* catId) const;
+  int OwnedOf(bool (*match)(const ItemData&)) const;
+  int NeededMaterial(const std::string& itemId) const;
+  void ComputeReserve();
+  std::string BestFoodFor(const CatInfo& cat) const;
+  void Tell(Note::Kind kind, const std::string& id, int value) const;
+
+  ModelMgr& m_model;
+  NoteSink m_notes;
+  std::vector<std::string> m_playedThisVisit;
+  long long m_goldReserve = 0;
+  long long m_gemReserve = 0;
+};
+
+}  // namespace lm

@@ -61,8 +61,8 @@ def panels(out):
     svg.rect(3, 3, 90, 88, r=26, fill=P.WHITE, stroke=P.INK, sw=3.5)
     sliced(out, "panel_speech", svg, [30, 30, 30, 30])
     svg = _doc(48)
-    svg.path("M4 2L44 2L10 44Z", fill=P.WHITE)
-    svg.path("M4 3.5L10 44L44 3.5", stroke=P.INK, sw=3.5, cap="round")
+    svg.path("M8 0Q14 26 4 44Q30 34 42 0Z", fill=P.WHITE)
+    svg.path("M8 0Q14 26 4 44Q30 34 42 0", stroke=P.INK, sw=3.5, cap="round")
     out["speech_tail"] = svg.text()
     # wooden name tag
     svg = _doc(128, 56)
@@ -202,7 +202,14 @@ def controls(out):
     out["star_empty"] = svg.text()
     svg = _doc(64)
     S.star(svg, 32, 32, 27, fill="#e7dccd", ink=P.GREY_DEEP, shine=False)
-    svg.path("M32 6L32 52L16 60L19 42L6 28L24 24Z", fill=P.GOLD, stroke=P.INK, sw=2.6)
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + math.pi * i / 5
+        rr = 27 if i % 2 == 0 else 13.5
+        pts.append((32 + rr * math.cos(a), 32 + rr * math.sin(a) + 2.2))
+    half = geom.clip(geom.rounded(pts, 2.2, 3), [(0, 0), (32, 0), (32, 64), (0, 64)])
+    svg.poly(half, fill=P.GOLD)
+    svg.poly(geom.rounded(pts, 2.2, 3), stroke=P.INK, sw=2.6)
     out["star_half"] = svg.text()
 
 
@@ -286,7 +293,7 @@ def icons(out):
                    fill=c, stroke=P.INK, sw=3.5)
         s.rect(10, 14, 76, 10, r=5, fill=P.CORAL_DEEP, stroke=P.INK, sw=3.5)
     _icon(out, "icon_tab_shop", shop)
-    _icon(out, "icon_tab_inven", lambda s: (S.bag(s, 48, 50, 36), S.paw(s, 48, 60, 12, fill=P.WOOD, ink=P.WOOD)))
+    _icon(out, "icon_tab_inven", lambda s: (S.bag(s, 48, 52, 42), S.paw(s, 48, 64, 14, fill=P.WOOD, ink=P.WOOD)))
 
     def job(s):
         s.rect(30, 18, 36, 20, r=8, stroke=P.INK, sw=6)

@@ -1,0 +1,67 @@
+#include "engine/driver/EngineScriptHost.h"
+
+#include "engine/driver/ScenePathProbe.h"
+#include "engine/driver/ScriptFailure.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/scene/SceneObject.h"
+
+namespace lm {
+namespace {
+
+Vec2 ToVec(ScriptPoint p) { return {p.x, p.y}; }
+
+}  // namespace
+
+EngineScriptHost::EngineScriptHost(World& world, InputSystem& input, VirtualWallClock& clock, Hooks hooks)
+    : SceneScriptHost(world), m_world(world), m_input(input), m_clock(clock), m_hooks(std::move(hooks)) {}
+
+void EngineScriptHost::StepFrame() {
+  if (!m_hooks.runFrame) throw ScriptFailure("this run cannot step frames");
+  m_hooks.runFrame([this] { DeliverInput(); });
+  if (!m_queued.empty()) throw ScriptFailure("the frame did not take the script's input");
+}
+
+void EngineScriptHost::DeliverInput() {
+  // Move the queue out first: an action may make a listener run script-visible code.
+  std::vector<std::function<void()>> actions = std::move(m_queued);
+  m_queued.clear();
+  for (const auto& action : actions) action();
+}
+
+ScriptPoint EngineScriptHost::TapPoint(std::string_view path) {
+  std::string detail;
+  SceneObject* object = ScenePathProbe::Resolve(m_world, path, &detail);
+  if (!object) throw ScriptFailure("cannot tap: no such object: " + detail);
+  if (!object->activeInHierarchy()) throw ScriptFailure("cannot tap: " + ScenePathProbe::HiddenBy(*object));
+  const InputSystem::HitCheck hit = m_input.CheckHittable(*object);
+  if (!hit.hittable) throw ScriptFailure("cannot tap: " + hit.reason);
+  const Vec2 ref = m_input.ScreenToReference(hit.point);
+  return {ref.x, ref.y};
+}
+
+void EngineScriptHost::PointerDown(ScriptPoint at) {
+  Queue([this, at] { m_input.PointerDown(m_input.ReferenceToScreen(ToVec(at))); });
+}
+void EngineScriptHost::PointerMove(ScriptPoint to) {
+  Queue([this, to] { m_input.PointerMove(m_input.ReferenceToScreen(ToVec(to))); });
+}
+void EngineScriptHost::PointerUp(ScriptPoint at) {
+  Queue([this, at] { m_input.PointerUp(m_input.ReferenceToScreen(ToVec(at))); });
+}
+void EngineScriptHost::Back() { Queue([this] { m_input.Back(); }); }
+
+// Checked now, so the failure lands on the script's `type` line; the text goes in with the frame.
+void EngineScriptHost::Type(std::string_view utf8) {
+  if (!m_input.focusedField()) throw ScriptFailure("no input field has the focus");
+  Queue([this, text = std::string(utf8)] { m_input.TypeText(text); });
+}
+
+void EngineScriptHost::Screenshot(const std::filesystem::path& file) {
+  if (!m_hooks.screenshot) throw ScriptFailure("screenshots are not available in this run");
+  if (!m_hooks.screenshot(file)) throw ScriptFailure("cannot write the screenshot " + file.string());
+}
+
+PrefsStore& EngineScriptHost::Prefs() { return PrefsStore::Current(); }
+
+}  // namespace lm

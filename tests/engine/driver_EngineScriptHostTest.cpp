@@ -1,0 +1,131 @@
+// Scripts against a small real scene through the engine's layout pass and input system: taps by
+// path reach buttons and input fields (at any window size), covered or hidden objects refuse the
+// tap, and input lands inside the frame so the back input counts for that frame.
+
+#include <gtest/gtest.h>
+
+#include "engine/driver/EngineScriptHost.h"
+#include "engine/driver/ScriptRunner.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/platform/VirtualWallClock.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/InputField.h"
+#include "engine/scene/LayoutPass.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "support/LogProbe.h"
+
+namespace lm {
+namespace {
+
+// A box of `size` reference pixels whose centre is `offset` from the canvas centre (y up).
+SceneObject& Box(SceneObject& parent, const char* name, Vec2 offset, Vec2 size) {
+  SceneObject& o = parent.CreateChild(name);
+  o.rectTransform().SetAnchoredPosition(offset);
+  o.rectTransform().SetSizeDelta(size);
+  o.AddComponent<Image>();
+  return o;
+}
+
+class EngineScriptHostTest : public ::testing::TestWithParam<Vec2> {
+ protected:
+  EngineScriptHostTest() {
+    SceneObject& canvas = world.CreateRoot("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.rectTransform().SetAnchors({0, 0}, {1, 1});
+    canvas.rectTransform().SetSizeDelta({0, 0});
+    Box(canvas, "btn_ok", {0, 300}, {200, 100}).AddComponent<Button>().onClick().AddListener([this] { ++clicks; });
+    Box(canvas, "btn_under", {0, 0}, {200, 100}).AddComponent<Button>().onClick().AddListener([this] { ++clicks; });
+    Box(canvas, "img_cover", {0, 0}, {400, 400});
+    Box(canvas, "pnl_hidden", {0, -400}, {100, 100}).SetActive(false);
+    Box(canvas, "input_name", {0, -300}, {300, 80}).AddComponent<InputField>();
+    input.SetScreenSize(GetParam());
+  }
+
+  // One frame as the core runs it: begin, events, behaviours, layout.
+  void RunFrame(const std::function<void()>& deliverInput) {
+    input.BeginFrame();
+    deliverInput();
+    if (input.backPressed()) ++backs;
+    world.UpdateBehaviours();
+    layout.Run(world, input.screenSize());
+    clock.AdvanceFrame(60);
+    world.FlushDestroyed();
+  }
+
+  ScriptRunner::Report Run(std::string_view script) {
+    EngineScriptHost host(world, input, clock,
+                          {[this](const std::function<void()>& deliver) { RunFrame(deliver); },
+                           [](const std::filesystem::path& file) { return file != "unwritable.png"; }});
+    return ScriptRunner(host).RunText(script);
+  }
+  std::string FailureOf(std::string_view script) {
+    const auto report = Run(script);
+    return report.ok ? "" : report.errors.front().reason;
+  }
+
+  World world;
+  LayoutPass layout;
+  InputSystem input{world, layout, [this] { layout.Run(world, input.screenSize()); }};
+  VirtualWallClock clock{LocalDateTime{2026, 3, 1, 9}};
+  int clicks = 0;
+  int backs = 0;
+  test::LogProbe log;
+};
+
+TEST_P(EngineScriptHostTest, TapsTypingAndBackReachTheWidgets) {
+  const auto report = Run(
+      "tap Canvas/btn_ok\n"
+      "tap-at 360 340\n"
+      "tap Canvas/input_name\n"
+      "type \"Mo chi\"\n"
+      "expect-text Canvas/input_name \"Mo chi\"\n"
+      "key back\n");
+  ASSERT_TRUE(report.ok) << report.errors.front().reason;
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(backs, 1);
+  EXPECT_EQ(report.framesRun, 8);
+  EXPECT_EQ(clock.Now().ToString(), "2026-03-01T09:00:00");
+  EXPECT_EQ(clock.Now().subTicks, 8 * LocalDateTime::kTicksPerSecond / 60);
+}
+
+TEST_P(EngineScriptHostTest, HiddenCoveredOrMissingObjectsCannotBeTapped) {
+  struct Case {
+    const char* script;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"tap Canvas/btn_under", "cannot tap: covered by Canvas/img_cover"},
+      {"tap Canvas/pnl_hidden", "cannot tap: hidden by Canvas/pnl_hidden (inactive)"},
+      {"tap Canvas/btn_gone", "cannot tap: no such object: no child \"btn_gone\" under Canvas"},
+      {"type hello", "no input field has the focus"},
+      {"screenshot unwritable.png", "cannot write the screenshot unwritable.png"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FailureOf(c.script).substr(0, std::string(c.reason).size()), c.reason) << c.script;
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(Run("tap-at 360 640\nscreenshot shot.png").ok);  // the cover swallows the press
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_P(EngineScriptHostTest, AccountComesFromTheProcessStoreAndAFrameMustTakeTheInput) {
+  PrefsStore::SetCurrent(PrefsStore::InMemory());
+  PrefsStore::Current().SetString("Account", R"({"money":{"m_gold":1500}})");
+  EXPECT_TRUE(Run("expect-account /money/m_gold 1500").ok);
+  PrefsStore::SetCurrent(nullptr);
+
+  EngineScriptHost careless(world, input, clock, {[](const std::function<void()>&) {}, {}});
+  const auto report = ScriptRunner(careless).RunText("frames 1\ntap Canvas/btn_ok");
+  ASSERT_FALSE(report.ok);
+  EXPECT_EQ(report.errors.front().line, 2);
+  EXPECT_EQ(report.errors.front().reason, "the frame did not take the script's input");
+  EXPECT_EQ(clicks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, EngineScriptHostTest, ::testing::Values(Vec2{720, 1280}, Vec2{540, 960}));
+
+}  // namespace
+}  // namespace lm

@@ -261,12 +261,15 @@ void LayoutReader::ReadField(SceneObject& o, Component& c, const FieldSpec& f,
     m_refs.push_back({&o, &c, &f, std::get<std::string>(*value)});
     return;
   }
-  if (value && (f.type == FieldType::Sprite || f.type == FieldType::Font ||
-                f.type == FieldType::Clip)) {
+  if (!value) {
+    Error(o, c, Quote(f.name) + ": " + error + " (got " + JsonField::Show(v) + ")");
+    return;
+  }
+  if (f.type == FieldType::Sprite || f.type == FieldType::Font || f.type == FieldType::Clip) {
     value = ResolveResource(f, std::get<std::string>(*value), error);
   }
   if (value) error = f.set(c, *value);
-  if (!error.empty()) Error(o, c, Quote(f.name) + ": " + error + " (got " + JsonField::Show(v) + ")");
+  if (!error.empty()) Error(o, c, Quote(f.name) + ": " + error);
 }
 
 void LayoutReader::ReadListeners(SceneObject& o, Component& c, const ComponentKind& kind,

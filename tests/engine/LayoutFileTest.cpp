@@ -1,0 +1,209 @@
+#include "FixtureAssets.h"
+
+#include "engine/io/LayoutLoader.h"
+#include "engine/io/Resources.h"
+#include "engine/platform/DevLog.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/CallRegistry.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/EngineKinds.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Text.h"
+#include "engine/scene/Toggle.h"
+#include "engine/scene/ToggleGroup.h"
+#include "engine/scene/World.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace lm {
+namespace {
+
+// A game component as the game would register one: an enum, a number and an object reference.
+class Marker final : public ComponentOf<Marker, Behaviour> {
+ public:
+  static constexpr std::string_view kKind = "Marker";
+  enum class Mode { Open, Click };
+  Mode mode = Mode::Open;
+  float weight = 0;
+  SceneObject* target = nullptr;
+  int pokes = 0;
+  void RemapReferences(const CloneMap& map) override { target = map.Map(target); }
+};
+
+struct Registries {
+  ComponentRegistry kinds;
+  CallRegistry calls;
+  Registries() {
+    EngineKinds::RegisterKinds(kinds);
+    EngineKinds::RegisterCalls(calls);
+    kinds.Register<Marker>()
+        .Enum("mode", &Marker::mode, {"Open", "Click"})
+        .Field("weight", &Marker::weight)
+        .Field("target", &Marker::target);
+    calls.RegisterComponentCall<Marker>("Marker.Poke", CallArgType::None, {},
+                                        [](Marker& m, const CallArg&) { ++m.pokes; });
+  }
+};
+
+class QuietLog {
+ public:
+  QuietLog() { DevLog::SetEchoToStderr(false); }
+  ~QuietLog() { DevLog::SetEchoToStderr(true); }
+};
+
+TEST(LayoutFile, BuildsObjectsComponentsAndListeners) {
+  FixtureAssets assets;
+  Resources res;
+  LayoutResult r = res.ReadScene("Menu");
+  ASSERT_TRUE(r.ok()) << r.errors.front();
+  ASSERT_EQ(r.roots.size(), 2u);
+  SceneObject& menu = *r.roots[0];
+  EXPECT_EQ(r.roots[1]->tag(), "EditorOnly");
+
+  SceneObject* btn = menu.Find("btn_open");
+  ASSERT_NE(btn, nullptr);
+  EXPECT_EQ(btn->rectTransform().anchoredPosition(), (Vec2{20, -20}));
+  EXPECT_EQ(btn->rectTransform().pivot(), (Vec2{0, 1}));
+  ASSERT_NE(btn->GetComponent<Image>()->sprite(), nullptr);
+  EXPECT_EQ(btn->GetComponent<Image>()->sprite()->name(), "red_box");
+  Text* label = menu.Find("btn_open/Text")->GetComponent<Text>();
+  EXPECT_EQ(label->text(), "Open");
+  EXPECT_EQ(label->alignment(), TextAnchor::MiddleCenter);
+  EXPECT_EQ(label->color(), (Color{255, 255, 255, 255}));
+
+  SceneObject* panel = menu.Find("pnl_job");
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(panel->tag(), "Panel");
+  btn->GetComponent<Button>()->onClick().Invoke();
+  EXPECT_TRUE(panel->activeSelf());
+}
+
+TEST(LayoutFile, GameKindsReadTheirFieldsAndCalls) {
+  Registries reg;
+  LayoutLoader loader(reg.kinds, reg.calls, {});
+  LayoutResult r = loader.ReadTemplate("Prefabs/Test/m.json", R"({
+    "components": [ { "kind": "Marker", "mode": "Click", "weight": 2.5, "target": "child" },
+                    { "kind": "Button", "listeners": [
+                      { "event": "onClick", "target": ".", "call": "Marker.Poke" } ] } ],
+    "children": [ { "name": "child" } ] })", "m");
+  ASSERT_TRUE(r.ok()) << r.errors.front();
+  SceneObject& m = *r.roots[0];
+  EXPECT_EQ(m.name(), "m");
+  Marker* marker = m.GetComponent<Marker>();
+  EXPECT_EQ(marker->mode, Marker::Mode::Click);
+  EXPECT_EQ(marker->weight, 2.5f);
+  EXPECT_EQ(marker->target, m.child(0));
+
+  // A clone's references and file listeners point into the clone.
+  auto copy = m.CloneDetached();
+  EXPECT_EQ(copy->GetComponent<Marker>()->target, copy->child(0));
+  copy->GetComponent<Button>()->onClick().Invoke();
+  EXPECT_EQ(copy->GetComponent<Marker>()->pokes, 1);
+  EXPECT_EQ(marker->pokes, 0);
+}
+
+TEST(LayoutFile, ClonedSlotsJoinTheGroupAndDriveTheirOwnPanels) {
+  QuietLog quiet;
+  FixtureAssets assets;
+  Resources res;
+  World world;
+  SceneObject* list = res.LoadTemplate("Prefabs/Slots/list")->Clone(nullptr);
+  EXPECT_EQ(list, nullptr) << "a template sits outside any world";
+  list = &world.AddRoot(res.LoadTemplate("Prefabs/Slots/list")->CloneDetached());
+  ToggleGroup& group = *list->GetComponent<ToggleGroup>();
+  SceneObject* a = list->child(0);
+  SceneObject* b = a->Clone(list);
+  ASSERT_EQ(group.toggles().size(), 2u);
+
+  a->GetComponent<Toggle>()->SetIsOn(true);
+  b->GetComponent<Toggle>()->SetIsOn(true);
+  EXPECT_FALSE(a->GetComponent<Toggle>()->isOn());
+  EXPECT_FALSE(a->Find("detail")->activeSelf()) << "the group switched a off, its listener ran";
+  EXPECT_TRUE(b->Find("detail")->activeSelf());
+  EXPECT_EQ(a->Find("check")->GetComponent<Image>()->fade(), 0.0f);
+  EXPECT_EQ(b->Find("check")->GetComponent<Image>()->fade(), 1.0f);
+}
+
+TEST(LayoutFile, ErrorsNameTheFileAndTheObjectPath) {
+  QuietLog quiet;
+  FixtureAssets assets;
+  Resources res;
+  LayoutResult r = res.ReadScene("Broken");
+  const char* expected[] = {
+      "Scenes/Broken.json: Broken/a: unknown component kind \"Sparkle\"",
+      "Scenes/Broken.json: Broken/b: Image: unknown field \"colour\"",
+      "Scenes/Broken.json: Broken/c: Image: \"fillAmount\": expected number (got \"full\")",
+      "Scenes/Broken.json: Broken/f: Image: \"sprite\": unknown sprite \"no_such_sprite\"",
+      "Scenes/Broken.json: Broken/g: unknown key \"size\"",
+      "Scenes/Broken.json: Broken/d: Button: listener 0 (onClick): target \"../nope\" not found",
+      "Scenes/Broken.json: Broken/e: Button: listener 0 (onClick): Toggle.SetIsOn needs a Toggle on Broken",
+  };
+  for (const char* e : expected) {
+    EXPECT_NE(std::find(r.errors.begin(), r.errors.end(), e), r.errors.end()) << "missing: " << e;
+  }
+  EXPECT_EQ(r.errors.size(), std::size(expected));
+  ASSERT_EQ(r.roots.size(), 1u) << "what could be read is still there";
+  EXPECT_NE(r.roots[0]->Find("g"), nullptr);
+}
+
+TEST(LayoutFile, RejectsMalformedFilesAndListeners) {
+  QuietLog quiet;
+  Registries reg;
+  LayoutLoader loader(reg.kinds, reg.calls, {});
+  struct Case {
+    const char* json;
+    const char* error;
+  } cases[] = {
+      {R"({"roots": [ {"name": "x",)", "t.json: JSON error at offset"},
+      {R"({"root": []})", "t.json: unknown key \"root\""},
+      {R"({"roots": [ {"children": [ {"active": true} ]} ]})", "t.json: root 0 has no \"name\""},
+      {R"({"roots": [ {"name": "x", "children": [ {"active": 1} ]} ]})", "t.json: x: child 0 has no \"name\""},
+      {R"({"roots": [ {"name": "x", "active": "yes"} ]})", "t.json: x: \"active\" must be a bool"},
+      {R"({"roots": [ {"name": "x", "rect": {"pivot": [1]}} ]})", "t.json: x: rect: \"pivot\" must be [x, y]"},
+      {R"({"roots": [ {"name": "x", "components": [ {"kind": "Image"}, {"kind": "Image"} ]} ]})",
+       "t.json: x: a second Image"},
+      {R"({"roots": [ {"name": "x", "components": [ {"kind": "Text", "alignment": "Middle"} ]} ]})",
+       "t.json: x: Text: \"alignment\": expected one of"},
+      {R"({"roots": [ {"name": "x", "components": [ {"kind": "Button", "listeners": [
+          {"event": "onTap", "target": ".", "call": "SetActive"} ]} ]} ]})",
+       "t.json: x: Button: listener 0: no event \"onTap\""},
+      {R"({"roots": [ {"name": "x", "components": [ {"kind": "Button", "listeners": [
+          {"event": "onClick", "target": ".", "call": "Explode"} ]} ]} ]})",
+       "t.json: x: Button: listener 0: unknown call \"Explode\""},
+      {R"({"roots": [ {"name": "x", "components": [ {"kind": "Button", "listeners": [
+          {"event": "onClick", "target": ".", "call": "SetActive", "arg": "on"} ]} ]} ]})",
+       "t.json: x: Button: listener 0: SetActive takes a bool, not a string"},
+      {R"({"roots": [ {"name": "x", "components": [ {"kind": "Toggle", "group": "."} ]} ]})",
+       "t.json: x: Toggle: \"group\": no ToggleGroup on x"},
+  };
+  for (const Case& c : cases) {
+    LayoutResult r = loader.ReadScene("t.json", c.json);
+    ASSERT_FALSE(r.errors.empty()) << c.json;
+    EXPECT_EQ(r.errors.front().rfind(c.error, 0), 0u) << r.errors.front();
+  }
+}
+
+TEST(LayoutFile, DynamicListenerArgumentsFollowTheEventValue) {
+  Registries reg;
+  LayoutLoader loader(reg.kinds, reg.calls, {});
+  LayoutResult r = loader.ReadScene("t.json", R"({"roots": [ {"name": "tab",
+    "components": [ {"kind": "Toggle", "listeners": [
+      {"event": "onValueChanged", "target": "pnl", "call": "SetActive"},
+      {"event": "onValueChanged", "target": "always", "call": "SetActive", "arg": true} ]} ],
+    "children": [ {"name": "pnl"}, {"name": "always", "active": false} ]} ]})");
+  ASSERT_TRUE(r.ok()) << r.errors.front();
+  SceneObject& tab = *r.roots[0];
+  tab.GetComponent<Toggle>()->SetIsOn(true);
+  EXPECT_TRUE(tab.Find("pnl")->activeSelf());
+  tab.GetComponent<Toggle>()->SetIsOn(false);
+  EXPECT_FALSE(tab.Find("pnl")->activeSelf());
+  EXPECT_TRUE(tab.Find("always")->activeSelf());
+}
+
+}  // namespace
+}  // namespace lm

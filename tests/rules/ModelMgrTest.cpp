@@ -208,14 +208,18 @@ TEST_F(ModelMgrTest, RangeIsMinInclusiveMaxExclusive) {
   EXPECT_EQ(seen, (std::set<int>{10, 11, 12}));
 }
 
-TEST_F(ModelMgrTest, InitAfterClearSetsUpANewAccount) {
-  InitAccount();
-  Slot("Food_A").amount = 0;
-  account().Save();
+TEST_F(ModelMgrTest, DamagedSaveFailsInitAndAClearedAccountStartsAgain) {
+  PrefsStore::Current().SetString(PrefsKey::ACCOUNT, "{\"inCreated\":tru");
+  AccountInfo::Util::Unload();
+  EXPECT_ANY_THROW(model.Init());
+  // The boot's recovery: clear, then set up again (before the message manager exists).
+  Global::SetMessage(nullptr);
   AccountInfo::Util::Clear();
-  InitAccount();
-  EXPECT_EQ(Slot("Food_A").amount, 5);
+  model.Init();
+  Global::SetMessage(&messages);
   EXPECT_TRUE(account().inCreated);
+  EXPECT_EQ(Slot("Food_A").amount, 5);
+  EXPECT_EQ(Saved().ToJson(), account().ToJson());
 }
 
 }  // namespace

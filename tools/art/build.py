@@ -1,6 +1,11 @@
 #!/usr/bin/env python3
 """Writes every generated asset of Lindenmoor: sprites (SVG) into assets/Atlas/<folder>/ and
-templates (JSON) into assets/Prefabs/. Run from anywhere: python3 tools/art/build.py"""
+templates (JSON) into assets/Prefabs/<folder>/, from the item and cat-state tables.
+
+    python3 tools/art/build.py           # write (files no generator makes any more are removed)
+    python3 tools/art/build.py --check   # only compare; exit 1 when the committed files differ
+
+The title images (tools/art/titles.py) and the sounds (tools/audio/synth.py) have their own tools."""
 
 import json
 import os
@@ -23,75 +28,72 @@ import prefabs  # noqa: E402
 import ui  # noqa: E402
 
 
-def write_folder(folder, sprites):
-    path = os.path.join(ASSETS, "Atlas", folder)
-    os.makedirs(path, exist_ok=True)
-    stale = {f for f in os.listdir(path) if f.endswith(".svg")}
-    for name, text in sorted(sprites.items()):
-        fn = name + ".svg"
-        stale.discard(fn)
-        full = os.path.join(path, fn)
-        old = open(full).read() if os.path.exists(full) else None
-        if old != text:
-            with open(full, "w") as f:
-                f.write(text)
-    for fn in stale:                      # sprites no generator makes any more
-        os.remove(os.path.join(path, fn))
-    return len(sprites)
-
-
-def items():
-    with open(os.path.join(ASSETS, "Data", "Item.json")) as f:
+def table(name):
+    with open(os.path.join(ASSETS, "Data", name + ".json")) as f:
         return json.load(f)["stockz"]
 
 
-FOLDERS = {
-    "Furniture": [lambda out: furniture.build(out, items())],
-    "Character": [cats.build, npcs.build],
-    "Use": [lambda out: goods.build(out, items())],
-    "Common": [ui.build, lobby.build, places.build, badges.build],
-}
-
-
-def states():
-    with open(os.path.join(ASSETS, "Data", "CatState.json")) as f:
-        return json.load(f)["stockz"]
+def sprite_folders(items):
+    """{atlas folder: {sprite name: svg text}}"""
+    builders = {
+        "Furniture": [lambda out: furniture.build(out, items)],
+        "Character": [cats.build, npcs.build],
+        "Use": [lambda out: goods.build(out, items)],
+        "Common": [ui.build, lobby.build, places.build, badges.build],
+    }
+    folders = {}
+    for folder, steps in builders.items():
+        sprites = {}
+        for step in steps:
+            step(sprites)
+        folders[folder] = sprites
+    return folders
 
 
 def compact_json(value):
     """Indented JSON with short arrays of numbers kept on one line."""
     text = json.dumps(value, indent=1, ensure_ascii=False)
-    return re.sub(r"\[\s*(-?[\d.]+),\s*(-?[\d.]+)\s*\]", r"[\1, \2]", text)
+    return re.sub(r"\[\s*(-?[\d.]+),\s*(-?[\d.]+)\s*\]", r"[\1, \2]", text) + "\n"
 
 
-def write_templates(folders):
-    n = 0
-    for folder, templates in folders.items():
-        path = os.path.join(ASSETS, "Prefabs", folder)
-        os.makedirs(path, exist_ok=True)
-        stale = {f for f in os.listdir(path) if f.endswith(".json")}
-        for name, t in sorted(templates.items()):
-            fn = name + ".json"
-            stale.discard(fn)
-            text = compact_json(t) + "\n"
-            full = os.path.join(path, fn)
-            if not os.path.exists(full) or open(full).read() != text:
+def sync(path, ext, files, check):
+    """Makes the folder hold exactly these files of its kind; returns the names that differ."""
+    os.makedirs(path, exist_ok=True)
+    stale = {f for f in os.listdir(path) if f.endswith(ext)}
+    differ = []
+    for name, text in sorted(files.items()):
+        full = os.path.join(path, name + ext)
+        stale.discard(name + ext)
+        old = open(full).read() if os.path.exists(full) else None
+        if old != text:
+            differ.append(name)
+            if not check:
                 with open(full, "w") as f:
                     f.write(text)
-            n += 1
+    differ += sorted(stale)
+    if not check:
         for fn in stale:
             os.remove(os.path.join(path, fn))
-    return n
+    return differ
 
 
-def main():
-    for folder, builders in FOLDERS.items():
-        sprites = {}
-        for b in builders:
-            b(sprites)
-        print("%s: %d sprites" % (folder, write_folder(folder, sprites)))
-    print("Prefabs: %d templates" % write_templates(prefabs.build(items(), states())))
+def main(argv):
+    check = "--check" in argv
+    items = table("Item")
+    differ = []
+    for folder, sprites in sprite_folders(items).items():
+        changed = sync(os.path.join(ASSETS, "Atlas", folder), ".svg", sprites, check)
+        differ += ["Atlas/%s/%s" % (folder, n) for n in changed]
+        print("Atlas/%s: %d sprites" % (folder, len(sprites)))
+    for folder, templates in prefabs.build(items, table("CatState")).items():
+        texts = {name: compact_json(t) for name, t in templates.items()}
+        changed = sync(os.path.join(ASSETS, "Prefabs", folder), ".json", texts, check)
+        differ += ["Prefabs/%s/%s" % (folder, n) for n in changed]
+    if check and differ:
+        print("art: %d file(s) differ from their generator: %s" % (len(differ), ", ".join(differ[:10])))
+        return 1
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))

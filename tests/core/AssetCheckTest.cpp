@@ -1,0 +1,134 @@
+// The asset checks: the shipped assets pass, and each kind of fault in a small assets folder is
+// reported once, by name.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/AssetCheck.h"
+#include "support/TempDir.h"
+
+namespace lm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+TEST(AssetCheckTest, TheShippedAssetsProvideEverythingTheTablesAndLayoutsName) {
+  const char* env = std::getenv("LM_ASSETS");
+  const fs::path assets = env && *env ? fs::path(env) : fs::path(LM_TEST_DIR) / ".." / "assets";
+  const std::vector<std::string> violations = AssetCheck(assets).Check();
+  EXPECT_TRUE(violations.empty()) << Joined(violations);
+}
+
+constexpr const char* kSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#ffeedd"/></svg>)";
+
+// The smallest assets folder that passes: one cat with two poses, one rug, one food and one of
+// every other named sprite.
+void WriteValidAssets(const TempDir& dir) {
+  dir.Write("Data/CatState.json",
+            R"({"stockz":[{"id":"Idle","sprite":"idle","bubble":""},{"id":"Sleep","sprite":"sleep","bubble":"bubble_sleep"}]})");
+  dir.Write("Data/Cat.json", R"({"stockz":[{"id":"Cat_1","refName":"c1","eatSpriteName":"c1_eat"}]})");
+  dir.Write("Data/Item.json",
+            R"({"stockz":[{"id":"rug_a","type":"Furniture","equipType":"Rug","refName":"rug_a","iconName":"icon_rug_a"},)"
+            R"({"id":"food_a","type":4,"equipType":0,"refName":"","iconName":"icon_food_a"}]})");
+  dir.Write("Data/Job.json", R"({"stockz":[{"id":1,"icon":"job_1"}]})");
+  dir.Write("Data/Memo.json", R"({"stockz":[{"id":1,"bg":""}]})");
+  dir.Write("Data/Event.json", R"({"stockz":[{"id":1,"eventBg":"walk_park","scriptz":[{"portrait":"npc_butler"}]}]})");
+  dir.Write("Data/Achieve.json", R"({"stockz":[{"id":1,"icon":"achieve_cup"}]})");
+  dir.Write("Data/NpcSpeak.json", R"({"stockz":[{"id":1,"portrait":"npc_butler"}]})");
+  for (const char* s : {"Character/c1_idle", "Character/c1_face", "Character/c1_hide", "Character/c1_eat",
+                        "Character/c1_sleep", "Character/npc_butler", "Furniture/rug_a", "Furniture/icon_rug_a",
+                        "Use/icon_food_a", "Common/bubble_sleep", "Common/job_1", "Common/walk_park", "Common/achieve_cup"})
+    dir.Write(std::string("Atlas/") + s + ".svg", kSvg);
+  dir.Write("Prefabs/Cat/c1.json",
+            R"({"children":[{"name":"idle","components":[{"kind":"Image","sprite":"c1_idle"}]},)"
+            R"({"name":"sleep","components":[{"kind":"Image","sprite":"c1_sleep"}]}]})");
+  dir.Write("Prefabs/Rug/rug_a.json", R"({"components":[{"kind":"Image","sprite":"rug_a"}],"children":[{"name":"spot_sit"}]})");
+  for (const char* slot : {"wallpaper", "floortile", "rug", "picture", "window", "cattower", "table", "chair", "catbed",
+                           "floordeco", "cattoilet", "feedbowl"})
+    dir.Write(std::string("Prefabs/def/def_") + slot + ".json", "{}");
+  for (const char* t : {"load_kr", "load_en", "load_jp", "load_tw", "load_cn"})
+    dir.Write(std::string("Locale/Title/") + t + ".png", "png");
+}
+
+TEST(AssetCheckTest, ASmallCompleteFolderPassesWithEnumeratorsAsNamesOrNumbers) {
+  TempDir dir;
+  WriteValidAssets(dir);
+  EXPECT_TRUE(AssetCheck(dir.path()).Check().empty()) << Joined(AssetCheck(dir.path()).Check());
+  dir.Write("Data/Item.json",
+            R"({"stockz":[{"id":"rug_a","type":3,"equipType":3,"refName":"rug_a","iconName":"icon_rug_a"}]})");
+  EXPECT_TRUE(AssetCheck(dir.path()).Check().empty()) << Joined(AssetCheck(dir.path()).Check());
+}
+
+struct Fault {
+  const char* name;
+  std::function<void(const TempDir&)> make;
+  const char* expected;  // text of the one violation it causes
+};
+
+TEST(AssetCheckTest, EachFaultIsReportedOnceByName) {
+  const std::vector<Fault> faults = {
+      {"missing portrait", [](const TempDir& d) { fs::remove(d.path() / "Atlas/Character/c1_face.svg"); },
+       "Cat Cat_1 refName: no sprite \"c1_face\""},
+      {"missing event portrait",
+       [](const TempDir& d) {
+         d.Write("Data/Event.json", R"({"stockz":[{"id":1,"eventBg":"walk_park","scriptz":[{"portrait":"npc_ghost"}]}]})");
+       },
+       "Event 1 scriptz portrait: no sprite \"npc_ghost\""},
+      {"missing bubble", [](const TempDir& d) { fs::remove(d.path() / "Atlas/Common/bubble_sleep.svg"); },
+       "CatState Sleep bubble: no sprite \"bubble_sleep\""},
+      {"missing furniture template", [](const TempDir& d) { fs::remove(d.path() / "Prefabs/Rug/rug_a.json"); },
+       "Item rug_a refName: no template \"rug_a\" in Prefabs/Rug"},
+      {"furniture in no slot",
+       [](const TempDir& d) {
+         d.Write("Data/Item.json",
+                 R"({"stockz":[{"id":"rug_a","type":"Furniture","equipType":"Max","refName":"rug_a","iconName":"icon_rug_a"}]})");
+       },
+       "Item rug_a equipType: furniture without a room slot"},
+      {"missing default", [](const TempDir& d) { fs::remove(d.path() / "Prefabs/def/def_feedbowl.json"); },
+       "no template \"def_feedbowl\" in Prefabs/def"},
+      {"cat template without a pose",
+       [](const TempDir& d) {
+         d.Write("Prefabs/Cat/c1.json", R"({"children":[{"name":"idle","components":[{"kind":"Image","sprite":"c1_idle"}]}]})");
+       },
+       "Prefabs/Cat/c1.json: no child for the pose \"sleep\""},
+      {"layout names a missing sprite",
+       [](const TempDir& d) { d.Write("Scenes/Lobby.json", R"({"roots":[{"name":"a","components":[{"kind":"Image","sprite":"panel_nope"}]}]})"); },
+       "Scenes/Lobby.json: no sprite \"panel_nope\""},
+      {"named colour",
+       [](const TempDir& d) {
+         d.Write("Atlas/Common/job_1.svg", R"(<svg width="8" height="8"><circle r="3" fill="#ffffff" stroke="tomato"/></svg>)");
+       },
+       "Atlas/Common/job_1.svg: colour \"tomato\""},
+      {"text element",
+       [](const TempDir& d) { d.Write("Atlas/Common/job_1.svg", R"(<svg width="8" height="8"><text>hi</text></svg>)"); },
+       "Atlas/Common/job_1.svg: uses <text>"},
+      {"unloadable sprite name", [](const TempDir& d) { d.Write("Atlas/Use/icon-milk.svg", kSvg); },
+       "Atlas/Use/icon-milk.svg: the boot loader skips this name"},
+      {"damaged table", [](const TempDir& d) { d.Write("Data/Job.json", "{\"stockz\": [oops"); },
+       "Data/Job.json: not valid JSON"},
+      {"missing title", [](const TempDir& d) { fs::remove(d.path() / "Locale/Title/load_jp.png"); },
+       "no title image \"load_jp\""},
+  };
+  for (const Fault& f : faults) {
+    TempDir dir;
+    WriteValidAssets(dir);
+    f.make(dir);
+    const std::vector<std::string> violations = AssetCheck(dir.path()).Check();
+    ASSERT_EQ(violations.size(), 1u) << f.name << ":\n" << Joined(violations);
+    EXPECT_NE(violations[0].find(f.expected), std::string::npos) << f.name << ": " << violations[0];
+  }
+}
+
+}  // namespace
+}  // namespace lm::test

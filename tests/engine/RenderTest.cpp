@@ -1,0 +1,146 @@
+#include "FixtureAssets.h"
+
+#include "engine/io/Resources.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/SoftwareTarget.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/LayoutPass.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/ScrollRect.h"
+#include "engine/scene/Text.h"
+#include "engine/scene/World.h"
+
+#include <gtest/gtest.h>
+
+namespace lm {
+namespace {
+
+constexpr unsigned kBlack = 0xff000000;
+constexpr unsigned kRed = 0xffff0000;
+constexpr unsigned kBlue = 0xff0000ff;
+constexpr unsigned kGreen = 0xff00ff00;
+
+// A world drawn by the software renderer at 720×1280.
+class RenderTest : public ::testing::Test {
+ protected:
+  RenderTest() : renderer(target.renderer(), res.DefaultFont()) {
+    canvas = &world.CreateRoot("Canvas");
+    canvas->AddComponent<Canvas>();
+  }
+  SceneObject& Box(SceneObject& parent, const char* name, float x, float y, float w, float h) {
+    SceneObject& o = parent.CreateChild(name);
+    RectTransform& rt = o.rectTransform();
+    rt.SetAnchors({0, 1}, {0, 1});
+    rt.SetPivot({0, 1});
+    rt.SetAnchoredPosition({x, -y});
+    rt.SetSizeDelta({w, h});
+    return o;
+  }
+  void Draw() {
+    pass.Run(world, target.size());
+    renderer.Render(pass, world);
+  }
+  unsigned At(int x, int y) const { return target.PixelAt(x, y); }
+  // Pixels in the rectangle whose green channel is bright (white text on red).
+  int Bright(int x0, int y0, int x1, int y1) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) n += ((At(x, y) >> 8) & 0xff) > 200;
+    }
+    return n;
+  }
+
+  FixtureAssets assets;
+  Resources res;
+  World world;
+  LayoutPass pass;
+  SoftwareTarget target;
+  FrameRenderer renderer;
+  SceneObject* canvas = nullptr;
+};
+
+TEST_F(RenderTest, ImagesDrawInOrderInsideTheirClips) {
+  ASSERT_TRUE(target.ok());
+  Box(*canvas, "red", 100, 100, 200, 100).AddComponent<Image>().SetSprite(res.FindSprite("red_box"));
+  Image& plain = Box(*canvas, "plain", 250, 150, 100, 100).AddComponent<Image>();
+  plain.SetColor({0, 0, 255, 255});
+  Image& gauge = Box(*canvas, "gauge", 400, 100, 200, 50).AddComponent<Image>();
+  gauge.SetSprite(res.FindSprite("red_box"));
+  gauge.SetType(Image::Type::Filled);
+  gauge.SetFillAmount(0.25f);
+  SceneObject& view = Box(*canvas, "view", 0, 400, 300, 100);
+  view.AddComponent<ScrollRect>();
+  Box(view, "inside", 0, 0, 600, 300).AddComponent<Image>().SetColor({0, 255, 0, 255});
+  Draw();
+
+  EXPECT_EQ(At(10, 10), kBlack) << "no camera: a black background";
+  EXPECT_EQ(At(150, 150), kRed);
+  EXPECT_EQ(At(275, 175), kBlue) << "drawn later, on top";
+  EXPECT_EQ(At(410, 125), kRed);
+  EXPECT_EQ(At(460, 125), kBlack) << "a quarter filled from the left";
+  EXPECT_EQ(At(150, 450), kGreen);
+  EXPECT_EQ(At(350, 450), kBlack) << "clipped by the viewport";
+  EXPECT_EQ(At(150, 550), kBlack);
+}
+
+TEST_F(RenderTest, SlicedImagesKeepTheirBorders) {
+  Image& frame = Box(*canvas, "frame", 0, 0, 300, 90).AddComponent<Image>();
+  frame.SetSprite(res.FindSprite("frame"));  // 30×30: blue border of 10, green centre
+  frame.SetType(Image::Type::Sliced);
+  frame.SetBorder({10, 10, 10, 10});
+  world.CreateRoot("Camera").AddComponent<Camera>().SetBackgroundColor({255, 0, 0, 255});
+  Draw();
+  EXPECT_EQ(At(5, 45), kBlue);
+  EXPECT_EQ(At(150, 5), kBlue);
+  EXPECT_EQ(At(150, 45), kGreen) << "the centre stretches";
+  EXPECT_EQ(At(20, 45), kGreen) << "the border stays 10 wide";
+  EXPECT_EQ(At(295, 85), kBlue);
+  EXPECT_EQ(At(500, 500), kRed) << "the camera's background";
+}
+
+TEST_F(RenderTest, TextsAreDrawnAlignedAndCachedUntilTheyChange) {
+  SceneObject& bg = Box(*canvas, "bg", 0, 0, 400, 100);
+  bg.AddComponent<Image>().SetColor({255, 0, 0, 255});
+  Text& t = Box(bg, "label", 0, 0, 400, 100).AddComponent<Text>();
+  t.SetText("Hello <color=#00ff00ff>cats</color>");
+  t.SetFontSize(40);
+  t.SetColor({255, 255, 255, 255});
+  t.SetAlignment(TextAnchor::MiddleRight);
+  Draw();
+  EXPECT_EQ(renderer.stats().textRenders, 1u);
+  EXPECT_GT(Bright(200, 20, 400, 80), 50) << "right-aligned glyphs";
+  EXPECT_EQ(Bright(0, 0, 100, 100), 0);
+
+  RenderStats settled = renderer.stats();
+  Draw();
+  bg.rectTransform().SetAnchoredPosition({10, -200});  // moved, same size: same texture
+  Draw();
+  EXPECT_EQ(renderer.stats().textRenders, settled.textRenders);
+  EXPECT_EQ(renderer.stats().textureCreations, settled.textureCreations);
+
+  t.SetText("Hello");
+  Draw();
+  t.SetColor({0, 0, 0, 255});
+  Draw();
+  EXPECT_EQ(renderer.stats().textRenders, settled.textRenders + 2);
+}
+
+TEST_F(RenderTest, BestFitShrinksLongTextsToTheirRectangle) {
+  Text& t = Box(*canvas, "fit", 0, 0, 200, 60).AddComponent<Text>();
+  t.SetText("a rather long sentence that needs several lines");
+  t.SetColor({255, 255, 255, 255});
+  t.SetBestFit(true);
+  t.SetMinSize(8);
+  t.SetMaxSize(60);
+  t.SetFontSize(60);
+  Draw();
+  int inside = Bright(0, 0, 200, 60);
+  EXPECT_GT(inside, 30);
+  EXPECT_EQ(Bright(200, 0, 720, 300) + Bright(0, 60, 200, 300), 0) << "nothing outside the box";
+}
+
+}  // namespace
+}  // namespace lm

@@ -28,8 +28,7 @@ bool Contains(const std::vector<int>& list, int id) { return std::find(list.begi
 
 }  // namespace
 
-void ModelMgr::Internel_RefreshHouse(int curSec, bool isUpdating) {
-  (void)isUpdating;
+void ModelMgr::Internel_RefreshHouse(int curSec, bool /*isUpdating*/) {
   AccountInfo& account = Global::account();
   const int period = Global::data().commonTable().houseRefreshSec;
   // The whole time since the last refresh counts, so a closed app is caught up in one step.

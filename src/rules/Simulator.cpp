@@ -105,12 +105,11 @@ void Simulator::PlayDay(int day) {
   for (int k = 0; k < lookIns; ++k) {
     const int length = next(8 * 60, 15 * 60 + 1);
     const long long at = day * kSecPerDay + kWakeSec + k * segment + next(0, segment - length);
-    Visit(day, std::max(at, NowSec()), length);
+    Visit(std::max(at, NowSec()), length);
   }
 }
 
-void Simulator::Visit(int day, long long startSec, int lengthSec) {
-  (void)day;
+void Simulator::Visit(long long startSec, int lengthSec) {
   m_session->clock().AdvanceTicks((startSec - NowSec()) * LocalDateTime::kTicksPerSecond);
   m_player->BeginVisit();
   ++m_day.lookIns;

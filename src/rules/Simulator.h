@@ -48,7 +48,7 @@ class Simulator {
   };
 
   void PlayDay(int day);
-  void Visit(int day, long long startSec, int lengthSec);
+  void Visit(long long startSec, int lengthSec);
   void PrintDay(int day) const;
   void PrintSummary() const;
   void OnNote(const AttentivePlayer::Note& note);

@@ -108,6 +108,7 @@ void Engine::RunFrame() {
     for (auto& load : pending) RunScene(*load);
   }
   RunPhase("input", [this] { PumpEvents(); });
+  if (m_inject && *m_inject) RunPhase("input", *m_inject);
   RunPhase("update", [&im] { im.world.UpdateBehaviours(); });
   if (m_updateHook) RunPhase("update", m_updateHook);
   im.layout.Run(im.world, m_screen);
@@ -115,6 +116,12 @@ void Engine::RunFrame() {
   if (im.renderer) Render();
   if (auto* silent = dynamic_cast<SilentAudio*>(im.audio.get())) silent->EndFrame();
   RunPhase("destroy", [&im] { im.world.FlushDestroyed(); });
+}
+
+void Engine::RunFrame(const std::function<void()>& injectInput) {
+  m_inject = &injectInput;
+  RunFrame();
+  m_inject = nullptr;
 }
 
 void Engine::RunFrames(int count) {

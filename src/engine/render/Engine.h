@@ -35,7 +35,7 @@ struct EngineOptions {
 // One frame (RunFrame):
 //   1. time: real seconds, or frame / 60 headless
 //   2. scenes requested with LoadSceneAsync are read and added, their loaded handlers run
-//   3. window and input events (headless: only what the caller injected through input())
+//   3. window and input events, then the injected input of RunFrame(injectInput)
 //   4. Behaviour Start/Update, then the update hook
 //   5. layout of every canvas for the screen size
 //   6. drawing and present (windowed only)
@@ -61,6 +61,9 @@ class Engine {
 
   // --- Frames ----------------------------------------------------------------------------------
   void RunFrame();
+  // A frame whose event phase also runs `injectInput` (after the window's events): how a script
+  // driver hands its taps and keys to the input system inside the frame.
+  void RunFrame(const std::function<void()>& injectInput);
   void RunFrames(int count);
   // Frames until a quit is requested.
   void Run();
@@ -100,6 +103,7 @@ class Engine {
   struct Impl;
   void RunScene(SceneLoad& load);
   void PumpEvents();
+  const std::function<void()>* m_inject = nullptr;
   void RunPhase(const char* what, const std::function<void()>& phase);
   void Render();
 

@@ -1,10 +1,12 @@
 #include "engine/scene/World.h"
 
+#include "engine/platform/DevLog.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace lm {
 
@@ -116,12 +118,22 @@ void World::DestroyAll() {
 void World::UpdateBehaviours() {
   m_updateList.clear();
   for (const auto& r : m_roots) CollectBehaviours(*r, m_updateList);
-  // Objects are only freed at the end of the frame, so the collected pointers stay valid.
+  // Objects are only freed at the end of the frame, so the collected pointers stay valid. A
+  // behaviour that throws is reported and the others still run.
   for (Behaviour* b : m_updateList) {
-    if (b->isActiveAndEnabled()) b->RunStart();
+    if (b->isActiveAndEnabled()) Guarded(*b, "Start", [b] { b->RunStart(); });
   }
   for (Behaviour* b : m_updateList) {
-    if (b->isActiveAndEnabled()) b->RunUpdate();
+    if (b->isActiveAndEnabled()) Guarded(*b, "Update", [b] { b->RunUpdate(); });
+  }
+}
+
+template <class Fn>
+void World::Guarded(Behaviour& b, const char* what, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    DevLog::Error(std::string(b.Kind()) + "." + what + " on " + b.sceneObject()->Path() + ": " + e.what());
   }
 }
 

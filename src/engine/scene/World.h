@@ -16,7 +16,7 @@ class Camera;
 
 // The loaded scene: an ordered list of root objects. Scenes loaded one after another are merged
 // here (a scene is just its list of roots). Owns the deferred-destroy queue and runs the frame's
-// behaviour updates.
+// behaviour updates (an exception thrown by one behaviour is logged; the others still run).
 class World {
  public:
   World();
@@ -57,6 +57,8 @@ class World {
   friend class SceneObject;
   std::unique_ptr<SceneObject> TakeRoot(SceneObject& root);
   void InsertRoot(std::unique_ptr<SceneObject> root, std::size_t index);
+  template <class Fn>
+  static void Guarded(Behaviour& b, const char* what, Fn&& fn);
 
   std::vector<std::unique_ptr<SceneObject>> m_roots;
   std::vector<ObjectRef> m_destroyQueue;

@@ -1,0 +1,118 @@
+#include "FixtureAssets.h"
+
+#include "engine/audio/SilentAudio.h"
+#include "engine/input/InputSystem.h"
+#include "engine/io/Resources.h"
+#include "engine/platform/DevLog.h"
+#include "engine/render/Engine.h"
+#include "engine/scene/AudioSource.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace lm {
+namespace {
+
+class Thrower final : public ComponentOf<Thrower, Behaviour> {
+ public:
+  static constexpr std::string_view kKind = "Thrower";
+  int updates = 0;
+
+ protected:
+  void Update() override {
+    ++updates;
+    throw std::runtime_error("boom");
+  }
+};
+
+EngineOptions Headless() {
+  EngineOptions o;
+  o.headless = true;
+  return o;
+}
+
+TEST(Engine, LoadsScenesAtTheNextFrameAndRunsTheLoadedHandlers) {
+  FixtureAssets assets;
+  Engine engine(Headless());
+  std::vector<std::string> seen;
+  engine.AddSceneLoadedHandler([&](const std::string& name, const std::vector<SceneObject*>& roots) {
+    for (SceneObject* r : roots) {
+      if (r->CompareTag("EditorOnly")) r->Destroy();
+    }
+    seen.push_back(name + ":" + std::to_string(roots.size()));
+  });
+  auto load = engine.LoadSceneAsync("Menu");
+  EXPECT_FALSE(load->done);
+  engine.RunFrame();
+  EXPECT_TRUE(load->done);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Menu:2"}));
+  EXPECT_EQ(engine.world().roots().size(), 1u) << "the editor-only root went at the end of the frame";
+
+  // A tap at reference coordinates goes through the raycaster to the button.
+  SceneObject* panel = engine.world().FindPath("Menu/pnl_job");
+  InputSystem& in = engine.input();
+  engine.RunFrame([&] {
+    in.PointerDown(in.ReferenceToScreen({100, 60}));
+    in.PointerUp(in.ReferenceToScreen({100, 60}));
+  });
+  EXPECT_TRUE(panel->activeSelf());
+
+  engine.UnloadAll();
+  engine.RunFrame();
+  EXPECT_TRUE(engine.world().roots().empty());
+}
+
+TEST(Engine, HeadlessFramesAdvanceOneSixtiethAndSurviveThrowingUpdates) {
+  DevLog::SetEchoToStderr(false);
+  Engine engine(Headless());
+  Thrower& t = engine.world().CreateRoot("t").AddComponent<Thrower>();
+  Thrower& u = engine.world().CreateRoot("u").AddComponent<Thrower>();
+  engine.RunFrames(61);
+  DevLog::SetEchoToStderr(true);
+  EXPECT_EQ(t.updates, 61);
+  EXPECT_EQ(u.updates, 61) << "one throwing behaviour does not stop the next";
+  EXPECT_EQ(engine.frameCount(), 61);
+  EXPECT_NEAR(Time::time(), 1.0, 1e-9);
+  EXPECT_NEAR(Time::deltaTime(), 1.0 / 60, 1e-6);
+  EXPECT_EQ(engine.screenSize(), (Vec2{720, 1280}));
+}
+
+TEST(Engine, HeadlessRunsPlaySilently) {
+  FixtureAssets assets;
+  Engine engine(Headless());
+  auto* silent = dynamic_cast<SilentAudio*>(&engine.audio());
+  ASSERT_NE(silent, nullptr);
+  AudioSource& src = engine.world().CreateRoot("sfx").AddComponent<AudioSource>();
+  src.SetClip(engine.resources().LoadClip("Audio/tick"));
+  src.Play();
+  EXPECT_TRUE(src.isPlaying());
+  engine.RunFrame();
+  EXPECT_FALSE(src.isPlaying());
+  EXPECT_EQ(silent->played(), (std::vector<std::string>{"Audio/tick"}));
+}
+
+TEST(Engine, ScreenshotsAre720By1280PngsWithoutADisplay) {
+  FixtureAssets assets;
+  Engine engine(Headless());
+  engine.LoadScene("Menu");
+  engine.RunFrame();
+  std::filesystem::path file = std::filesystem::temp_directory_path() / "lm_engine_shot.png";
+  ASSERT_TRUE(engine.SaveScreenshot(file));
+  SDL_Surface* png = IMG_Load(file.c_str());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->w, 720);
+  EXPECT_EQ(png->h, 1280);
+  SDL_FreeSurface(png);
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace lm

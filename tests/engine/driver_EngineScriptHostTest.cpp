@@ -2,13 +2,18 @@
 // path reach buttons and input fields (at any window size), covered or hidden objects refuse the
 // tap, and input lands inside the frame so the back input counts for that frame.
 
+#include <SDL_image.h>
+#include <SDL_surface.h>
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "engine/driver/EngineScriptHost.h"
 #include "engine/driver/ScriptRunner.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/VirtualWallClock.h"
+#include "engine/render/Engine.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Image.h"
@@ -18,6 +23,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "support/LogProbe.h"
+#include "support/TempDir.h"
 
 namespace lm {
 namespace {
@@ -126,6 +132,47 @@ TEST_P(EngineScriptHostTest, AccountComesFromTheProcessStoreAndAFrameMustTakeThe
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, EngineScriptHostTest, ::testing::Values(Vec2{720, 1280}, Vec2{540, 960}));
+
+// The whole headless path: frames of the engine, the virtual clock, taps and a real screenshot
+// whose pixels show the scene.
+TEST(EngineScriptHostHeadlessTest, DrivesAHeadlessEngineAndWritesAScreenshot) {
+  test::LogProbe log;
+  test::TempDir dir;
+  Engine engine({.headless = true});
+  SceneObject& canvas = engine.world().CreateRoot("Canvas");
+  canvas.AddComponent<Canvas>();
+  canvas.rectTransform().SetAnchors({0, 0}, {1, 1});
+  canvas.rectTransform().SetSizeDelta({0, 0});
+  int clicks = 0;
+  SceneObject& button = Box(canvas, "btn_ok", {0, 0}, {200, 100});
+  button.GetComponent<Image>()->SetColor({255, 0, 0, 255});
+  button.AddComponent<Button>().onClick().AddListener([&] { ++clicks; });
+
+  VirtualWallClock clock(LocalDateTime{2026, 3, 1, 9});
+  auto host = EngineScriptHost::ForEngine(engine, clock);
+  const std::string shot = (dir.path() / "shot.png").string();
+  const auto report = ScriptRunner(*host).RunText("frames 58\ntap Canvas/btn_ok\nscreenshot \"" + shot + "\"\n");
+  ASSERT_TRUE(report.ok) << report.errors.front().reason;
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(engine.frameCount(), 60);
+  EXPECT_EQ(clock.Now().ToString(), "2026-03-01T09:00:01");
+  EXPECT_EQ(clock.Now().subTicks, 0);
+
+  SDL_Surface* picture = IMG_Load(shot.c_str());
+  ASSERT_NE(picture, nullptr) << IMG_GetError();
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(picture);
+  ASSERT_NE(rgba, nullptr);
+  EXPECT_EQ(rgba->w, 720);
+  EXPECT_EQ(rgba->h, 1280);
+  const auto pixel = [&](int x, int y) {
+    const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  EXPECT_EQ(pixel(360, 640), (std::array<int, 3>{255, 0, 0}));  // the button's middle
+  EXPECT_NE(pixel(100, 100), (std::array<int, 3>{255, 0, 0}));  // outside it
+  SDL_FreeSurface(rgba);
+}
 
 }  // namespace
 }  // namespace lm

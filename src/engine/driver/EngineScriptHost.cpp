@@ -4,6 +4,8 @@
 #include "engine/driver/ScriptFailure.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/PrefsStore.h"
+#include "engine/platform/VirtualWallClock.h"
+#include "engine/render/Engine.h"
 #include "engine/scene/SceneObject.h"
 
 namespace lm {
@@ -15,6 +17,15 @@ Vec2 ToVec(ScriptPoint p) { return {p.x, p.y}; }
 
 EngineScriptHost::EngineScriptHost(World& world, InputSystem& input, VirtualWallClock& clock, Hooks hooks)
     : SceneScriptHost(world), m_world(world), m_input(input), m_clock(clock), m_hooks(std::move(hooks)) {}
+
+std::unique_ptr<EngineScriptHost> EngineScriptHost::ForEngine(Engine& engine, VirtualWallClock& clock) {
+  Hooks hooks{[&engine, &clock](const std::function<void()>& deliverInput) {
+                engine.RunFrame(deliverInput);
+                clock.AdvanceFrame(60);
+              },
+              [&engine](const std::filesystem::path& file) { return engine.SaveScreenshot(file); }};
+  return std::make_unique<EngineScriptHost>(engine.world(), engine.input(), clock, std::move(hooks));
+}
 
 void EngineScriptHost::StepFrame() {
   if (!m_hooks.runFrame) throw ScriptFailure("this run cannot step frames");

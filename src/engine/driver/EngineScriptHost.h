@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/driver/SceneScriptHost.h"
 
 namespace lm {
 
+class Engine;
 class InputSystem;
 class World;
 
@@ -28,6 +30,9 @@ class EngineScriptHost final : public SceneScriptHost {
   };
 
   EngineScriptHost(World& world, InputSystem& input, VirtualWallClock& clock, Hooks hooks);
+  // A host whose frame is Engine::RunFrame followed by 1/60 s on `clock`, and whose screenshots
+  // are Engine::SaveScreenshot. A core that moves the clock elsewhere builds its own hooks.
+  static std::unique_ptr<EngineScriptHost> ForEngine(Engine& engine, VirtualWallClock& clock);
 
   void StepFrame() override;
   ScriptPoint TapPoint(std::string_view path) override;

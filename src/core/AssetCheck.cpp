@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -56,6 +58,32 @@ std::string Lower(std::string s) {
 bool HexColour(const std::string& v) {
   if (v.size() != 4 && v.size() != 7) return false;
   return v[0] == '#' && std::all_of(v.begin() + 1, v.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
+// The value of attribute `name` inside one tag's text, or nullopt.
+std::optional<std::string> Attribute(const std::string& tag, const std::string& name) {
+  const std::string key = " " + name + "=\"";
+  const size_t at = tag.find(key);
+  if (at == std::string::npos) return std::nullopt;
+  const size_t begin = at + key.size();
+  const size_t end = tag.find('"', begin);
+  return end == std::string::npos ? std::nullopt : std::optional<std::string>(tag.substr(begin, end - begin));
+}
+
+// nanosvg takes plain numbers of a gradient in bounding-box units as pixels ("1" is one pixel,
+// not the whole shape): such gradients must be written in percentages.
+bool HasPixelFractionGradient(const std::string& svg) {
+  for (const char* open : {"<linearGradient", "<radialGradient"}) {
+    for (size_t at = svg.find(open); at != std::string::npos; at = svg.find(open, at + 1)) {
+      const std::string tag = svg.substr(at, svg.find('>', at) - at);
+      if (Attribute(tag, "gradientUnits") == std::optional<std::string>("userSpaceOnUse")) continue;
+      for (const char* coord : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
+        const std::optional<std::string> v = Attribute(tag, coord);
+        if (v && !v->empty() && v->back() != '%' && std::strtod(v->c_str(), nullptr) != 0.0) return true;
+      }
+    }
+  }
+  return false;
 }
 
 std::string Str(const rapidjson::Value& row, const char* key) {
@@ -197,6 +225,8 @@ void AssetCheck::CheckSvg(const fs::path& file) {
     if (text.find(tag) != std::string::npos)
       Report(Relative(file), std::string("uses ") + (tag[0] == ' ' ? "CSS (style=)" : std::string(tag) + ">") +
                                  ", which the rasteriser does not draw");
+  if (HasPixelFractionGradient(text))
+    Report(Relative(file), "gradient coordinates in bounding-box units must be percentages (the rasteriser reads \"1\" as one pixel)");
   std::set<std::string> reported;
   for (const char* attr : kColourAttributes) {
     const std::string key = std::string(attr) + "=\"";

@@ -17,7 +17,8 @@ namespace lm {
 // - every cat template has a child for every pose of the cat-state table and for "idle";
 // - the title image of every language is in Locale/Title;
 // - every SVG keeps to what SDL_image's rasteriser draws: hex colours (other colour names come
-//   out grey), no text, no CSS, no filters, masks or clip paths;
+//   out grey), no text, no CSS, no filters, masks or clip paths, and gradients over a shape's box
+//   written in percentages;
 // - every sprite file has a name the boot loader accepts (ASCII letters, digits, '_' and ' ').
 // It reads the files itself (RapidJSON, std::filesystem), apart from the game's loaders, and a
 // damaged or missing file is one more violation, never a failure.

@@ -113,6 +113,14 @@ TEST(AssetCheckTest, EachFaultIsReportedOnceByName) {
       {"text element",
        [](const TempDir& d) { d.Write("Atlas/Common/job_1.svg", R"(<svg width="8" height="8"><text>hi</text></svg>)"); },
        "Atlas/Common/job_1.svg: uses <text>"},
+      {"gradient in pixel fractions",
+       [](const TempDir& d) {
+         d.Write("Atlas/Common/job_1.svg",
+                 R"svg(<svg width="8" height="8"><defs><linearGradient id="a" x1="0" y1="0" x2="0" y2="1">)svg"
+                 R"svg(<stop offset="0" stop-color="#ffffff"/></linearGradient></defs>)svg"
+                 R"svg(<rect width="8" height="8" fill="url(#a)"/></svg>)svg");
+       },
+       "Atlas/Common/job_1.svg: gradient coordinates in bounding-box units must be percentages"},
       {"unloadable sprite name", [](const TempDir& d) { d.Write("Atlas/Use/icon-milk.svg", kSvg); },
        "Atlas/Use/icon-milk.svg: the boot loader skips this name"},
       {"damaged table", [](const TempDir& d) { d.Write("Data/Job.json", "{\"stockz\": [oops"); },

@@ -78,18 +78,25 @@ class Svg:
         self._ids += 1
         return "g%d" % self._ids
 
-    def linear(self, stops, x1=0, y1=0, x2=0, y2=1, units="objectBoundingBox"):
-        """A linear gradient; stops are (offset, colour[, opacity]). Returns the fill value."""
+    # Gradient coordinates: fractions of the shape's box. nanosvg reads plain numbers in
+    # objectBoundingBox units as pixels, so they are written as percentages.
+    @staticmethod
+    def _frac(v):
+        return "%s%%" % fmt(v * 100)
+
+    def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
+        """A linear gradient over the shape's box; stops are (offset, colour[, opacity])."""
         gid = self._gid()
-        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s" gradientUnits="%s">%s'
-                         '</linearGradient>' % (gid, fmt(x1), fmt(y1), fmt(x2), fmt(y2), units,
-                                                self._stops(stops)))
+        f = self._frac
+        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (
+            gid, f(x1), f(y1), f(x2), f(y2), self._stops(stops)))
         return "url(#%s)" % gid
 
-    def radial(self, stops, cx=0.5, cy=0.5, r=0.5, units="objectBoundingBox"):
+    def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
         gid = self._gid()
-        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s" gradientUnits="%s">%s'
-                         '</radialGradient>' % (gid, fmt(cx), fmt(cy), fmt(r), units, self._stops(stops)))
+        f = self._frac
+        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>' % (
+            gid, f(cx), f(cy), f(r), self._stops(stops)))
         return "url(#%s)" % gid
 
     @staticmethod

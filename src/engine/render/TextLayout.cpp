@@ -143,8 +143,9 @@ int TextLayout::Height(std::size_t n) const {
 }
 
 void TextLayout::Truncate(int maxHeight) {
+  // The first line always shows, even in a rectangle lower than one line.
   std::size_t n = m_lines.size();
-  while (n > 0 && Height(n) > maxHeight) --n;
+  while (n > 1 && Height(n) > maxHeight) --n;
   m_lines.resize(n);
 }
 

@@ -36,7 +36,7 @@ class TextLayout {
   int Height() const { return Height(m_lines.size()); }
   int lineStep() const { return m_lineStep; }
   int fontHeight() const { return m_fontHeight; }
-  // Keeps the lines that fit a height (vertical truncation).
+  // Keeps the lines that fit a height (vertical truncation), at least the first.
   void Truncate(int maxHeight);
   // Pixels of the block (ARGB, transparent background); null for an empty block.
   std::shared_ptr<SDL_Surface> Rasterize() const;

@@ -430,7 +430,49 @@ def icons(out):
                                                        cap="round")))
 
 
+# -- room frame and loading screen -----------------------------------------------------------------
+def room_pieces(out):
+    # a frame laid over one room (700 x 1280): wooden posts at the sides and a ceiling beam, open
+    # in the middle, so neighbouring rooms read as rooms of one house
+    svg = _doc(700, 1280)
+    for x in (0, 682):
+        svg.rect(x, 0, 18, 1280, fill=P.WOOD, stroke=P.INK, sw=3)
+        svg.line(x + 9, 0, x + 9, 1280, shade(P.WOOD, -0.3), 2, opacity=0.6)
+    svg.rect(0, 0, 700, 40, fill=P.WOOD, stroke=P.INK, sw=3)
+    svg.rect(0, 34, 700, 10, fill=P.WOOD_DARK)
+    for x in (180, 520):
+        svg.path("M%d 44L%d 92" % (x, x), stroke=P.INK, sw=3)
+        svg.path("M%d 92L%d 92L%d 120L%d 120Z" % (x - 22, x + 22, x + 14, x - 14), fill=P.BUTTER, stroke=P.INK, sw=3)
+        svg.circle(x, 118, 34, fill=P.BUTTER, opacity=0.3)
+    out["room_frame"] = svg.text()
+    # the backdrop between and behind rooms
+    svg = _doc(16)
+    svg.rect(0, 0, 16, 16, fill="#4a352c")
+    out["room_backdrop"] = svg.text()
+    # a picture frame around the furniture preview
+    svg = _doc(96)
+    svg.rect(3, 3, 90, 90, r=14, fill=P.WOOD, stroke=P.INK, sw=4)
+    svg.rect(15, 15, 66, 66, r=6, fill=P.PAPER, stroke=P.INK, sw=3)
+    svg.path("M12 9L84 9", stroke=shade(P.WOOD, -0.35), sw=3, cap="round")
+    sliced(out, "preview_frame", svg, [24, 24, 24, 24])
+    # the loading screen: a soft wallpaper of paws and hearts behind the title and gauge
+    svg = _doc(720, 1280)
+    svg.rect(0, 0, 720, 1280, fill=svg.linear([(0, "#fdebd8"), (1, "#f8d9c4")]))
+    for row in range(11):
+        for col in range(5):
+            x = 72 + col * 144 + (72 if row % 2 else 0)
+            y = 60 + row * 120
+            if row % 2 and col == 4:
+                continue
+            if (row + col) % 2:
+                S.paw(svg, x, y, 16, fill="#f6cdb6", ink="#f6cdb6")
+            else:
+                S.heart(svg, x, y, 12, fill="#f6cdb6", shine=False, ink="#f6cdb6")
+    out["loading_bg"] = svg.text()
+
+
 def build(out):
+    room_pieces(out)
     panels(out)
     buttons(out)
     controls(out)

@@ -12,8 +12,16 @@ INK = P.INK
 W, H = 480, 320
 
 
-def card():
-    return Svg(W, H)
+def card(top=None, bottom=None, sun_at=None, clouds=()):
+    """A new card with its sky, sun (x, y[, r, colour]) and clouds (x, y[, scale, colour])."""
+    s = Svg(W, H)
+    if top:
+        sky(s, top, bottom)
+    if sun_at:
+        sun(s, *sun_at)
+    for c in clouds:
+        cloud(s, *c)
+    return s
 
 
 def sky(svg, top, bottom, h=H):
@@ -83,11 +91,7 @@ def frame(svg):
 
 # -- the twelve places -------------------------------------------------------------------------------
 def park():
-    s = card()
-    sky(s, "#aedcf2", "#e4f3f4")
-    sun(s, 400, 60)
-    cloud(s, 110, 60)
-    cloud(s, 300, 90, 0.7)
+    s = card("#aedcf2", "#e4f3f4", sun_at=(400, 60), clouds=((110, 60), (300, 90, 0.7)))
     s.path("M0 190Q140 140 280 180Q380 150 480 170L480 320L0 320Z", fill="#b7dca5")
     ground(s, 220, "#9fcf8f")
     s.path("M200 320Q230 260 300 226Q320 218 340 222Q280 250 270 320Z", fill="#efdcc2", stroke=INK, sw=3)
@@ -108,10 +112,7 @@ def park():
 
 
 def river():
-    s = card()
-    sky(s, "#b5def3", "#eaf5f4")
-    cloud(s, 90, 70, 0.9)
-    cloud(s, 360, 50, 0.7)
+    s = card("#b5def3", "#eaf5f4", clouds=((90, 70, 0.9), (360, 50, 0.7)))
     s.path("M0 170Q120 140 240 160Q360 140 480 165L480 320L0 320Z", fill="#a9d3a0", stroke=INK, sw=3)
     s.path("M220 160Q250 160 262 160Q300 220 420 320L60 320Q180 230 220 160Z", fill="#8cc8e6", stroke=INK, sw=3)
     for y, w in ((200, 30), (240, 60), (285, 90)):
@@ -133,8 +134,7 @@ def river():
 
 
 def market():
-    s = card()
-    sky(s, "#bfe3f3", "#fdebd8")
+    s = card("#bfe3f3", "#fdebd8")
     bunting(s, 0, 480, 24, 10)
     s.rect(0, 250, 480, 70, fill="#e7d2b6", stroke=INK, sw=3)
     for i, (x, c) in enumerate(((20, P.CORAL), (170, P.TEAL), (320, P.GOLD))):
@@ -158,10 +158,7 @@ def market():
 
 
 def garden():
-    s = card()
-    sky(s, "#bfe6f0", "#f2f8ea")
-    sun(s, 70, 60)
-    cloud(s, 330, 60)
+    s = card("#bfe6f0", "#f2f8ea", sun_at=(70, 60), clouds=((330, 60),))
     ground(s, 180, "#a9d79a", 8)
     # picket fence
     for x in range(10, 480, 34):
@@ -191,10 +188,7 @@ def garden():
 
 
 def rooftop():
-    s = card()
-    sky(s, "#f6b79c", "#fde5c8")
-    sun(s, 380, 170, 34, "#ffd98a")
-    cloud(s, 110, 70, 0.8, "#fff1e6")
+    s = card("#f6b79c", "#fde5c8", sun_at=(380, 170, 34, "#ffd98a"), clouds=((110, 70, 0.8, "#fff1e6"),))
     for x, w, h, c in ((0, 90, 150, "#d9a48f"), (80, 70, 190, "#c98f7c"), (140, 110, 130, "#e2b49e"),
                        (240, 80, 170, "#c98f7c"), (310, 90, 120, "#d9a48f"), (400, 80, 160, "#c98f7c")):
         s.rect(x, 320 - h - 60, w, h, fill=c, opacity=0.8)
@@ -256,10 +250,7 @@ def library():
 
 
 def beach():
-    s = card()
-    sky(s, "#9fd6f0", "#e3f4f7")
-    sun(s, 96, 70)
-    cloud(s, 330, 60)
+    s = card("#9fd6f0", "#e3f4f7", sun_at=(96, 70), clouds=((330, 60),))
     s.rect(0, 150, 480, 80, fill="#6fbfe0", stroke=INK, sw=3)
     for y in (170, 196):
         for x in range(20, 480, 80):
@@ -286,8 +277,7 @@ def beach():
 
 
 def forest():
-    s = card()
-    sky(s, "#cfe9d8", "#f3f7e6")
+    s = card("#cfe9d8", "#f3f7e6")
     for x, h, c in ((30, 200, "#9cc9a6"), (110, 240, "#8fc19b"), (200, 210, "#9cc9a6"), (300, 250, "#8fc19b"),
                     (390, 220, "#9cc9a6"), (460, 190, "#8fc19b")):
         pine(s, x, 250, h, c)
@@ -304,8 +294,7 @@ def forest():
 
 
 def cafe():
-    s = card()
-    sky(s, "#c7e6f2", "#fbeedd")
+    s = card("#c7e6f2", "#fbeedd")
     s.rect(60, 40, 360, 230, fill="#fbe4cf", stroke=INK, sw=4)
     s.rect(100, 110, 130, 110, r=8, fill="#cfe9f5", stroke=INK, sw=4)
     s.line(165, 110, 165, 220, P.WOOD, 4)
@@ -335,8 +324,7 @@ def cafe():
 
 
 def festival():
-    s = card()
-    sky(s, "#3d3a6b", "#8a6fa8")
+    s = card("#3d3a6b", "#8a6fa8")
     rnd = random.Random(7)
     for _ in range(30):
         s.circle(rnd.uniform(10, 470), rnd.uniform(10, 160), rnd.uniform(1, 2.4), fill=P.WHITE, opacity=0.8)
@@ -365,8 +353,7 @@ def festival():
 
 
 def snow():
-    s = card()
-    sky(s, "#c9def0", "#eef4fa")
+    s = card("#c9def0", "#eef4fa")
     s.path("M0 200Q140 150 300 190Q400 160 480 180L480 320L0 320Z", fill="#e6eff7")
     for x, h in ((60, 140), (120, 110), (400, 150), (450, 120)):
         pine(s, x, 230, h, "#6f9e86", snow=True)
@@ -389,9 +376,7 @@ def snow():
 
 
 def station():
-    s = card()
-    sky(s, "#bfe2f2", "#f4efe3")
-    cloud(s, 370, 50, 0.8)
+    s = card("#bfe2f2", "#f4efe3", clouds=((370, 50, 0.8),))
     # platform roof on posts, with a round clock
     s.rect(0, 40, 250, 20, r=4, fill=P.TEAL, stroke=INK, sw=3)
     for x in (30, 220):

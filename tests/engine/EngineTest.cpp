@@ -5,6 +5,7 @@
 #include "engine/io/Resources.h"
 #include "engine/platform/DevLog.h"
 #include "engine/render/Engine.h"
+#include "engine/render/RenderStats.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Button.h"
@@ -15,6 +16,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -106,12 +108,44 @@ TEST(Engine, ScreenshotsAre720By1280PngsWithoutADisplay) {
   engine.RunFrame();
   std::filesystem::path file = std::filesystem::temp_directory_path() / "lm_engine_shot.png";
   ASSERT_TRUE(engine.SaveScreenshot(file));
-  SDL_Surface* png = IMG_Load(file.c_str());
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
   ASSERT_NE(png, nullptr);
   EXPECT_EQ(png->w, 720);
   EXPECT_EQ(png->h, 1280);
+  auto at = [png](int x, int y) {
+    return static_cast<const Uint32*>(png->pixels)[y * png->pitch / 4 + x];
+  };
+  EXPECT_EQ(at(30, 30), 0xffff0000u) << "the button's red sprite";
+  EXPECT_EQ(at(230, 30), 0xff000000u) << "beside it, the background";
+  int white = 0;
+  for (int y = 50; y < 90; ++y) {
+    for (int x = 60; x < 180; ++x) white += at(x, y) == 0xffffffffu;
+  }
+  EXPECT_GT(white, 20) << "the white label";
   SDL_FreeSurface(png);
   std::filesystem::remove(file);
+}
+
+TEST(Engine, AWindowUnderTheDummyVideoDriverDrawsSettledFramesForFree) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  FixtureAssets assets;
+  EngineOptions o;
+  o.audio = false;
+  Engine engine(o);
+  ASSERT_FALSE(engine.headless());
+  ASSERT_NE(engine.renderStats(), nullptr);
+  EXPECT_EQ(Engine::Current(), &engine);
+  engine.LoadScene("Menu");
+  engine.RunFrames(3);
+  RenderStats settled = *engine.renderStats();
+  EXPECT_GT(settled.drawCalls, 0u);
+  engine.RunFrames(3);
+  EXPECT_EQ(engine.renderStats()->textRenders, settled.textRenders);
+  EXPECT_EQ(engine.renderStats()->textureCreations, settled.textureCreations);
+  EXPECT_EQ(engine.screenSize(), (Vec2{540, 960}));
 }
 
 }  // namespace

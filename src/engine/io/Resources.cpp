@@ -207,6 +207,12 @@ const AudioClip* Resources::LoadClip(std::string_view path) {
   return c;
 }
 
+std::optional<std::string> Resources::ReadText(std::string_view path) {
+  std::optional<std::string> text = AssetFiles::ReadText(path);
+  if (!text) DevLog::Error("Text: cannot read " + std::string(path) + ".json");
+  return text;
+}
+
 LayoutResult Resources::ReadScene(std::string_view name) {
   std::string label = "Scenes/" + std::string(name) + ".json";
   std::optional<std::string> text = AssetFiles::ReadText("Scenes/" + std::string(name));

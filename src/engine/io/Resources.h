@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,9 @@ class Resources {
   const Font* FindFont(std::string_view name);
   // Noto Sans CJK (Korean face, covering Latin and the CJK scripts): texts without a font.
   const Font* DefaultFont();
+
+  // A text resource ("Data/Cat" → Data/Cat.json); nothing (logged) when it cannot be read.
+  std::optional<std::string> ReadText(std::string_view path);
 
   // A .ogg or .wav file.
   const AudioClip* LoadClip(std::string_view path);

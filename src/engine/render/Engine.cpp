@@ -40,7 +40,14 @@ struct Engine::Impl {
   std::uint64_t startCounter = 0;
 };
 
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine* Engine::Current() { return g_current; }
+
 Engine::Engine(EngineOptions options) : m_options(std::move(options)), m_impl(std::make_unique<Impl>()) {
+  g_current = this;
   Impl& im = *m_impl;
   Time::Reset();
   im.startCounter = SDL_GetPerformanceCounter();
@@ -68,6 +75,7 @@ Engine::Engine(EngineOptions options) : m_options(std::move(options)), m_impl(st
 }
 
 Engine::~Engine() {
+  if (g_current == this) g_current = nullptr;
   if (AudioOutput::Current() == m_impl->audio.get()) AudioOutput::Install(nullptr);
 }
 

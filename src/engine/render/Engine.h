@@ -50,6 +50,9 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // The engine of this process (the last one made and not yet destroyed), or null.
+  static Engine* Current();
+
   World& world();
   Resources& resources();
   InputSystem& input();

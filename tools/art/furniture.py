@@ -338,22 +338,24 @@ def arch_path(x, y, w, h):
     return "M%s %sL%s %sA%s %s 0 0 1 %s %sL%s %sZ" % (x, y + h, x, y + r, r, r, x + w, y + r, x + w, y + h)
 
 
+def arch_pts(x, y, w, h, n=24):
+    r = w / 2
+    top = [(x + r - r * math.cos(math.pi * k / n), y + r - r * math.sin(math.pi * k / n)) for k in range(n + 1)]
+    return top + [(x + w, y + h), (x, y + h)]
+
+
 def win_arched(s, w, h):
     s.path(arch_path(14, 6, w - 28, h - 34), fill=P.WHITE, stroke=INK, sw=SW)
-    s.add('<g>')
-    view(s, 30, 22, w - 60, h - 62)
-    s.add('</g>')
-    # cover the view's square corners with the frame colour, then outline the arch
-    r = (w - 60) / 2
-    for sgn in (-1, 1):
-        cx = w / 2
-        pts = [(cx + sgn * r, 22 + r)] + [(cx + sgn * r * math.cos(a), 22 + r - r * math.sin(a))
-                                           for a in [k * math.pi / 40 for k in range(21)]] + [(cx + sgn * r, 22)]
-        s.poly(pts, fill=P.WHITE)
-    s.path(arch_path(30, 22, w - 60, h - 62), stroke=INK, sw=3)
+    inner = arch_pts(30, 22, w - 60, h - 62)
+    s.poly(inner, fill=s.linear([(0, "#a9d8f0"), (1, "#e5f3f3")]))
+    for dx, dy, r in ((-22, 0, 12), (-8, -4, 16), (8, 1, 11)):
+        s.circle(w / 2 + dx, h * 0.36 + dy, r, fill=P.WHITE, opacity=0.9)
+    hill = [(30, h - 40 - (h - 62) * 0.2)] + [(30 + (w - 60) * t / 10, h - 40 - (h - 62) * (0.2 + 0.12 * math.sin(
+        math.pi * t / 10))) for t in range(11)] + [(w - 30, h - 40), (30, h - 40)]
+    s.poly(geom.clip(hill, inner), fill="#a9d3a0")
+    s.poly(inner, stroke=INK, sw=3)
     s.line(w / 2, 22, w / 2, h - 40, P.WHITE, 9)
     s.line(30, h * 0.55, w - 30, h * 0.55, P.WHITE, 9)
-    s.poly([(30, h - 40), (w - 30, h - 40), (w + 10, h + 40), (-10, h + 40)], fill=P.BUTTER, opacity=0.0)
     sill(s, w, h)
 
 

@@ -1,3 +1,5 @@
+#include "ScreenBox.h"
+
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Canvas.h"
@@ -29,14 +31,9 @@ class InputTest : public ::testing::Test {
     canvas->AddComponent<Canvas>();
   }
 
-  // A box with its upper-left corner at x, y (window pixels, y down).
+  // An image box with its upper-left corner at x, y (window pixels, y down).
   SceneObject& Box(SceneObject& parent, const char* name, float x, float y, float w, float h) {
-    SceneObject& o = parent.CreateChild(name);
-    RectTransform& rt = o.rectTransform();
-    rt.SetAnchors({0, 1}, {0, 1});
-    rt.SetPivot({0, 1});
-    rt.SetAnchoredPosition({x, -y});
-    rt.SetSizeDelta({w, h});
+    SceneObject& o = ScreenBox(parent, name, x, y, w, h);
     o.AddComponent<Image>();
     return o;
   }

@@ -1,4 +1,5 @@
 #include "FixtureAssets.h"
+#include "support/LogProbe.h"
 
 #include "engine/io/LayoutLoader.h"
 #include "engine/io/Resources.h"
@@ -48,12 +49,6 @@ struct Registries {
     calls.RegisterComponentCall<Marker>("Marker.Poke", CallArgType::None, {},
                                         [](Marker& m, const CallArg&) { ++m.pokes; });
   }
-};
-
-class QuietLog {
- public:
-  QuietLog() { DevLog::SetEchoToStderr(false); }
-  ~QuietLog() { DevLog::SetEchoToStderr(true); }
 };
 
 TEST(LayoutFile, BuildsObjectsComponentsAndListeners) {
@@ -108,7 +103,7 @@ TEST(LayoutFile, GameKindsReadTheirFieldsAndCalls) {
 }
 
 TEST(LayoutFile, ClonedSlotsJoinTheGroupAndDriveTheirOwnPanels) {
-  QuietLog quiet;
+  test::LogProbe quiet;
   FixtureAssets assets;
   Resources res;
   World world;
@@ -130,7 +125,7 @@ TEST(LayoutFile, ClonedSlotsJoinTheGroupAndDriveTheirOwnPanels) {
 }
 
 TEST(LayoutFile, ErrorsNameTheFileAndTheObjectPath) {
-  QuietLog quiet;
+  test::LogProbe quiet;
   FixtureAssets assets;
   Resources res;
   LayoutResult r = res.ReadScene("Broken");
@@ -152,7 +147,7 @@ TEST(LayoutFile, ErrorsNameTheFileAndTheObjectPath) {
 }
 
 TEST(LayoutFile, RejectsMalformedFilesAndListeners) {
-  QuietLog quiet;
+  test::LogProbe quiet;
   Registries reg;
   LayoutLoader loader(reg.kinds, reg.calls, {});
   struct Case {

@@ -1,4 +1,5 @@
 #include "FixtureAssets.h"
+#include "ScreenBox.h"
 
 #include "engine/io/Resources.h"
 #include "engine/render/FrameRenderer.h"
@@ -31,13 +32,7 @@ class RenderTest : public ::testing::Test {
     canvas->AddComponent<Canvas>();
   }
   SceneObject& Box(SceneObject& parent, const char* name, float x, float y, float w, float h) {
-    SceneObject& o = parent.CreateChild(name);
-    RectTransform& rt = o.rectTransform();
-    rt.SetAnchors({0, 1}, {0, 1});
-    rt.SetPivot({0, 1});
-    rt.SetAnchoredPosition({x, -y});
-    rt.SetSizeDelta({w, h});
-    return o;
+    return ScreenBox(parent, name, x, y, w, h);
   }
   void Draw() {
     pass.Run(world, target.size());

@@ -1,4 +1,5 @@
 #include "FixtureAssets.h"
+#include "support/LogProbe.h"
 
 #include "engine/io/FontResolver.h"
 #include "engine/io/Resources.h"
@@ -18,28 +19,7 @@
 namespace lm {
 namespace {
 
-// Collects the developer log's lines while in scope (and keeps stderr quiet).
-class LogProbe {
- public:
-  LogProbe() {
-    DevLog::SetEchoToStderr(false);
-    m_handle = DevLog::AddSink([this](DevLog::Level, std::string_view l) { lines.emplace_back(l); });
-  }
-  ~LogProbe() {
-    DevLog::RemoveSink(m_handle);
-    DevLog::SetEchoToStderr(true);
-  }
-  bool Has(std::string_view prefix) const {
-    for (const auto& l : lines) {
-      if (l.rfind(prefix, 0) == 0) return true;
-    }
-    return false;
-  }
-  std::vector<std::string> lines;
-
- private:
-  int m_handle;
-};
+using test::LogProbe;
 
 TEST(Resources, TheGamesFontDescriptorsResolveToInstalledFaces) {
   Resources res;  // the game's own assets
@@ -78,7 +58,7 @@ TEST(Resources, SpriteFoldersLoadByStemAtTheRasterScale) {
   std::vector<std::string> names;
   for (const Sprite* s : sprites) names.push_back(s->name());
   EXPECT_EQ(names, (std::vector<std::string>{"dot", "frame", "red_box"}));
-  EXPECT_TRUE(log.Has("Sprite: cannot read Atlas/Test/broken.png: ")) << "the broken file is left out";
+  EXPECT_TRUE(log.Contains("Sprite: cannot read Atlas/Test/broken.png: ")) << "the broken file is left out";
 
   const Sprite* box = res.FindSprite("red_box");
   ASSERT_NE(box, nullptr);
@@ -87,7 +67,7 @@ TEST(Resources, SpriteFoldersLoadByStemAtTheRasterScale) {
   EXPECT_EQ(box->path(), "Atlas/Test/red_box");
   EXPECT_EQ(res.LoadSpriteFolder("Atlas/Test").front(), sprites.front()) << "loaded once";
   EXPECT_EQ(res.LoadSprite("Atlas/Test/nothing"), nullptr);
-  EXPECT_TRUE(log.Has("Sprite: cannot read Atlas/Test/nothing: no .svg or .png file"));
+  EXPECT_TRUE(log.Contains("Sprite: cannot read Atlas/Test/nothing: no .svg or .png file"));
 }
 
 TEST(Resources, TemplatesClipsAndScenesComeFromTheirFolders) {
@@ -103,7 +83,7 @@ TEST(Resources, TemplatesClipsAndScenesComeFromTheirFolders) {
   ASSERT_NE(tick, nullptr);
   EXPECT_EQ(tick->name(), "Audio/tick");
   EXPECT_EQ(res.LoadClip("Audio/none"), nullptr);
-  EXPECT_TRUE(log.Has("Audio: cannot read Audio/none: no .ogg or .wav file"));
+  EXPECT_TRUE(log.Contains("Audio: cannot read Audio/none: no .ogg or .wav file"));
 
   LayoutResult missing = res.ReadScene("Nowhere");
   ASSERT_EQ(missing.errors.size(), 1u);

@@ -28,6 +28,28 @@ std::string Join(std::string_view folder, const std::filesystem::path& file) {
   return folder.empty() ? stem : std::string(folder) + "/" + stem;
 }
 
+// Calls load(file, resource path) for each matching file of the folder; keeps what it returns.
+template <class T, class Load>
+std::vector<T*> EachFile(std::string_view folder, std::span<const std::string_view> exts, Load load) {
+  std::vector<T*> out;
+  for (const auto& file : ResourceFolder::List(folder, exts)) {
+    if (T* x = load(file, Join(folder, file))) out.push_back(x);
+  }
+  return out;
+}
+
+// The file of a resource path, or empty with "<what>: cannot read <path>: no .a or .b file" logged.
+std::filesystem::path FileOf(std::string_view path, std::span<const std::string_view> exts,
+                             const char* what) {
+  std::filesystem::path file = ResourceFolder::Find(path, exts);
+  if (file.empty()) {
+    std::string list;
+    for (std::size_t i = 0; i < exts.size(); ++i) list += (i ? " or " : "") + std::string(exts[i]);
+    DevLog::Error(std::string(what) + ": cannot read " + std::string(path) + ": no " + list + " file");
+  }
+  return file;
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
@@ -62,21 +84,14 @@ const Sprite* Resources::LoadSpriteFile(const std::filesystem::path& file, std::
 }
 
 std::vector<const Sprite*> Resources::LoadSpriteFolder(std::string_view folder) {
-  std::vector<const Sprite*> out;
-  for (const auto& file : ResourceFolder::List(folder, kSpriteExts)) {
-    if (const Sprite* s = LoadSpriteFile(file, Join(folder, file))) out.push_back(s);
-  }
-  return out;
+  return EachFile<const Sprite>(folder, kSpriteExts,
+                                [this](const auto& f, std::string_view p) { return LoadSpriteFile(f, p); });
 }
 
 const Sprite* Resources::LoadSprite(std::string_view path) {
   if (auto it = m_sprites.find(path); it != m_sprites.end()) return it->second.get();
-  std::filesystem::path file = ResourceFolder::Find(path, kSpriteExts);
-  if (file.empty()) {
-    DevLog::Error("Sprite: cannot read " + std::string(path) + ": no .svg or .png file");
-    return nullptr;
-  }
-  return LoadSpriteFile(file, path);
+  std::filesystem::path file = FileOf(path, kSpriteExts, "Sprite");
+  return file.empty() ? nullptr : LoadSpriteFile(file, path);
 }
 
 void Resources::IndexAtlas() {
@@ -119,20 +134,13 @@ SceneObject* Resources::LoadTemplateFile(const std::filesystem::path& file, std:
 }
 
 std::vector<SceneObject*> Resources::LoadTemplateFolder(std::string_view folder) {
-  std::vector<SceneObject*> out;
-  for (const auto& file : ResourceFolder::List(folder, kJson)) {
-    if (SceneObject* t = LoadTemplateFile(file, Join(folder, file))) out.push_back(t);
-  }
-  return out;
+  return EachFile<SceneObject>(folder, kJson,
+                               [this](const auto& f, std::string_view p) { return LoadTemplateFile(f, p); });
 }
 
 SceneObject* Resources::LoadTemplate(std::string_view path) {
-  std::filesystem::path file = ResourceFolder::Find(path, kJson);
-  if (file.empty()) {
-    DevLog::Error("Template: cannot read " + std::string(path) + ".json: no such file");
-    return nullptr;
-  }
-  return LoadTemplateFile(file, path);
+  std::filesystem::path file = FileOf(path, kJson, "Template");
+  return file.empty() ? nullptr : LoadTemplateFile(file, path);
 }
 
 // --- Fonts ---------------------------------------------------------------------------------------
@@ -154,20 +162,13 @@ const Font* Resources::LoadFontFile(const std::filesystem::path& file, std::stri
 }
 
 std::vector<const Font*> Resources::LoadFontFolder(std::string_view folder) {
-  std::vector<const Font*> out;
-  for (const auto& file : ResourceFolder::List(folder, kJson)) {
-    if (const Font* f = LoadFontFile(file, Join(folder, file))) out.push_back(f);
-  }
-  return out;
+  return EachFile<const Font>(folder, kJson,
+                              [this](const auto& f, std::string_view p) { return LoadFontFile(f, p); });
 }
 
 const Font* Resources::LoadFont(std::string_view path) {
-  std::filesystem::path file = ResourceFolder::Find(path, kJson);
-  if (file.empty()) {
-    DevLog::Error("Font: cannot read " + std::string(path) + ".json: no such file");
-    return nullptr;
-  }
-  return LoadFontFile(file, path);
+  std::filesystem::path file = FileOf(path, kJson, "Font");
+  return file.empty() ? nullptr : LoadFontFile(file, path);
 }
 
 const Font* Resources::FindFont(std::string_view name) {
@@ -196,11 +197,8 @@ const Font* Resources::DefaultFont() {
 
 const AudioClip* Resources::LoadClip(std::string_view path) {
   if (auto it = m_clips.find(path); it != m_clips.end()) return it->second.get();
-  std::filesystem::path file = ResourceFolder::Find(path, kAudioExts);
-  if (file.empty()) {
-    DevLog::Error("Audio: cannot read " + std::string(path) + ": no .ogg or .wav file");
-    return nullptr;
-  }
+  std::filesystem::path file = FileOf(path, kAudioExts, "Audio");
+  if (file.empty()) return nullptr;
   auto clip = std::make_unique<AudioClip>(std::string(path), file.string());
   const AudioClip* c = clip.get();
   m_clips.emplace(std::string(path), std::move(clip));

@@ -82,7 +82,8 @@ TEST(LayoutFile, GameKindsReadTheirFieldsAndCalls) {
   Registries reg;
   LayoutLoader loader(reg.kinds, reg.calls, {});
   LayoutResult r = loader.ReadTemplate("Prefabs/Test/m.json", R"({
-    "components": [ { "kind": "Marker", "mode": "Click", "weight": 2.5, "target": "child" },
+    "components": [ { "kind": "Marker", "mode": "Click", "weight": 2.5, "target": "child",
+                      "enabled": false },
                     { "kind": "Button", "listeners": [
                       { "event": "onClick", "target": ".", "call": "Marker.Poke" } ] } ],
     "children": [ { "name": "child" } ] })", "m");
@@ -93,6 +94,7 @@ TEST(LayoutFile, GameKindsReadTheirFieldsAndCalls) {
   EXPECT_EQ(marker->mode, Marker::Mode::Click);
   EXPECT_EQ(marker->weight, 2.5f);
   EXPECT_EQ(marker->target, m.child(0));
+  EXPECT_FALSE(marker->enabled());
 
   // A clone's references and file listeners point into the clone.
   auto copy = m.CloneDetached();
@@ -173,6 +175,8 @@ TEST(LayoutFile, RejectsMalformedFilesAndListeners) {
       {R"({"roots": [ {"name": "x", "components": [ {"kind": "Button", "listeners": [
           {"event": "onClick", "target": ".", "call": "SetActive", "arg": "on"} ]} ]} ]})",
        "t.json: x: Button: listener 0: SetActive takes a bool, not a string"},
+      {R"({"roots": [ {"name": "x", "components": [ {"kind": "Image", "enabled": 0} ]} ]})",
+       "t.json: x: Image: \"enabled\" must be a bool"},
       {R"({"roots": [ {"name": "x", "components": [ {"kind": "Toggle", "group": "."} ]} ]})",
        "t.json: x: Toggle: \"group\": no ToggleGroup on x"},
   };

@@ -2,6 +2,7 @@
 
 #include "engine/io/JsonField.h"
 #include "engine/platform/DevLog.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/CallRegistry.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
@@ -223,6 +224,9 @@ void LayoutReader::ReadComponent(SceneObject& o, const rapidjson::Value& v) {
     if (key == "kind" || IsComment(key)) continue;
     if (key == "listeners") {
       ReadListeners(o, c, *kind, m.value);
+    } else if (auto* b = dynamic_cast<Behaviour*>(&c); b && key == "enabled") {
+      if (m.value.IsBool()) b->SetEnabled(m.value.GetBool());
+      else Error(o, c, "\"enabled\" must be a bool");
     } else if (const FieldSpec* f = kind->FindField(key)) {
       ReadField(o, c, *f, m.value);
     } else {

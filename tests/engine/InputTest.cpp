@@ -198,6 +198,25 @@ TEST_F(InputTest, ScrollViewsDragAndClipTheirContent) {
   EXPECT_NEAR(content.rectTransform().screenRect().y, -560, 0.01f);
 }
 
+TEST_F(InputTest, WidgetsForgetPartsThatWereDestroyed) {
+  SceneObject& view = Box(*canvas, "Scroll View", 0, 0, 300, 300);
+  ScrollRect& sr = view.AddComponent<ScrollRect>();
+  SceneObject& content = Box(view, "Content", 0, 0, 300, 900);
+  sr.SetContent(&content.rectTransform());
+  Toggle& toggle = Box(*canvas, "toggle", 400, 0, 100, 100).AddComponent<Toggle>();
+  SceneObject& check = Box(*toggle.sceneObject(), "check", 400, 0, 50, 50);
+  toggle.SetCheckGraphic(check.GetComponent<Image>());
+  content.Destroy();
+  check.Destroy();
+  world.FlushDestroyed();
+  EXPECT_EQ(sr.content(), nullptr);
+  EXPECT_EQ(toggle.checkGraphic(), nullptr);
+  world.UpdateBehaviours();
+  Drag({150, 250}, {0, -200}, 4);
+  toggle.SetIsOn(true);
+  EXPECT_TRUE(toggle.isOn());
+}
+
 TEST_F(InputTest, InputFieldsTakeFocusTextAndEndTheirEdit) {
   SceneObject& box = Box(*canvas, "InputField", 0, 0, 400, 80);
   InputField& field = box.AddComponent<InputField>();

@@ -21,7 +21,9 @@ float Canvas::ScaleFactor(Vec2 screen) const {
   return std::exp2(logW + (logH - logW) * m_match);
 }
 
-void Canvas::RemapReferences(const CloneMap& map) { m_camera = map.Map(m_camera); }
+void Canvas::SetCamera(Camera* camera) { m_camera.Set(camera); }
+
+void Canvas::RemapReferences(const CloneMap& map) { m_camera.Set(map.Map(m_camera.get())); }
 
 void Canvas::OnAttached() {
   // A screen canvas starts at the reference size so that rectangles computed before the first

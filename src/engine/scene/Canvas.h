@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentRef.h"
 #include "engine/scene/Vec2.h"
 
 namespace lm {
@@ -25,8 +26,8 @@ class Canvas final : public ComponentOf<Canvas> {
   float matchWidthOrHeight() const { return m_match; }
   void SetMatchWidthOrHeight(float m) { m_match = m; }
   // The camera of a world canvas; null uses the world's first active camera.
-  Camera* camera() const { return m_camera; }
-  void SetCamera(Camera* camera) { m_camera = camera; }
+  Camera* camera() const { return m_camera.get(); }
+  void SetCamera(Camera* camera);
 
   // Window pixels per reference pixel for a screen canvas in a window of that size.
   float ScaleFactor(Vec2 screen) const;
@@ -41,7 +42,7 @@ class Canvas final : public ComponentOf<Canvas> {
   int m_sortingOrder = 0;
   Vec2 m_reference{720, 1280};
   float m_match = 0.5f;
-  Camera* m_camera = nullptr;
+  ComponentRef<Camera> m_camera;
 };
 
 }  // namespace lm

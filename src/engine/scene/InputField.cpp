@@ -25,12 +25,12 @@ void InputField::SetCharacterLimit(int limit) {
 }
 
 void InputField::SetTextComponent(Text* t) {
-  m_textComponent = t;
+  m_textComponent.Set(t);
   Display();
 }
 
 void InputField::SetPlaceholder(SceneObject* p) {
-  m_placeholder = p;
+  m_placeholder = p ? p->ref() : ObjectRef{};
   Display();
 }
 
@@ -74,16 +74,16 @@ void InputField::OnDisable() {
 }
 
 void InputField::Display() {
-  if (m_textComponent) {
-    m_textComponent->SetText(m_text + m_composition);
-    m_textComponent->SetCaretVisible(m_focused);
+  if (Text* t = m_textComponent.get()) {
+    t->SetText(m_text + m_composition);
+    t->SetCaretVisible(m_focused);
   }
-  if (m_placeholder) m_placeholder->SetActive(m_text.empty() && m_composition.empty());
+  if (SceneObject* p = m_placeholder.get()) p->SetActive(m_text.empty() && m_composition.empty());
 }
 
 void InputField::RemapReferences(const CloneMap& map) {
-  m_textComponent = map.Map(m_textComponent);
-  m_placeholder = map.Map(m_placeholder);
+  m_textComponent.Set(map.Map(m_textComponent.get()));
+  SetPlaceholder(map.Map(m_placeholder.get()));
   m_onValueChanged.RemapPersistent(map);
   m_onEndEdit.RemapPersistent(map);
 }

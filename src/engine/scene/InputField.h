@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/ComponentRef.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Selectable.h"
 
@@ -24,9 +25,9 @@ class InputField final : public ComponentOf<InputField, Selectable> {
   // Most code points kept; 0 for no limit.
   int characterLimit() const { return m_characterLimit; }
   void SetCharacterLimit(int limit);
-  Text* textComponent() const { return m_textComponent; }
+  Text* textComponent() const { return m_textComponent.get(); }
   void SetTextComponent(Text* t);
-  SceneObject* placeholder() const { return m_placeholder; }
+  SceneObject* placeholder() const { return m_placeholder.get(); }
   void SetPlaceholder(SceneObject* p);
 
   bool focused() const { return m_focused; }
@@ -58,8 +59,8 @@ class InputField final : public ComponentOf<InputField, Selectable> {
   std::string m_composition;
   int m_characterLimit = 0;
   bool m_focused = false;
-  Text* m_textComponent = nullptr;
-  SceneObject* m_placeholder = nullptr;
+  ComponentRef<Text> m_textComponent;
+  ObjectRef m_placeholder;
   Event<const std::string&> m_onValueChanged;
   Event<const std::string&> m_onEndEdit;
 };

@@ -29,18 +29,19 @@ float Normalised(float viewMin, float viewSize, float contentMin, float contentS
 }  // namespace
 
 RectTransform* ScrollRect::viewport() const {
-  if (m_viewport) return m_viewport;
+  if (RectTransform* v = m_viewport.get()) return v;
   return sceneObject() ? &sceneObject()->rectTransform() : nullptr;
 }
 
 ScrollRect::Bounds ScrollRect::ComputeBounds() const {
   RectTransform* view = viewport();
-  if (!view || !m_content) return {};
+  RectTransform* content = m_content.get();
+  if (!view || !content) return {};
   Bounds b{view->rect(), {}};
-  Affine2 toView = view->localToWorld().Inverse().Then(m_content->localToWorld());
-  b.content = toView.ApplyRect(m_content->rect());
+  Affine2 toView = view->localToWorld().Inverse().Then(content->localToWorld());
+  b.content = toView.ApplyRect(content->rect());
   // A content smaller than the view counts as view-sized around its pivot.
-  Vec2 pivot = m_content->pivot();
+  Vec2 pivot = content->pivot();
   if (float excess = b.view.w - b.content.w; excess > 0) {
     b.content.x -= excess * pivot.x;
     b.content.w = b.view.w;
@@ -70,13 +71,14 @@ Vec2 ScrollRect::AllowedAxes(Vec2 v) const {
 
 void ScrollRect::MoveContent(Vec2 delta) {
   RectTransform* view = viewport();
-  if (!m_content || !view || (delta.x == 0 && delta.y == 0)) return;
-  SceneObject* parent = m_content->sceneObject()->parent();
+  RectTransform* content = m_content.get();
+  if (!content || !view || (delta.x == 0 && delta.y == 0)) return;
+  SceneObject* parent = content->sceneObject()->parent();
   Vec2 viewScale = view->lossyScale();
   Vec2 parentScale = parent ? parent->rectTransform().lossyScale() : Vec2{1, 1};
   Vec2 d{parentScale.x != 0 ? delta.x * viewScale.x / parentScale.x : 0,
          parentScale.y != 0 ? delta.y * viewScale.y / parentScale.y : 0};
-  m_content->SetAnchoredPosition(m_content->anchoredPosition() + d);
+  content->SetAnchoredPosition(content->anchoredPosition() + d);
   m_onValueChanged.Invoke();
 }
 
@@ -175,8 +177,8 @@ void ScrollRect::OnDisable() {
 }
 
 void ScrollRect::RemapReferences(const CloneMap& map) {
-  m_content = map.Map(m_content);
-  m_viewport = map.Map(m_viewport);
+  m_content.Set(map.Map(m_content.get()));
+  m_viewport.Set(map.Map(m_viewport.get()));
   m_onValueChanged.RemapPersistent(map);
 }
 

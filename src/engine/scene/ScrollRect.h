@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/ComponentRef.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/RectF.h"
 #include "engine/scene/Vec2.h"
@@ -21,11 +22,11 @@ class ScrollRect final : public ComponentOf<ScrollRect, Behaviour> {
   static constexpr std::string_view kKind = "ScrollRect";
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
-  RectTransform* content() const { return m_content; }
-  void SetContent(RectTransform* content) { m_content = content; }
+  RectTransform* content() const { return m_content.get(); }
+  void SetContent(RectTransform* content) { m_content.Set(content); }
   // The clipping rectangle; null means the ScrollRect's own object.
   RectTransform* viewport() const;
-  void SetViewport(RectTransform* viewport) { m_viewport = viewport; }
+  void SetViewport(RectTransform* viewport) { m_viewport.Set(viewport); }
   bool horizontal() const { return m_horizontal; }
   void SetHorizontal(bool on) { m_horizontal = on; }
   bool vertical() const { return m_vertical; }
@@ -78,8 +79,8 @@ class ScrollRect final : public ComponentOf<ScrollRect, Behaviour> {
   void MoveContent(Vec2 delta);
   Vec2 AllowedAxes(Vec2 v) const;
 
-  RectTransform* m_content = nullptr;
-  RectTransform* m_viewport = nullptr;
+  ComponentRef<RectTransform> m_content;
+  ComponentRef<RectTransform> m_viewport;
   bool m_horizontal = false;
   bool m_vertical = true;
   MovementType m_movementType = MovementType::Elastic;

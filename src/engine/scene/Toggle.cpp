@@ -25,7 +25,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
 }
 
 void Toggle::SetCheckGraphic(Graphic* g) {
-  m_graphic = g;
+  m_graphic.Set(g);
   UpdateGraphic();
 }
 
@@ -47,7 +47,7 @@ void Toggle::Set(bool on, bool notify) {
 }
 
 void Toggle::UpdateGraphic() {
-  if (m_graphic) m_graphic->SetFade(m_isOn ? 1.0f : 0.0f);
+  if (Graphic* g = m_graphic.get()) g->SetFade(m_isOn ? 1.0f : 0.0f);
 }
 
 void Toggle::OnEnable() {
@@ -56,7 +56,7 @@ void Toggle::OnEnable() {
 }
 
 void Toggle::RemapReferences(const CloneMap& map) {
-  m_graphic = map.Map(m_graphic);
+  m_graphic.Set(map.Map(m_graphic.get()));
   ToggleGroup* g = map.Map(m_groupBeforeClone);
   m_groupBeforeClone = nullptr;
   SetGroup(g);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/ComponentRef.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Selectable.h"
 
@@ -27,7 +28,7 @@ class Toggle final : public ComponentOf<Toggle, Selectable> {
   ToggleGroup* group() const { return m_group; }
   void SetGroup(ToggleGroup* group);
   // The graphic drawn while the toggle is on (faded out while off).
-  Graphic* checkGraphic() const { return m_graphic; }
+  Graphic* checkGraphic() const { return m_graphic.get(); }
   void SetCheckGraphic(Graphic* g);
 
   Event<bool>& onValueChanged() { return m_onValueChanged; }
@@ -47,7 +48,7 @@ class Toggle final : public ComponentOf<Toggle, Selectable> {
   bool m_isOn = false;
   ToggleGroup* m_group = nullptr;
   ToggleGroup* m_groupBeforeClone = nullptr;
-  Graphic* m_graphic = nullptr;
+  ComponentRef<Graphic> m_graphic;
   Event<bool> m_onValueChanged;
 };
 

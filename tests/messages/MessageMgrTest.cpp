@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "messages/ProbeScreens.h"
+#include "support/ProbeScreens.h"
 
 namespace lm {
 namespace {

@@ -55,7 +55,7 @@ TEST_F(CatCareTest, FeedingRecordsTheMealPaysHeartsAndCountsIt) {
   EXPECT_EQ(Progress(1), 2);  // any cat
   EXPECT_EQ(Progress(2), 0);  // Cat_2's
   EXPECT_EQ(Saved().inven.itemz[0].amount, 8);
-  EXPECT_EQ(RunMessages(), (std::vector<std::string>{"UseItem Food_A 0", "UseItem Food_A 0"}));
+  EXPECT_EQ(RunMessages(), (std::vector<std::string>{"room.UseItem Food_A 0", "room.UseItem Food_A 0"}));
 }
 
 TEST_F(CatCareTest, FeedingAHungryCatFreesIt) {
@@ -133,7 +133,7 @@ TEST_F(CatCareTest, PouchesPayADrawFromTheirRangeAndPostIt) {
     EXPECT_GE(paid, 10);
     EXPECT_LT(paid, 20);
     golds.insert(paid);
-    EXPECT_EQ(RunMessages(), std::vector<std::string>{"UseItem Gold_1 " + std::to_string(paid)});
+    EXPECT_EQ(RunMessages(), std::vector<std::string>{"room.UseItem Gold_1 " + std::to_string(paid)});
   }
   EXPECT_GT(golds.size(), 1u);
   const int gemsBefore = gem();
@@ -149,7 +149,7 @@ TEST_F(CatCareTest, RenameTicketIsSpentWithoutOtherChange) {
   model.UseItem("Cat_1", "Rename_1");
   EXPECT_EQ(Slot("Rename_1").amount, 9);
   EXPECT_EQ(Saved().house.catz[0].name, "Mochi");
-  EXPECT_EQ(RunMessages(), std::vector<std::string>{"UseItem Rename_1 0"});
+  EXPECT_EQ(RunMessages(), std::vector<std::string>{"room.UseItem Rename_1 0"});
 }
 
 TEST_F(CatCareTest, RefusedUseChangesAndPostsNothing) {
@@ -186,7 +186,7 @@ TEST_F(CatCareTest, EquippingReplacesThePieceOfTheSameSlot) {
   EXPECT_EQ(Slot("Wall_2").equipCatId, "Cat_1");
   // Fur_1 (score 100) stays the best-liked piece; Wall_2 scores 30.
   EXPECT_EQ(cat1().favorite.bestEquipId, "Fur_1");
-  EXPECT_EQ(RunMessages(), (std::vector<std::string>{"RefreshAll", "RefreshAll"}));
+  EXPECT_EQ(RunMessages(), (std::vector<std::string>{"room.RefreshAll", "room.RefreshAll"}));
   EXPECT_EQ(Saved().inven.itemz[static_cast<size_t>(tables.items.size() - 1)].equipCatId, "Cat_1");
 }
 
@@ -232,8 +232,8 @@ TEST_F(CatCareTest, TakeoffRegradesTheRoomOnScreen) {
   EXPECT_EQ(Slot("Fur_1").equipCatId, "");
   EXPECT_EQ(cat1().roomGrade, 4);
   // With a screen, the room shown is regraded, whichever room the piece stood in.
-  model.SetScreens(&screens);
-  screens.roomCatId = "Cat_2";
+  model.SetScreens(&ruleScreens);
+  ruleScreens.roomCatId = "Cat_2";
   model.TakeoffItem("Fur_2");
   EXPECT_EQ(cat1().roomGrade, 4);
   EXPECT_EQ(Cat("Cat_2").roomGrade, 0);
@@ -272,9 +272,8 @@ TEST_F(CatCareTest, UnlockPaysStartsTheCatsLifeAndCountsAnUnlock) {
   EXPECT_GE(cat.state.sickStateNextSec, now + tables.common.sickPeriodSec.min);
   EXPECT_EQ(Progress(7), 1);
   EXPECT_EQ(Progress(8), 0);
-  screens.lobbyShown = true;
-  screens.roomShown = false;
-  EXPECT_EQ(RunMessages(), std::vector<std::string>{"Lobby.Refresh"});
+  view.shown = ProbeView::Shown::Lobby;
+  EXPECT_EQ(RunMessages(), std::vector<std::string>{"lobby.Refresh"});
   EXPECT_EQ(Saved().house.catz[2].level, 1);
 }
 
@@ -298,7 +297,7 @@ TEST_F(CatCareTest, LevelUpPaysEveryCostAndResetsTheCounters) {
   EXPECT_EQ(cat1().memory.memoNextSec, model.GetCurSec());
   EXPECT_EQ(Progress(8), 1);
   EXPECT_EQ(Progress(7), 0);
-  EXPECT_EQ(RunMessages(), std::vector<std::string>{"RefreshAll"});
+  EXPECT_EQ(RunMessages(), std::vector<std::string>{"room.RefreshAll"});
   // Level 3 costs no gems: neither gems nor mileage move.
   model.LevelUp("Cat_1");
   EXPECT_EQ(cat1().level, 3);
@@ -326,9 +325,8 @@ TEST_F(CatCareTest, NamesAreStoredAsGiven) {
   EXPECT_EQ(Saved().hall.playerName, "Robin");
   model.ChangeCatName("Cat_2", "");
   EXPECT_EQ(Saved().house.catz[1].name, "");
-  screens.lobbyShown = true;
-  screens.roomShown = false;
-  EXPECT_EQ(RunMessages(), std::vector<std::string>{"Lobby.Refresh"});
+  view.shown = ProbeView::Shown::Lobby;
+  EXPECT_EQ(RunMessages(), std::vector<std::string>{"lobby.Refresh"});
 }
 
 TEST_F(CatCareTest, GainItemAddsToTheSlotOnly) {

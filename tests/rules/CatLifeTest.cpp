@@ -56,7 +56,7 @@ TEST_F(CatLifeTest, StarvingCatTurnsHungryUnlessItFallsSick) {
   EXPECT_EQ(cat1().hunger(), 0.0f);
   EXPECT_EQ(cat1().state.type(), CatStateType::Hungry);
   EXPECT_EQ(cat2().state.type(), CatStateType::Sick);
-  EXPECT_EQ(RunMessages(), (std::vector<std::string>{"RefreshAll", "RefreshAll"}));
+  EXPECT_EQ(RunMessages(), (std::vector<std::string>{"room.RefreshAll", "room.RefreshAll"}));
   // Locked cats are untouched.
   EXPECT_EQ(Cat("Cat_4").state.type(), CatStateType::Idle);
 }
@@ -96,7 +96,7 @@ TEST_F(CatLifeTest, NormalStateRotatesOnlyWhenItsTimeHasCome) {
   EXPECT_TRUE(tables.catStates[static_cast<int>(cat1().state.type()) - 1].isNormalState());
   EXPECT_GE(cat1().state.normalStateNextSec, now + 60);
   EXPECT_LT(cat1().state.normalStateNextSec, now + 120);
-  EXPECT_EQ(RunMessages(), std::vector<std::string>{"RefreshFieldOnly"});
+  EXPECT_EQ(RunMessages(), std::vector<std::string>{"room.RefreshFieldOnly"});
 }
 
 TEST_F(CatLifeTest, NormalRotationFollowsTheStateWeights) {
@@ -114,7 +114,7 @@ TEST_F(CatLifeTest, DueEventIsRaisedFromTheCatsUnlockedEvents) {
   model.SetFreeState(cat1(), false);
   EXPECT_EQ(cat1().state.type(), CatStateType::Walk);
   EXPECT_EQ(cat1().state.eventId, 101);
-  EXPECT_EQ(RunMessages(), (std::vector<std::string>{"RefreshFieldOnly"}));  // room shown: lobby refresh dropped
+  EXPECT_EQ(RunMessages(), (std::vector<std::string>{"room.RefreshFieldOnly"}));  // room shown: lobby refresh dropped
   // A pending event stays as it is.
   model.SetFreeState(cat1(), true);
   EXPECT_EQ(cat1().state.eventId, 101);
@@ -188,7 +188,7 @@ TEST_F(CatLifeTest, PlayEventCountsPaysTheChosenAnswerAndEndsTheEvent) {
     EXPECT_EQ(Saved().house.catz[0].exp.talkCount, talks + 1);
     const std::vector<std::string> calls = RunMessages();
     ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back(), "RefreshForReward");
+    EXPECT_EQ(calls.back(), "room.RefreshForReward");
   }
 }
 
@@ -294,7 +294,7 @@ TEST_F(CatLifeTest, ReadingAMemoRecordsItAndCountsIt) {
   EXPECT_EQ(cat1().memory.state, CatMemoryState::Wait);
   EXPECT_EQ(cat1().memory.memoNextSec, model.GetCurSec() + 2000);
   EXPECT_EQ(Progress(6), 1);
-  EXPECT_EQ(RunMessages(), std::vector<std::string>{"RefreshForMemo"});
+  EXPECT_EQ(RunMessages(), std::vector<std::string>{"room.RefreshForMemo"});
   EXPECT_EQ(Saved().house.catz[0].memory.readMemoz, std::vector<int>{3});
   // Nothing to read: nothing happens.
   model.ReadMemo("Cat_1");

@@ -14,7 +14,7 @@ namespace {
 class LobbyTest : public WalletWorld {
  protected:
   LobbyTest() {
-    tables.achieves.push_back(WalletTables::Achieve(1, AchieveTargetType::G_BuyEquipCount, 100));
+    tables.achieves.push_back(MemoryTables::MakeAchieve(1, AchieveTargetType::G_BuyEquipCount, 100));
     Bind();
     lobby().catGodNextSec = INT_MAX;  // out of the way unless a test wants him
   }

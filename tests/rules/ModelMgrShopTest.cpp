@@ -16,7 +16,7 @@ class ShopTest : public WalletWorld {
  protected:
   ShopTest() {
     for (T t : {T::G_UseGold, T::G_UseGem, T::G_BuyEquipCount, T::G_FinishJob})
-      tables.achieves.push_back(WalletTables::Achieve(static_cast<int>(t), t, 1'000'000));
+      tables.achieves.push_back(MemoryTables::MakeAchieve(static_cast<int>(t), t, 1'000'000));
   }
   int Counted(T t) { return Achieve(static_cast<int>(t)).ammount(); }
   std::vector<ProductInfo>& Shop() { return account().shop.productz; }
@@ -28,7 +28,7 @@ class ShopTest : public WalletWorld {
 };
 
 TEST_F(ShopTest, RestockOffersDistinctUnownedUnkeptProductsOfTheShopLevel) {
-  ProductRow("S_Con_1").appearChange = 0;  // never drawn
+  tables.Product("S_Con_1").appearChange = 0;  // never drawn
   struct Case {
     int firstCatLevel;
     int shopLevel;
@@ -103,8 +103,8 @@ TEST_F(ShopTest, KeepSurvivesRestocksUntilReleasedOrBought) {
 
 TEST_F(ShopTest, BuyFurniturePaysEveryCurrencyAndCounts) {
   Bind();
-  ProductRow("S_Fur_2").price = {0, 500, 0};
-  ProductRow("S_Fur_2").itemStock = 2;
+  tables.Product("S_Fur_2").price = {0, 500, 0};
+  tables.Product("S_Fur_2").itemStock = 2;
   Put(0, "S_Fur_2");
   account().money.setGold(J + 600);
   const int gem = GemBalance(), heart = account().money.heart();

@@ -17,7 +17,7 @@ class WalletTest : public WalletWorld {
   WalletTest() {
     int id = 1;
     for (T t : {T::G_GainGold, T::G_UseGold, T::G_GainGem, T::G_UseGem, T::G_UseHeart, T::C_GainHeart})
-      tables.achieves.push_back(WalletTables::Achieve(id++, t, 1'000'000));
+      tables.achieves.push_back(MemoryTables::MakeAchieve(id++, t, 1'000'000));
     Bind();
   }
   std::map<T, int> Progress() {
@@ -97,12 +97,12 @@ class AchieveTest : public WalletWorld {};
 
 TEST_F(AchieveTest, CountingFollowsTargetCatPrerequisitesAndBound) {
   tables.achieves = {
-      WalletTables::Achieve(1, T::C_GainHeart, 10),  // any cat
-      WalletTables::Achieve(2, T::C_GainHeart, 10),  // Cat_A only
-      WalletTables::Achieve(3, T::C_GainHeart, 10),  // Cat_B only (locked)
-      WalletTables::Achieve(4, T::C_GainHeart, 10),  // after 5
-      WalletTables::Achieve(5, T::G_GainGold, 3),
-      WalletTables::Achieve(6, T::C_GainHeart, 3),  // bound
+      MemoryTables::MakeAchieve(1, T::C_GainHeart, 10),  // any cat
+      MemoryTables::MakeAchieve(2, T::C_GainHeart, 10),  // Cat_A only
+      MemoryTables::MakeAchieve(3, T::C_GainHeart, 10),  // Cat_B only (locked)
+      MemoryTables::MakeAchieve(4, T::C_GainHeart, 10),  // after 5
+      MemoryTables::MakeAchieve(5, T::G_GainGold, 3),
+      MemoryTables::MakeAchieve(6, T::C_GainHeart, 3),  // bound
   };
   tables.achieves[1].targetCatId = "Cat_A";
   tables.achieves[2].targetCatId = "Cat_B";
@@ -130,7 +130,8 @@ TEST_F(AchieveTest, CountingFollowsTargetCatPrerequisitesAndBound) {
 }
 
 TEST_F(AchieveTest, FinishPaysOnceAndNotifies) {
-  tables.achieves = {WalletTables::Achieve(1, T::G_FinishJob, 2), WalletTables::Achieve(2, T::G_GainGold, 1'000)};
+  tables.achieves = {MemoryTables::MakeAchieve(1, T::G_FinishJob, 2),
+                     MemoryTables::MakeAchieve(2, T::G_GainGold, 1'000)};
   tables.achieves[0].rewardGem = 5;
   tables.achieves[0].rewardGold = 40;
   tables.achieves[0].rewardItemId = "Fur_2";
@@ -158,9 +159,9 @@ TEST_F(AchieveTest, FinishPaysOnceAndNotifies) {
 }
 
 TEST_F(AchieveTest, EndedChainRestartsAtTheNextCountOfAnyKind) {
-  tables.achieves = {WalletTables::Achieve(1, T::G_GainGold, 10, AchieveType::Chain),
-                     WalletTables::Achieve(2, T::G_UseHeart, 10, AchieveType::Chain),
-                     WalletTables::Achieve(3, T::G_UseHeart, 10, AchieveType::Once)};
+  tables.achieves = {MemoryTables::MakeAchieve(1, T::G_GainGold, 10, AchieveType::Chain),
+                     MemoryTables::MakeAchieve(2, T::G_UseHeart, 10, AchieveType::Chain),
+                     MemoryTables::MakeAchieve(3, T::G_UseHeart, 10, AchieveType::Once)};
   Bind();
   for (int id : {1, 2, 3}) {
     Achieve(id).setAmmount(10);

@@ -1,22 +1,27 @@
 #include "RulesTest.h"
 
 #include "core/Global.h"
-#include "data/LoadableDataExtension.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Random.h"
+#include "rules/RuleTables.h"
 #include "state/PrefsKey.h"
 #include "state/StateLookup.h"
 
 namespace lm::test {
+
+RulesTest::RulesTest() {
+  RuleTables::Fill(tables);
+  view.shown = ProbeView::Shown::Room;
+}
 
 void RulesTest::SetUp() {
   PrefsStore::SetCurrent(PrefsStore::InMemory());
   AccountInfo::Util::Unload();
   Global::SetData(&tables);
   messages.Init();
-  messages.SetViewState(&screens);
-  messages.SetLobbyScreen(&screens);
-  messages.SetRoomScreen(&screens);
+  messages.SetViewState(&view);
+  messages.SetLobbyScreen(&lobby);
+  messages.SetRoomScreen(&room);
   Global::SetMessage(&messages);
   Global::SetModel(&model);
   m_clockScope = std::make_unique<WallClock::Scope>(clock);
@@ -40,10 +45,10 @@ CatInfo& RulesTest::Cat(const std::string& id) { return StateLookup::Find(accoun
 
 ItemSlotInfo& RulesTest::Slot(const std::string& id) { return StateLookup::Find(account().inven.itemz, id, "item"); }
 
-std::vector<std::string> RulesTest::RunMessages() {
-  screens.calls.clear();
+Calls RulesTest::RunMessages() {
+  calls.clear();
   messages.Update();
-  return screens.calls;
+  return calls;
 }
 
 AccountInfo RulesTest::Saved() const {

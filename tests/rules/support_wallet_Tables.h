@@ -1,8 +1,7 @@
 #pragma once
 
-// A small table set for the wallet, shop, office and lobby rule tests, built in memory into the
-// rule tests' fixture holder. Every list is public so that a test can change a row before the
-// account is bound.
+// A small table set for the wallet, shop, office and lobby rule tests, written into an in-memory
+// table holder whose lists a test may change before the account is bound.
 //
 // Cats: Cat_A, Cat_B (table order). Items: consumables Con_1 … Con_12, one food, one heal,
 // furniture Fur_1 … Fur_6 (wallpapers). Shop products: S_Con_i sell Con_i (appearLv 1, S_Con_11
@@ -13,16 +12,16 @@
 #include <vector>
 
 #include "data/ConstValue.h"
-#include "rules/FixtureTables.h"
+#include "support/MemoryTables.h"
 
 namespace lm::test {
 
-// The wallet table set, written over the lists of the rule tests' fixture holder.
+// The wallet table set, written over the lists of a table holder.
 struct WalletTables {
   static constexpr int J = ConstValue::MONEY_JAMMER;
 
   // Replaces every list of `t` (and its common table) with this set.
-  static void Fill(FixtureTables& t) {
+  static void Fill(MemoryTables& t) {
     t.levelUps.clear();
     t.catStates.clear();
     t.memos.clear();
@@ -32,14 +31,10 @@ struct WalletTables {
     t.locales.clear();
     t.cats = {Cat("Cat_A"), Cat("Cat_B")};
     t.items.clear();
-    for (int i = 1; i <= 12; ++i) t.items.push_back(Item("Con_" + std::to_string(i), ItemType::Consumable));
-    t.items.push_back(Item("Food_1", ItemType::Food));
-    t.items.push_back(Item("Heal_1", ItemType::Consumable));
-    for (int i = 1; i <= 6; ++i) {
-      ItemData fur = Item("Fur_" + std::to_string(i), ItemType::Furniture);
-      fur.equipType = ItemEquipType::Wallpaper;
-      t.items.push_back(fur);
-    }
+    for (int i = 1; i <= 12; ++i) AddItem(t, "Con_" + std::to_string(i), ItemType::Consumable);
+    AddItem(t, "Food_1", ItemType::Food);
+    AddItem(t, "Heal_1", ItemType::Consumable);
+    for (int i = 1; i <= 6; ++i) AddItem(t, "Fur_" + std::to_string(i), ItemType::Furniture, ItemEquipType::Wallpaper);
     t.products.clear();
     for (int i = 1; i <= 12; ++i)
       t.products.push_back(Product("S_Con_" + std::to_string(i), "Con_" + std::to_string(i), ProductSlotType::None, i > 10 ? 3 : 1));
@@ -68,16 +63,6 @@ struct WalletTables {
     common.newsboy = {3, 200, 10, 11, {0, 1080, 1410}, 60};
   }
 
-  // An achievement counting `target` up to `count`, paying nothing unless set afterwards.
-  static AchieveData Achieve(int id, AchieveTargetType target, int count, AchieveType type = AchieveType::Once) {
-    AchieveData a;
-    a.id = id;
-    a.type = type;
-    a.targetType = target;
-    a.targetCount = count;
-    return a;
-  }
-
  private:
   static CatData Cat(const std::string& id) {
     CatData c;
@@ -85,23 +70,14 @@ struct WalletTables {
     c.digestive = 100;
     return c;
   }
-  static ItemData Item(const std::string& id, ItemType type) {
-    ItemData item;
-    item.id = id;
-    item.type = type;
-    item.feedbackz = {{50, ""}, {50, ""}};
-    return item;
+  // An item row that scores 50 with both cats.
+  static void AddItem(MemoryTables& t, const std::string& id, ItemType type,
+                      ItemEquipType equipType = ItemEquipType::None) {
+    t.AddItem(id, type, ItemUseType::None, equipType).feedbackz = {{50, ""}, {50, ""}};
   }
+  // A product row of one item for 100 gold.
   static ProductData Product(const std::string& id, const std::string& itemId, ProductSlotType slot, int appearLv) {
-    ProductData p;
-    p.id = id;
-    p.itemId = itemId;
-    p.slotType = slot;
-    p.itemStock = 1;
-    p.appearChange = 10;
-    p.appearLv = appearLv;
-    p.price = {0, 100, 0};
-    return p;
+    return MemoryTables::MakeProduct(id, itemId, slot, 100, appearLv);
   }
   static JobData Job(int id, int power, int minutes, int gold, int hearts) {
     JobData j;

@@ -1,40 +1,31 @@
 #pragma once
 
-// The world of a wallet, shop, office or lobby rule test: the fixture tables, a seeded draw, an
+// The world of a wallet, shop, office or lobby rule test: the wallet tables, a seeded draw, an
 // in-memory preference store, a virtual wall clock, a model manager and a message manager whose
 // screens are probes. Bind() builds an account bound to the tables by hand (one entry per row),
 // so these tests do not rest on the account set-up.
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "core/Global.h"
-#include "data/LoadableDataExtension.h"
 #include "engine/platform/LocalDateTime.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/VirtualWallClock.h"
 #include "messages/MessageMgr.h"
-#include "messages/ProbeScreens.h"
 #include "rules/ModelMgr.h"
 #include "rules/support_wallet_Tables.h"
 #include "state/AccountInfo.h"
 #include "state/PrefsKey.h"
+#include "state/StateLookup.h"
 #include "support/LogProbe.h"
+#include "support/MemoryTables.h"
+#include "support/ProbeRuleScreens.h"
+#include "support/ProbeScreens.h"
 
 namespace lm::test {
-
-// The direct screen refreshes that a few rules make.
-struct ProbeRuleScreens : IRuleScreens {
-  explicit ProbeRuleScreens(Calls& c) : calls(c) {}
-  void RefreshLobbyOverlay() override { calls.push_back("direct.LobbyOverlay"); }
-  void RefreshRoomShortcut() override { calls.push_back("direct.RoomShortcut"); }
-  void RefreshRoomInvenAndShop() override { calls.push_back("direct.RoomInvenAndShop"); }
-  std::string CurRoomCatId() const override { return ""; }
-  Calls& calls;
-};
 
 class WalletWorld : public ::testing::Test {
  protected:
@@ -110,14 +101,9 @@ class WalletWorld : public ::testing::Test {
   }
 
   AccountInfo& account() { return Global::account(); }
-  CatInfo& Cat(const std::string& id) { return *LoadableDataExtension::First(account().house.catz, id); }
-  ItemSlotInfo& Slot(const std::string& id) { return *LoadableDataExtension::First(account().inven.itemz, id); }
-  ProductData& ProductRow(const std::string& id) {
-    ProductData* row = LoadableDataExtension::First(tables.products, id);
-    if (!row) throw std::out_of_range("no fixture product " + id);
-    return *row;
-  }
-  AchieveInfo& Achieve(int id) { return *LoadableDataExtension::First(account().hall.achievez, id); }
+  CatInfo& Cat(const std::string& id) { return StateLookup::Find(account().house.catz, id, "cat"); }
+  ItemSlotInfo& Slot(const std::string& id) { return StateLookup::Find(account().inven.itemz, id, "item"); }
+  AchieveInfo& Achieve(int id) { return StateLookup::Find(account().hall.achievez, id, "achievement"); }
   int GoldBalance() { return static_cast<int>(account().money.goldBalance()); }
   int GemBalance() { return static_cast<int>(account().money.gemBalance()); }
 
@@ -131,7 +117,7 @@ class WalletWorld : public ::testing::Test {
   // Whether the store holds the account as it is now.
   bool IsSaved() { return PrefsStore::Current().GetString(PrefsKey::ACCOUNT) == account().ToJson(); }
 
-  FixtureTables tables;
+  MemoryTables tables;
   VirtualWallClock clock;
   WallClock::Scope clockScope;
   ModelMgr model;

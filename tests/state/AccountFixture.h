@@ -14,7 +14,7 @@ namespace lm::test {
 extern const char* const kAccountText;
 
 // The account of kAccountText, built through the record interfaces; its one achievement is
-// bound to `achieve` (targetCount at least 3). Needs the maxMoney of StateTables.
+// bound to `achieve` (targetCount at least 3). Needs the maxMoney of the StateTest tables.
 AccountInfo FixtureAccount(const AchieveData& achieve);
 
 }  // namespace lm::test

@@ -10,7 +10,7 @@
 #include "data/ConstValue.h"
 #include "engine/platform/Random.h"
 #include "state/AccountInfo.h"
-#include "state/StateTables.h"
+#include "state/StateTest.h"
 
 namespace lm::test {
 namespace {

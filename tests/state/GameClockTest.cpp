@@ -9,7 +9,7 @@
 #include "engine/platform/VirtualWallClock.h"
 #include "state/AccountInfo.h"
 #include "state/GameClock.h"
-#include "state/StateTables.h"
+#include "state/StateTest.h"
 
 namespace lm::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "state/AccountInfo.h"
 #include "state/ConfigInfo.h"
 #include "state/PrefsKey.h"
-#include "state/StateTables.h"
+#include "state/StateTest.h"
 #include "support/LogProbe.h"
 #include "support/TempDir.h"
 

@@ -21,7 +21,7 @@
 #include "state/ConfigInfo.h"
 #include "state/StateLocalization.h"
 #include "state/StateLookup.h"
-#include "state/StateTables.h"
+#include "state/StateTest.h"
 #include "support/LogProbe.h"
 
 namespace lm::test {

@@ -12,7 +12,7 @@
 #include "data/JsonBind.h"
 #include "state/AccountFixture.h"
 #include "state/AccountInfo.h"
-#include "state/StateTables.h"
+#include "state/StateTest.h"
 
 namespace lm::test {
 namespace {

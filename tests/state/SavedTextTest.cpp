@@ -11,7 +11,7 @@
 #include "state/AccountInfo.h"
 #include "state/AccountFixture.h"
 #include "state/ConfigInfo.h"
-#include "state/StateTables.h"
+#include "state/StateTest.h"
 
 namespace lm::test {
 namespace {

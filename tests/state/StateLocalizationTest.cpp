@@ -7,7 +7,7 @@
 #include "state/AccountInfo.h"
 #include "state/ConfigInfo.h"
 #include "state/StateLocalization.h"
-#include "state/StateTables.h"
+#include "state/StateTest.h"
 
 namespace lm::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "state/StateTables.h"
+#include "state/StateTest.h"
 
 #include "core/Global.h"
 #include "data/ConstValue.h"
@@ -8,31 +8,21 @@
 
 namespace lm::test {
 
-StateTables::StateTables() {
-  items.reserve(64);  // slots bound to rows keep their pointers while a test adds a few items
+StateTest::StateTest() {
+  tables.items.reserve(64);  // slots bound to rows keep their pointers while a test adds a few items
   constexpr int J = ConstValue::MONEY_JAMMER;
-  common.maxMoney = MoneyData{9999 + J, 99999 + J, 999};
-  common.enableHungerRateAtFood = 0.8f;
+  tables.common.maxMoney = MoneyData{9999 + J, 99999 + J, 999};
+  tables.common.enableHungerRateAtFood = 0.8f;
   CatData cat;
   cat.id = "Cat_1";
   cat.stringGroup.defaultName = "CAT/NAME/1";
-  cats.push_back(cat);
+  tables.cats.push_back(cat);
   cat.id = "Cat_2";
   cat.stringGroup.defaultName = "CAT/NAME/2";
-  cats.push_back(cat);
+  tables.cats.push_back(cat);
   LocaleData name("나비", "Biscuit", "ビスケット", "餅乾", "饼干");
   name.id = "CAT/NAME/1";
-  locales.push_back(name);
-}
-
-ItemData& StateTables::AddItem(const std::string& id, ItemType type, ItemUseType useType, ItemEquipType equipType) {
-  ItemData item;
-  item.id = id;
-  item.type = type;
-  item.useType = useType;
-  item.equipType = equipType;
-  items.push_back(item);
-  return items.back();
+  tables.locales.push_back(name);
 }
 
 void StateTest::SetUp() {

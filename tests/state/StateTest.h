@@ -1,0 +1,22 @@
+#pragma once
+
+// The fixture of the state tests: a small in-memory table set (two cats, one cat name, the money
+// caps) installed as Global::data() with a fresh in-memory store and no account or settings
+// loaded. Tests add or change rows through `tables`.
+
+#include <gtest/gtest.h>
+
+#include "support/MemoryTables.h"
+
+namespace lm::test {
+
+class StateTest : public ::testing::Test {
+ protected:
+  StateTest();
+  void SetUp() override;
+  void TearDown() override;
+
+  MemoryTables tables;
+};
+
+}  // namespace lm::test

@@ -197,6 +197,10 @@ class ModelMgr {
   static float ClampToInt(float v);
 
   // ---- Wallet, achievements, mileage and tutorial marks (ModelMgrWallet.cpp) ----
+  // Counts a currency change: a gain of `amount` under `gainTarget`, a loss (or 0) by its size
+  // under `useTarget`.
+  void CountMoneyChange(int amount, AchieveTargetType gainTarget, AchieveTargetType useTarget,
+                        const CatInfo* targetCat);
 
   // ---- Shop and office (ModelMgrShop.cpp) ----
 

@@ -21,10 +21,7 @@ void ModelMgr::ChangeGold(int goldAmount) {
   if (goldAmount == 0) return;
   MoneyInfo& money = Global::account().money;
   money.setGold(std::int64_t{money.gold()} + goldAmount);
-  if (goldAmount >= 1)
-    IncAchieveAmmount(AchieveTargetType::G_GainGold, nullptr, goldAmount);
-  else
-    IncAchieveAmmount(AchieveTargetType::G_UseGold, nullptr, SecondMath::Negate(goldAmount));
+  CountMoneyChange(goldAmount, AchieveTargetType::G_GainGold, AchieveTargetType::G_UseGold, nullptr);
 }
 
 // Every gem spent earns one mileage point; gems gained earn none.
@@ -32,13 +29,9 @@ void ModelMgr::ChangeGem(int gemAmount) {
   if (gemAmount == 0) return;
   AccountInfo& account = Global::account();
   account.money.setGem(std::int64_t{account.money.gem()} + gemAmount);
-  if (gemAmount >= 1) {
-    IncAchieveAmmount(AchieveTargetType::G_GainGem, nullptr, gemAmount);
-    return;
-  }
-  const int spent = SecondMath::Negate(gemAmount);
-  account.lobby.elapsedMileage = SecondMath::Add(account.lobby.elapsedMileage, spent);
-  IncAchieveAmmount(AchieveTargetType::G_UseGem, nullptr, spent);
+  if (gemAmount < 0)
+    account.lobby.elapsedMileage = SecondMath::Add(account.lobby.elapsedMileage, SecondMath::Negate(gemAmount));
+  CountMoneyChange(gemAmount, AchieveTargetType::G_GainGem, AchieveTargetType::G_UseGem, nullptr);
 }
 
 // A change of 0 still counts G_UseHeart by 0, which restarts ended Chain achievements.
@@ -46,10 +39,15 @@ void ModelMgr::ChangeHeart(int heartAmount, CatInfo* catInfo) {
   if (catInfo) catInfo->exp.gainHeart = SecondMath::Add(catInfo->exp.gainHeart, heartAmount);
   MoneyInfo& money = Global::account().money;
   money.setHeart(std::int64_t{money.heart()} + heartAmount);
-  if (heartAmount >= 1)
-    IncAchieveAmmount(AchieveTargetType::C_GainHeart, catInfo, heartAmount);
+  CountMoneyChange(heartAmount, AchieveTargetType::C_GainHeart, AchieveTargetType::G_UseHeart, catInfo);
+}
+
+void ModelMgr::CountMoneyChange(int amount, AchieveTargetType gainTarget, AchieveTargetType useTarget,
+                                const CatInfo* targetCat) {
+  if (amount >= 1)
+    IncAchieveAmmount(gainTarget, targetCat, amount);
   else
-    IncAchieveAmmount(AchieveTargetType::G_UseHeart, catInfo, SecondMath::Negate(heartAmount));
+    IncAchieveAmmount(useTarget, targetCat, SecondMath::Negate(amount));
 }
 
 // A gift outside the economy (tutorial): no achievement, no mileage, no save; the lobby overlay

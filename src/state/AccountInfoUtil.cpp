@@ -1,9 +1,7 @@
 #include "core/Global.h"
-#include "data/JsonBind.h"
 #include "state/AccountInfo.h"
 #include "state/PrefsKey.h"
 #include "state/RecordSlot.h"
-#include "state/SavedText.h"
 
 namespace lm {
 namespace {
@@ -12,27 +10,15 @@ RecordSlot<AccountInfo>& Slot() { return RecordSlot<AccountInfo>::Process(); }
 
 }  // namespace
 
+// A damaged text is kept before anything can replace it; the caller's recovery then clears the
+// account.
 AccountInfo& AccountInfo::Util::Load() {
   if (AccountInfo* current = Slot().get()) return *current;
-  const std::string text = SavedText::Read(PrefsKey::ACCOUNT);
-  if (text.empty()) {
-    SaveAccount(AccountInfo());
-    return *Slot().get();
-  }
-  try {
-    Slot().Replace(std::make_unique<AccountInfo>(AccountInfo::FromJson(text)));
-  } catch (const JsonError& e) {
-    // Kept before anything can replace it; the caller's recovery then clears the account.
-    SavedText::KeepDamaged(PrefsKey::ACCOUNT, text, e.what());
-    throw;
-  }
+  if (!Slot().LoadSaved(PrefsKey::ACCOUNT)) SaveAccount(AccountInfo());
   return *Slot().get();
 }
 
-void AccountInfo::Util::SaveAccount(const AccountInfo& account) {
-  const AccountInfo& current = Slot().MakeCurrent(account);
-  SavedText::Write(PrefsKey::ACCOUNT, current.ToJson());
-}
+void AccountInfo::Util::SaveAccount(const AccountInfo& account) { Slot().Save(PrefsKey::ACCOUNT, account); }
 
 void AccountInfo::Util::Clear() { SaveAccount(AccountInfo()); }
 

@@ -4,7 +4,6 @@
 #include "state/ConfigInfo.h"
 #include "state/PrefsKey.h"
 #include "state/RecordSlot.h"
-#include "state/SavedText.h"
 
 namespace lm {
 namespace {
@@ -15,24 +14,16 @@ RecordSlot<ConfigInfo>& Slot() { return RecordSlot<ConfigInfo>::Process(); }
 
 ConfigInfo& ConfigInfo::Util::Load() {
   if (ConfigInfo* current = Slot().get()) return *current;
-  const std::string text = SavedText::Read(PrefsKey::CONFIG);
-  if (!text.empty()) {
-    try {
-      Slot().Replace(std::make_unique<ConfigInfo>(ConfigInfo::FromJson(text)));
-      return *Slot().get();
-    } catch (const JsonError& e) {
-      // Settings have no recovery of their own: keep the text, then start from new settings.
-      SavedText::KeepDamaged(PrefsKey::CONFIG, text, e.what());
-    }
+  try {
+    if (Slot().LoadSaved(PrefsKey::CONFIG)) return *Slot().get();
+  } catch (const JsonError&) {
+    // Settings have no recovery of their own: the damaged text is kept, new settings replace it.
   }
   Save(NewDefault(SystemLanguageReader::Read()));
   return *Slot().get();
 }
 
-void ConfigInfo::Util::Save(const ConfigInfo& config) {
-  const ConfigInfo& current = Slot().MakeCurrent(config);
-  SavedText::Write(PrefsKey::CONFIG, current.ToJson());
-}
+void ConfigInfo::Util::Save(const ConfigInfo& config) { Slot().Save(PrefsKey::CONFIG, config); }
 
 ConfigInfo ConfigInfo::Util::NewDefault(SystemLanguage language) {
   ConfigInfo config;

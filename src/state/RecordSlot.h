@@ -1,7 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "data/JsonBind.h"
+#include "state/SavedText.h"
 
 namespace lm {
 
@@ -29,6 +34,23 @@ class RecordSlot {
     m_current = std::move(next);
   }
   void Drop() { Replace(nullptr); }
+
+  // Reads the record saved under `key` into the slot; false when the store holds none. A text
+  // that is not such a record is kept aside under its damaged key, then its JsonError is thrown
+  // again and the slot is left as it was.
+  bool LoadSaved(std::string_view key) {
+    const std::string text = SavedText::Read(key);
+    if (text.empty()) return false;
+    try {
+      Replace(std::make_unique<T>(T::FromJson(text)));
+    } catch (const JsonError& e) {
+      SavedText::KeepDamaged(key, text, e.what());
+      throw;
+    }
+    return true;
+  }
+  // Makes `value` the current object and writes its text under `key`.
+  void Save(std::string_view key, const T& value) { SavedText::Write(key, MakeCurrent(value).ToJson()); }
 
  private:
   std::unique_ptr<T> m_current;

@@ -1,13 +1,16 @@
 #include "core/CommandLine.h"
 
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 
-#include "core/AssetCheck.h"
+#include "core/Game.h"
 #include "data/ContentChecker.h"
+#include "engine/platform/LocalDateTime.h"
 #include "rules/Simulator.h"
 
 namespace lm {
@@ -21,50 +24,115 @@ constexpr const char* kUsage =
     "  --help                     show this help and exit\n"
     "  --version                  show the version and exit\n"
     "  --assets DIR               read the game's assets from DIR\n"
-    "  --data-dir DIR             keep saves and settings in DIR\n"
+    "  --data-dir DIR             keep saves, settings and the log in DIR\n"
     "                             (default $XDG_DATA_HOME/lindenmoor)\n"
-    "  --check-content [DIR]      check the tables and assets of an assets folder and exit\n"
-    "  --simulate DAYS [--seed N] play DAYS days as an attentive player at the rules level and\n"
-    "                             print a day-by-day timeline\n";
+    "  --headless                 no window and no sound; every frame is 1/60 s of a virtual clock\n"
+    "  --script FILE              with --headless: play a scenario script, exit 0 when it passes\n"
+    "                             (without a script the run ends once the lobby is shown)\n"
+    "  --screenshot FILE          with --headless: write the last frame as a PNG at the end\n"
+    "  --clock YYYY-MM-DDTHH:MM:SS  start the wall clock at that local time (virtual clock)\n"
+    "  --seed N                   seed the random generator, so a run repeats exactly\n"
+    "  --offline                  act as if there were no network\n"
+    "  --simulate DAYS            play DAYS virtual days at the rules level and print a timeline\n"
+    "  --check-content [DIR]      check the game tables of an assets folder and exit\n";
 
-// The tables (through the game's reader) and the assets they and the layouts name.
-int CheckContent(const std::string& dir) {
-  int status = RunContentCheck(dir);
-  const std::vector<std::string> assetViolations = AssetCheck(dir).Check();
-  for (const std::string& v : assetViolations) std::printf("%s\n", v.c_str());
-  if (!assetViolations.empty()) {
-    std::printf("asset check: %zu violation(s) in %s\n", assetViolations.size(), dir.c_str());
-    status = 1;
-  } else {
-    std::printf("asset check: the assets of %s pass\n", dir.c_str());
+// Frames a headless run without a script waits for the lobby (about 20 s of game time).
+constexpr long long kBootFrames = 1200;
+
+struct Args {
+  Game::Options game;
+  std::optional<std::filesystem::path> script;
+  std::optional<std::filesystem::path> screenshot;
+  std::optional<int> simulateDays;
+  std::optional<std::string> checkContent;
+};
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Fills `args`; on a bad command line prints why and returns false.
+bool Parse(int argc, char** argv, Args& args) {
+  const auto fail = [](const std::string& why) {
+    std::fprintf(stderr, "lindenmoor: %s (see --help)\n", why.c_str());
+    return false;
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    const auto value = [&]() -> std::string { return argv[++i]; };
+    if (arg == "--headless") {
+      args.game.platform.headless = true;
+    } else if (arg == "--offline") {
+      args.game.platform.offline = true;
+    } else if (arg == "--check-content") {
+      args.checkContent = (hasValue && argv[i + 1][0] != '-') ? value() : std::string(LM_SOURCE_ASSETS);
+    } else if (!hasValue && (arg == "--assets" || arg == "--data-dir" || arg == "--script" || arg == "--screenshot" ||
+                             arg == "--clock" || arg == "--seed" || arg == "--simulate")) {
+      return fail(arg + " needs a value");
+    } else if (arg == "--assets") {
+      args.game.assets = value();
+    } else if (arg == "--data-dir") {
+      args.game.platform.dataDir = value();
+    } else if (arg == "--script") {
+      args.script = value();
+    } else if (arg == "--screenshot") {
+      args.screenshot = value();
+    } else if (arg == "--clock") {
+      const std::string text = value();
+      args.game.platform.clock = LocalDateTime::Parse(text);
+      if (!args.game.platform.clock) return fail("--clock " + text + " is not a date-time YYYY-MM-DDTHH:MM:SS");
+    } else if (arg == "--seed") {
+      std::uint32_t seed = 0;
+      const std::string text = value();
+      if (!ParseNumber(text, seed)) return fail("--seed " + text + " is not a whole number");
+      args.game.platform.seed = seed;
+    } else if (arg == "--simulate") {
+      int days = 0;
+      const std::string text = value();
+      if (!ParseNumber(text, days) || days < 1) return fail("--simulate " + text + " is not a number of days");
+      args.simulateDays = days;
+    } else {
+      return fail("unknown option " + arg);
+    }
   }
-  return status;
+  if (args.script && !args.game.platform.headless) return fail("--script needs --headless");
+  return true;
 }
 
-// The value after a flag, or `fallback`.
-std::string FlagValue(int argc, char** argv, const char* flag, const std::string& fallback) {
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], flag) == 0) return argv[i + 1];
-  return fallback;
-}
-
-int Simulate(int argc, char** argv, const std::string& daysText) {
+int RunSimulation(const Args& args) {
   Simulator::Options options;
-  options.days = std::atoi(daysText.c_str());
-  options.seed = static_cast<std::uint32_t>(std::strtoul(FlagValue(argc, argv, "--seed", "1").c_str(), nullptr, 10));
-  options.assets = FlagValue(argc, argv, "--assets", LM_SOURCE_ASSETS);
-  if (options.days <= 0) {
-    std::fputs("lindenmoor: --simulate needs a positive number of days\n", stderr);
-    return 2;
-  }
+  options.days = *args.simulateDays;
+  if (args.game.platform.seed) options.seed = *args.game.platform.seed;
+  options.assets = args.game.assets ? *args.game.assets : std::filesystem::path(LM_SOURCE_ASSETS);
   return Simulator::Run(options, std::cout);
+}
+
+int RunGame(const Args& args) {
+  Game game(args.game);
+  int code = 0;
+  if (!args.game.platform.headless) {
+    game.RunUntilQuit();
+  } else if (args.script) {
+    code = game.RunScript(*args.script);
+  } else if (!game.RunUntilLobby(kBootFrames)) {
+    std::fputs("lindenmoor: the lobby did not open\n", stderr);
+    code = 1;
+  }
+  if (args.screenshot && !game.Screenshot(*args.screenshot)) {
+    std::fprintf(stderr, "lindenmoor: cannot write the screenshot %s\n", args.screenshot->string().c_str());
+    code = code ? code : 1;
+  }
+  return code;
 }
 
 }  // namespace
 
 int RunCommandLine(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
+    const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
@@ -73,20 +141,12 @@ int RunCommandLine(int argc, char** argv) {
       std::printf("lindenmoor %s\n", LM_VERSION);
       return 0;
     }
-    if (arg == "--check-content") {
-      const std::string dir = (i + 1 < argc && argv[i + 1][0] != '-') ? argv[i + 1] : LM_SOURCE_ASSETS;
-      return CheckContent(dir);
-    }
-    if (arg == "--simulate") {
-      if (i + 1 >= argc) {
-        std::fputs("lindenmoor: --simulate needs a number of days\n", stderr);
-        return 2;
-      }
-      return Simulate(argc, argv, argv[i + 1]);
-    }
   }
-  std::fputs("lindenmoor: the window comes with the engine layer; see --help\n", stderr);
-  return 2;
+  Args args;
+  if (!Parse(argc, argv, args)) return 2;
+  if (args.checkContent) return RunContentCheck(*args.checkContent);
+  if (args.simulateDays) return RunSimulation(args);
+  return RunGame(args);
 }
 
 }  // namespace lm

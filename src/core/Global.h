@@ -4,6 +4,8 @@
 // of boot (and again after a restart); until then reading a slot throws. The header is light and
 // holds the slots inline, so the layers below the core may read them without linking the core.
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -16,10 +18,26 @@ class ViewMgr;
 class PrefabMgr;
 class AccountInfo;
 class ConfigInfo;
+class LoadingStep;
+class ViewUtil;
 
 class Global {
  public:
   Global() = delete;
+
+  // The view formatting helpers (ui/ViewUtil.h).
+  using ViewUtil = ::lm::ViewUtil;
+
+  // The last boot step: creates the table holder, the model manager (setting up the account; a
+  // first failure clears the saved account and sets up a new one), the view manager, the message
+  // manager and the instance factory, in that order, and fills the slots. Defined by the core.
+  static std::unique_ptr<LoadingStep> Init();
+  // One frame of the managers: view, model, message, in one guarded block.
+  static void Update();
+  // The guarded block itself: runs the three parts in order; an exception skips the rest of the
+  // block for this frame and goes to the on-screen log.
+  static void Update(const std::function<void()>& view, const std::function<void()>& model,
+                     const std::function<void()>& message);
 
   static const ILoader& data() { return Slot(s_data, "data"); }
   static ModelMgr& model() { return Slot(s_model, "model"); }

@@ -1,0 +1,81 @@
+#include "core/Game.h"
+
+#include "core/CoreServices.h"
+#include "core/Global.h"
+#include "core/Loader.h"
+#include "core/ViewMgr.h"
+#include "engine/driver/EngineScriptHost.h"
+#include "engine/driver/ScriptRunner.h"
+#include "engine/platform/AssetFiles.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/platform/VirtualWallClock.h"
+#include "engine/platform/WebClient.h"
+#include "engine/render/Engine.h"
+#include "engine/scene/Time.h"
+#include "state/AccountInfo.h"
+#include "state/ConfigInfo.h"
+
+namespace lm {
+
+Game::Game(const Options& options) : m_headless(options.platform.headless) {
+  AssetFiles::SetRoot(options.assets ? *options.assets : AssetFiles::DefaultRoot());
+  m_session = std::make_unique<PlatformSession>(options.platform);
+  // The account and settings of an earlier run in this process belong to another store.
+  AccountInfo::Util::Unload();
+  ConfigInfo::Util::Unload();
+  EngineOptions engineOptions;
+  engineOptions.headless = m_headless;
+  engineOptions.width = options.width;
+  engineOptions.height = options.height;
+  engineOptions.audio = options.audio;
+  m_engine = std::make_unique<Engine>(engineOptions);
+  CoreServices::Install(*m_engine);
+  m_engine->SetUpdateHook([] { WebClient::Shared().Poll(); });
+  m_engine->LoadSceneAsync(std::string(Loader::kStartScene));
+}
+
+Game::~Game() {
+  if (AccountInfo::Util::IsLoaded()) Global::account().Save();
+  m_engine.reset();
+  CoreServices::Uninstall();
+  m_session.reset();
+}
+
+void Game::RunFrame(const std::function<void()>& deliverInput) {
+  if (deliverInput) {
+    m_engine->RunFrame(deliverInput);
+  } else {
+    m_engine->RunFrame();
+  }
+  if (VirtualWallClock* clock = m_session->virtualClock()) {
+    if (m_headless) {
+      clock->AdvanceFrame(60);
+    } else {
+      clock->AdvanceSeconds(Time::deltaTime());
+    }
+  }
+}
+
+void Game::RunUntilQuit() {
+  while (!m_engine->quitRequested()) RunFrame();
+}
+
+bool Game::lobbyShown() const { return Global::hasView() && Global::view().IsLobbyOpened(); }
+
+bool Game::RunUntilLobby(long long maxFrames) {
+  for (long long i = 0; i < maxFrames && !lobbyShown() && !m_engine->quitRequested(); ++i) RunFrame();
+  return lobbyShown();
+}
+
+int Game::RunScript(const std::filesystem::path& script) {
+  VirtualWallClock* clock = m_session->virtualClock();
+  if (!clock) return 2;
+  EngineScriptHost host(m_engine->world(), m_engine->input(), *clock,
+                        {[this](const std::function<void()>& deliver) { RunFrame(deliver); },
+                         [this](const std::filesystem::path& file) { return Screenshot(file); }});
+  return ScriptRunner(host).RunFile(script);
+}
+
+bool Game::Screenshot(const std::filesystem::path& png) { return m_engine->SaveScreenshot(png); }
+
+}  // namespace lm

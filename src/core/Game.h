@@ -1,0 +1,55 @@
+#pragma once
+
+// One run of the game: the device services (data folder, log file, preference store, clock,
+// seed), the engine (a window, or headless), the core's seams, and the frame loop. The start
+// scene loads on the first frame and boots everything; the account is saved when the run ends.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/platform/PlatformSession.h"
+
+namespace lm {
+
+class Engine;
+
+class Game {
+ public:
+  struct Options {
+    PlatformOptions platform;  // platform.headless picks the backend
+    std::optional<std::filesystem::path> assets;
+    int width = 540;
+    int height = 960;
+    bool audio = true;
+  };
+
+  explicit Game(const Options& options);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Engine& engine() { return *m_engine; }
+
+  // One frame; headless, the virtual clock moves 1/60 s. `deliverInput` (if any) runs at the
+  // frame's event phase.
+  void RunFrame(const std::function<void()>& deliverInput = {});
+  // Frames until the player quits (window).
+  void RunUntilQuit();
+  // Frames until the lobby is shown, at most `maxFrames`; true when it is.
+  bool RunUntilLobby(long long maxFrames);
+  // Runs a scenario script against the game; the exit code of the script runner.
+  int RunScript(const std::filesystem::path& script);
+  // Writes the current frame as a PNG; false when it cannot.
+  bool Screenshot(const std::filesystem::path& png);
+
+  bool lobbyShown() const;
+
+ private:
+  std::unique_ptr<PlatformSession> m_session;
+  std::unique_ptr<Engine> m_engine;
+  bool m_headless = false;
+};
+
+}  // namespace lm

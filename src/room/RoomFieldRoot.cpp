@@ -1,0 +1,102 @@
+#include "room/RoomFieldRoot.h"
+
+#include <string>
+
+#include "core/Global.h"
+#include "data/CatData.h"
+#include "data/CatStateData.h"
+#include "data/ConstValue.h"
+#include "data/FieldList.h"
+#include "data/ILoader.h"
+#include "data/ItemData.h"
+#include "data/LoadableDataExtension.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "room/PrefabMgr.h"
+#include "state/AccountInfo.h"
+#include "ui/UiServices.h"
+#include "ui/ViewUtil.h"
+
+namespace lm {
+namespace {
+
+// The first direct child whose name contains `anchor` (every name contains the empty text).
+SceneObject* FindSpot(SceneObject& furniture, const std::string& anchor) {
+  for (const auto& child : furniture.children())
+    if (child->name().find(anchor) != std::string::npos) return child.get();
+  return nullptr;
+}
+
+}  // namespace
+
+void RoomFieldRoot::OnStart() {
+  BaseRoot::OnStart();
+  if (!rootTf) return;
+  SceneObject& root = *rootTf->sceneObject();
+  m_equipAnchorz.clear();
+  for (int t = static_cast<int>(ItemEquipType::Wallpaper); t <= static_cast<int>(ItemEquipType::Feedbowl); ++t)
+    m_equipAnchorz.emplace_back(root, std::string(NameOf(static_cast<ItemEquipType>(t))));
+  m_catAnchor = std::make_unique<FieldAnchor>(root, "Cat");
+  m_slideAnchor = std::make_unique<FieldAnchor>(root, "Slide");
+  m_eventAnchor = std::make_unique<FieldAnchor>(root, "Event");
+}
+
+void RoomFieldRoot::SetCatInfo(const CatInfo* catInfo) {
+  m_catInfo = catInfo;
+  Refresh();
+}
+
+void RoomFieldRoot::Refresh() {
+  if (!m_catInfo || !m_catAnchor || m_equipAnchorz.size() != ConstValue::ROOM_EQUIP_COUNT) return;
+  const CatStateData* state = LoadableDataExtension::First(Global::data().catState(), m_catInfo->state.type());
+  if (!state) throw std::runtime_error("Room: no cat state " + std::string(NameOf(m_catInfo->state.type())));
+  const auto equipz = Global::account().inven.GetEquipz(m_catInfo->id);
+  const PrefabMgr& factory = Global::factory();
+  std::vector<SceneObject*> spots;
+  for (std::size_t i = 0; i < m_equipAnchorz.size(); ++i) {
+    const ItemSlotInfo* slot = equipz[i];
+    const std::string name = (slot && slot->data) ? slot->data->refName
+                                                  : ViewUtil::GetDefaultEquip(static_cast<ItemEquipType>(i + 1));
+    SceneObject& furniture = m_equipAnchorz[i].SetInstance(factory, name);
+    if (SceneObject* spot = FindSpot(furniture, state->anchor)) spots.push_back(spot);
+  }
+  const CatData* cat = m_catInfo->data();
+  if (!cat) throw std::runtime_error("Room: cat " + m_catInfo->id + " is not bound to the cat table");
+  SceneObject& catObj = m_catAnchor->SetInstance(factory, cat->refName);
+  const bool special = state->id == CatStateType::Special1 || state->id == CatStateType::Special2;
+  const std::string pose = (spots.empty() && special) ? "idle" : state->sprite;
+  PlaceCat(catObj, spots);
+  for (const auto& child : catObj.children()) child->SetActive(child->name() == pose);
+  PlaceBubble(catObj, state->bubble);
+}
+
+void RoomFieldRoot::PlaceCat(SceneObject& cat, const std::vector<SceneObject*>& spots) {
+  RectTransform& tf = cat.rectTransform();
+  if (spots.empty()) {
+    if (defaultTf) tf.SetPosition(defaultTf->position());
+    return;
+  }
+  const std::size_t pick = static_cast<std::size_t>(m_catInfo->state.posRandomSeed) % spots.size();
+  tf.SetPosition(spots[pick]->rectTransform().position());
+}
+
+void RoomFieldRoot::PlaceBubble(SceneObject& cat, const std::string& bubble) {
+  if (!bubbleTf) return;
+  SceneObject& bubbleObj = *bubbleTf->sceneObject();
+  if (bubble.empty()) {
+    bubbleObj.SetActive(false);
+  } else {
+    bubbleObj.SetActive(true);
+    bubbleObj.SetParent(&cat, false);
+    bubbleTf->SetAnchoredPosition({0, 0});
+    if (Image* image = bubbleObj.GetComponent<Image>()) {
+      const auto& get = UiServices::Get().getSprite;
+      image->SetSprite(get ? get(bubble) : nullptr);
+    }
+  }
+  // Above the slide layer, so the bubble can be tapped; it outlives the cat instance.
+  if (m_eventAnchor) bubbleObj.SetParent(m_eventAnchor->parent, true);
+}
+
+}  // namespace lm

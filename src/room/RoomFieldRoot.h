@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/RectTransform.h"
+#include "room/FieldAnchor.h"
+#include "ui/BaseRoot.h"
+
+namespace lm {
+
+class CatInfo;
+
+// The panel tree of one room: the twelve furniture layers, the cat layer, the slide layer and
+// the event layer under "Root", and the speech bubble. Refresh places the room's furniture (or
+// the default piece of each empty slot) and the cat, posed for its state on a spot that the
+// furniture offers for that state.
+class RoomFieldRoot : public BaseRoot {
+ public:
+  RectTransform* rootTf = nullptr;
+  RectTransform* bubbleTf = nullptr;
+  RectTransform* defaultTf = nullptr;
+
+  void OnStart() override;
+  // Redraws the room for its cat; nothing without a cat. Throws "Prefab [name] is not exist"
+  // for a template that was not loaded.
+  void Refresh();
+  void SetCatInfo(const CatInfo* catInfo);
+  const CatInfo* catInfo() const { return m_catInfo; }
+
+ protected:
+  void Widgets(WidgetFields& w) override {
+    w("Root", rootTf);
+    w("Root/EventBubble", bubbleTf);
+    w("Root/Default", defaultTf);
+    BaseRoot::Widgets(w);
+  }
+
+ private:
+  void PlaceCat(SceneObject& cat, const std::vector<SceneObject*>& spots);
+  void PlaceBubble(SceneObject& cat, const std::string& bubble);
+
+  std::vector<FieldAnchor> m_equipAnchorz;
+  std::unique_ptr<FieldAnchor> m_catAnchor;
+  std::unique_ptr<FieldAnchor> m_slideAnchor;
+  std::unique_ptr<FieldAnchor> m_eventAnchor;
+  const CatInfo* m_catInfo = nullptr;
+};
+
+}  // namespace lm

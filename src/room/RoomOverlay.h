@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "room/LoadableComponent.h"
+#include "room/RoomOverlayRoot.h"
+
+namespace lm {
+
+// The root component of the room overlay layout ("RoomOverlay").
+class RoomOverlay final : public LoadableOf<RoomOverlay> {
+ public:
+  static constexpr std::string_view kKind = "RoomOverlay";
+
+  RoomOverlay() = default;
+  RoomOverlay(const RoomOverlay& other) : LoadableOf(other) {}
+
+  std::unique_ptr<RoomOverlayRoot> root = std::make_unique<RoomOverlayRoot>();
+};
+
+}  // namespace lm

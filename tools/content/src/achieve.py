@@ -45,13 +45,14 @@ GENERAL = [
      ("레벨 14번 올리기", "Level up 14 times", "レベルを14回上げる", "升級14次", "升级14次")),
     (19, "Chain", "C_GainMemoCount", 10, [6], 15, 0, "", "achieve_letter",
      ("편지 10통 읽기", "Read 10 letters", "手紙を10通読む", "讀10封信", "读10封信")),
-    (20, "Chain", "G_UseGold", 5000, [11], 10, 0, "", "achieve_coin",
-     ("골드 5,000 쓰기", "Spend 5,000 gold", "ゴールドを5,000使う", "花費5,000金幣", "花费5,000金币")),
+    (20, "Chain", "G_UseGold", 10000, [1], 10, 0, "", "achieve_coin",
+     ("골드 10,000 쓰기", "Spend 10,000 gold", "ゴールドを10,000使う", "花費10,000金幣", "花费10,000金币")),
 ]
 
 # One friendship goal per cat: ids 21 .. 28 in cat order.
 FRIEND_BASE_ID = 21
 FRIEND_HEARTS = 500
+FRIEND_GEMS = 40
 FRIEND_TEXT = ("{0}에게 하트 500개 받기", "Earn 500 hearts from {0}", "{0}からハートを500個もらう",
                "從{0}那裡獲得500顆愛心", "从{0}那里获得500颗爱心")
 
@@ -79,7 +80,7 @@ def build(texts):
     for i, c in enumerate(cats.CATS):
         aid = FRIEND_BASE_ID + i
         key = texts.add_tuple("ACHIEVE/%d/DESC" % aid, tuple(f.format(n) for f, n in zip(FRIEND_TEXT, c["name"])))
-        rows.append(_row(aid, "Once", "C_GainHeart", FRIEND_HEARTS, [], 20, 0, "", "achieve_heart", key, c["id"]))
+        rows.append(_row(aid, "Once", "C_GainHeart", FRIEND_HEARTS, [], FRIEND_GEMS, 0, "", "achieve_heart", key, c["id"]))
     for a in LATER:
         key = texts.add_tuple("ACHIEVE/%d/DESC" % a[0], a[9])
         rows.append(_row(*a[:9], key))

@@ -4,8 +4,8 @@ import cats
 
 # What it costs to let a cat move in (level 1). The start cats have theirs free.
 UNLOCK = {
-    "Cat_1": (0, 0), "Cat_2": (0, 0), "Cat_3": (600, 0), "Cat_4": (2500, 0), "Cat_5": (4000, 10),
-    "Cat_6": (6000, 20), "Cat_7": (8000, 30), "Cat_8": (10000, 40),
+    "Cat_1": (0, 0), "Cat_2": (0, 0), "Cat_3": (600, 0), "Cat_4": (2000, 0), "Cat_5": (3000, 10),
+    "Cat_6": (5000, 60), "Cat_7": (8000, 200), "Cat_8": (10000, 450),
 }
 
 # Level: (hearts gained, talks, walks, meals, gold, gems, hearts paid, materials)
@@ -14,9 +14,9 @@ STEPS = [
     (3, 110, 3, 2, 9, 600, 0, 0, []),
     (4, 200, 5, 3, 14, 1000, 0, 0, []),
     (5, 300, 7, 4, 20, 1600, 0, 0, [("mat_ribbon", 1)]),
-    (6, 420, 9, 6, 27, 2400, 10, 0, [("mat_ribbon", 2), ("mat_bell", 1)]),
-    (7, 540, 11, 8, 34, 3400, 20, 0, [("mat_bell", 2), ("mat_star_charm", 1)]),
-    (8, 680, 14, 10, 42, 4600, 30, 0, [("mat_bell", 1), ("mat_star_charm", 2)]),
+    (6, 460, 10, 7, 30, 2400, 10, 0, [("mat_ribbon", 2), ("mat_bell", 1)]),
+    (7, 600, 12, 9, 38, 3400, 20, 0, [("mat_bell", 2), ("mat_star_charm", 1)]),
+    (8, 760, 16, 11, 48, 4600, 30, 0, [("mat_bell", 1), ("mat_star_charm", 2)]),
 ]
 
 # Character touches on the counters: (talks, walks, meals). Clover loves to chat and eats little

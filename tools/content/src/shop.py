@@ -10,10 +10,10 @@ import items
 # Shop level at which each furniture tier appears, its weight in the draw, and its price form.
 TIER_LEVEL = {furniture.PLAIN: 1, furniture.COSY: 2, furniture.FINE: 4, furniture.LUXURY: 6}
 TIER_WEIGHT = {furniture.PLAIN: 8, furniture.COSY: 8, furniture.FINE: 7, furniture.LUXURY: 6}
-LUXURY_GEMS = 30          # luxurious pieces cost gems as well as gold
-LUXURY_GOLD_RATE = 0.7    # ... and 70 % of their worth in gold
-LUXURY_HEARTS = 150       # ... and hearts
-FINE_HEARTS = 60          # fine pieces cost hearts as well as gold
+LUXURY_GEMS = 25          # luxurious pieces cost gems as well as gold
+LUXURY_GOLD_RATE = 0.55   # ... and 70 % of their worth in gold
+LUXURY_HEARTS = 40        # ... and hearts
+FINE_HEARTS = 40          # fine pieces cost hearts as well as gold
 FINE_GOLD_RATE = 0.8      # ... and 80 % of their worth in gold
 
 # Shop goods that are not furniture: (item, pieces, level, weight, gold, gems, hearts)
@@ -39,10 +39,10 @@ SHOP_GOODS = [
     ("food_salmon", 2, 3, 10, 0, 0, 30),
     ("food_turkey", 3, 4, 14, 420, 0, 0),
     ("food_shrimp", 2, 4, 10, 0, 0, 26),
-    ("mat_ribbon", 1, 4, 8, 900, 0, 0),
+    ("mat_ribbon", 1, 4, 10, 900, 0, 0),
     ("food_kibble", 10, 5, 10, 280, 0, 0),
-    ("mat_bell", 1, 5, 8, 0, 25, 0),
-    ("mat_star_charm", 1, 6, 8, 0, 40, 0),
+    ("mat_bell", 1, 5, 10, 1200, 0, 0),
+    ("mat_star_charm", 1, 6, 10, 0, 30, 0),
     ("food_tuna_can", 6, 7, 10, 330, 0, 0),
 ]
 
@@ -50,7 +50,7 @@ SHOP_GOODS = [
 THEME_WEIGHT = 10
 COSY_WEIGHT = 5
 COSY_DISCOUNT = 0.8
-THEME_GOLD_RATE = 0.85
+THEME_GOLD_RATE = 0.9
 THEME_HEARTS = 20
 
 # Peddler goods that are not furniture: (slot, item, pieces, weight, gold, gems, hearts). The four
@@ -70,7 +70,7 @@ PEDDLER_GOODS = [
     ("PeddlerConsume", "toy_fishing_rod", 2, 10, 200, 0, 0),
     ("PeddlerConsume", "mat_ribbon", 1, 8, 650, 0, 0),
     ("PeddlerConsume", "mat_bell", 1, 8, 1100, 0, 0),
-    ("PeddlerConsume", "mat_star_charm", 1, 6, 0, 25, 0),
+    ("PeddlerConsume", "mat_star_charm", 1, 6, 0, 20, 0),
     ("PeddlerConsume", "pocket_gem", 1, 6, 1800, 0, 0),
     ("PeddlerConsume", "ticket_rename", 1, 3, 0, 20, 0),
     ("PeddlerConsume", "mat_ribbon", 2, 5, 0, 0, 180),

@@ -41,6 +41,7 @@ void CoreServices::Install(Engine& engine) {
 }
 
 void CoreServices::Uninstall() {
+  Global::Shutdown();
   UiServices::Get() = UiServices{};
   StateLocalization::SetCurrentCatName({});
   ExtensionOfSceneObject::SetWorld(nullptr);

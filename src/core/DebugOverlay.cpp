@@ -29,13 +29,19 @@ std::string_view LastLines(std::string_view log, std::size_t count) {
 
 void DebugOverlay::Awake() {
   g_inst = this;
+  if (m_sink) return;
   m_sink = DevLog::AddSink([this](DevLog::Level level, std::string_view line) {
     if (level == DevLog::Level::Error && !s_writing) AddLog(line);
   });
 }
 
-void DebugOverlay::OnDestroy() {
-  DevLog::RemoveSink(m_sink);
+DebugOverlay::~DebugOverlay() { Detach(); }
+
+void DebugOverlay::OnDestroy() { Detach(); }
+
+void DebugOverlay::Detach() {
+  if (m_sink) DevLog::RemoveSink(m_sink);
+  m_sink = 0;
   if (g_inst == this) g_inst = nullptr;
 }
 

@@ -20,6 +20,12 @@ class DebugOverlay final : public ComponentOf<DebugOverlay, Behaviour> {
   // The panel's text shows at most this many of the newest lines; m_log keeps them all.
   static constexpr std::size_t kShownLines = 40;
 
+  DebugOverlay() = default;
+  // A copy starts with an empty log and listens to the developer log only once awake.
+  DebugOverlay(const DebugOverlay& other) : ComponentOf(other) {}
+  // Also when the world is freed without destroy callbacks (the end of a run).
+  ~DebugOverlay() override;
+
   SceneObject* m_logObj = nullptr;     // the log panel
   Text* m_logText = nullptr;           // shows the log
   SceneObject* m_logButton = nullptr;  // the small control that reopens the panel
@@ -44,6 +50,8 @@ class DebugOverlay final : public ComponentOf<DebugOverlay, Behaviour> {
   void OnDestroy() override;
 
  private:
+  void Detach();
+
   std::string m_log;
   int m_sink = 0;
   inline static DebugOverlay* g_inst = nullptr;

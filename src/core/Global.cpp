@@ -89,6 +89,15 @@ std::unique_ptr<LoadingStep> Global::Init() {
   });
 }
 
+void Global::Shutdown() {
+  SetMessage(nullptr);
+  SetView(nullptr);
+  SetFactory(nullptr);
+  SetModel(nullptr);
+  SetData(nullptr);
+  Owned() = Managers{};
+}
+
 void Global::Update() {
   Update([] { view().Update(); }, [] { model().Update(); }, [] { message().Update(); });
 }

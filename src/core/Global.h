@@ -32,6 +32,8 @@ class Global {
   // first failure clears the saved account and sets up a new one), the view manager, the message
   // manager and the instance factory, in that order, and fills the slots. Defined by the core.
   static std::unique_ptr<LoadingStep> Init();
+  // The end of a run: empties the slots and frees the managers (their screens are gone).
+  static void Shutdown();
   // One frame of the managers: view, model, message, in one guarded block.
   static void Update();
   // The guarded block itself: runs the three parts in order; an exception skips the rest of the

@@ -9,10 +9,12 @@
 #include "core/LoadingCanvas.h"
 #include "core/StoreVersionCheck.h"
 #include "core/ViewMgr.h"
+#include "data/CommonTable.h"
 #include "data/ConstValue.h"
 #include "data/Enums.h"
 #include "data/FieldList.h"
 #include "data/PathUtility.h"
+#include "data/Tables.h"
 #include "engine/io/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/AppVersion.h"
@@ -44,6 +46,15 @@ Engine& Host() { return EngineHost::Get(); }
 template <class T>
 std::shared_ptr<T> Refer(T* object) {
   return std::shared_ptr<T>(std::shared_ptr<void>(), object);
+}
+
+// Names the file of every table whose read failed (the table reader has logged why).
+template <class... Tables>
+void ReportUnreadTables(const TableLoader& loader) {
+  const auto report = [](std::string_view typeName, std::string_view path, bool read) {
+    if (!read) DevLog::Error("Loader: table " + std::string(typeName) + ": Data/" + std::string(path) + ".json could not be read");
+  };
+  (report(Tables::kTypeName, Tables::path, loader.GetTable<Tables>() != nullptr), ...);
 }
 
 StoreVersionCheck::Services StoreServices() {
@@ -128,6 +139,8 @@ void Loader::LoadingData() {
     DevLog::Error("Loader: no world camera in the open scenes");
   }
   LoadingAllTables();
+  ReportUnreadTables<CommonTable, CatTable, LevelUpTable, ItemTable, ProductTable, JobTable, CatStateTable, MemoTable,
+                     EventTable, MileageTable, NpcSpeakTable, AchieveTable, LocaleTable>(*this);
 }
 
 // ---- Boot ----
@@ -141,6 +154,11 @@ void Loader::Awake() {
 }
 
 void Loader::Start() {
+  if (!Host().world().HasPendingDestroys()) BeginBoot();
+}
+
+// Boot starts once the objects of an earlier run (a restart) are gone.
+void Loader::BeginBoot() {
   s_inst = this;
   m_fontStorage.clear();
   m_spriteStorage.clear();
@@ -218,6 +236,8 @@ void Loader::Update() {
     case Phase::Gauge: WalkGauge(); break;
     case Phase::LastWait: WaitLast(); break;
     case Phase::Waiting:
+      if (!Host().world().HasPendingDestroys()) BeginBoot();
+      break;
     case Phase::Done: break;
   }
 }
@@ -265,6 +285,11 @@ void Loader::WaitLast() {
 
 void Loader::Handover() {
   m_phase = Phase::Done;
+  if (!Global::hasView()) {
+    // Global.Init did not finish (its failure is on the log): the game loop stays off.
+    DebugOverlay::LogError("Loader: the game cannot start; see the problems above");
+    return;
+  }
   if (m_loadingCanvas) m_loadingCanvas->sceneObject()->SetActive(false);
   if (m_app) m_app->SetEnabled(true);
   try {
@@ -276,6 +301,10 @@ void Loader::Handover() {
 
 void Loader::SetGauge(float rate) {
   if (m_loadingCanvas) m_loadingCanvas->SetGuage(rate);
+}
+
+Loader::~Loader() {
+  if (s_inst == this) s_inst = nullptr;
 }
 
 void Loader::OnDestroy() {

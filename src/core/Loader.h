@@ -6,6 +6,7 @@
 // rest of the run it is the lookup service for what it read.
 //
 // Boot, one advance of the current step per frame at most:
+//   Waiting  until the objects of an earlier run are gone (a restart)
 //   Start    inst, empty maps, the step list, the scene-loaded handler, gauge 0
 //   Steps    version check → data → Atlas/Furniture, Character, Use, Common → Prefabs/def, Cat
 //            → scenes Lobby, Room → the twelve furniture folders → Locale/Font → Global.Init;
@@ -49,6 +50,7 @@ class Loader final : public ComponentOf<Loader, Behaviour>, public TableLoader {
   Loader() = default;
   // A copy is a loader of its own, with nothing read yet.
   Loader(const Loader& other) : ComponentOf(other), TableLoader() {}
+  ~Loader() override;
 
   // The running loader (set at the first boot step), or null.
   static Loader* inst() { return s_inst; }
@@ -100,6 +102,7 @@ class Loader final : public ComponentOf<Loader, Behaviour>, public TableLoader {
  private:
   using Clock = std::chrono::steady_clock;
 
+  void BeginBoot();
   void BuildSteps();
   void AddStep(std::string name, std::function<void()> work);
   std::unique_ptr<LoadingStep> SceneStep(std::string name);

@@ -7,11 +7,11 @@ STEPS = [
     (3, 60, "mat_bell"),
     (4, 80, "floordeco_lucky_cat"),
     (5, 100, "pocket_gem"),
-    (6, 130, "mat_star_charm"),
-    (7, 160, "food_feast"),
-    (8, 200, "mat_star_charm"),
-    (9, 250, "catbed_moon"),
-    (10, 300, "pocket_gem"),
+    (6, 140, "mat_star_charm"),
+    (7, 180, "food_feast"),
+    (8, 220, "mat_star_charm"),
+    (9, 280, "catbed_moon"),
+    (10, 360, "pocket_gem"),
 ]
 
 

@@ -246,6 +246,7 @@ void Loader::RunSteps() {
   if (m_bootStart == Clock::time_point{}) m_bootStart = m_stepStart = Clock::now();
   if (m_runner->RunFrame()) return;
   m_stepsEnd = Clock::now();
+  DevLog::Info("Loader: the loading steps took " + std::to_string(static_cast<int>(stepsSeconds() * 1000)) + " ms");
   m_lastTime = Time::time();
   m_delayIndex = 0;
   SetGauge(0);
@@ -294,6 +295,7 @@ void Loader::Handover() {
   if (m_app) m_app->SetEnabled(true);
   try {
     Global::view().Start();
+    DevLog::Info("Loader: the lobby is open");
   } catch (const std::exception& e) {
     DebugOverlay::Log(e);
   }

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/AssetCheck.h"
 #include "core/Game.h"
 #include "data/ContentChecker.h"
 #include "engine/platform/LocalDateTime.h"
@@ -34,7 +36,7 @@ constexpr const char* kUsage =
     "  --seed N                   seed the random generator, so a run repeats exactly\n"
     "  --offline                  act as if there were no network\n"
     "  --simulate DAYS            play DAYS virtual days at the rules level and print a timeline\n"
-    "  --check-content [DIR]      check the game tables of an assets folder and exit\n";
+    "  --check-content [DIR]      check the tables and assets of an assets folder and exit\n";
 
 // Frames a headless run without a script waits for the lobby (about 20 s of game time).
 constexpr long long kBootFrames = 1200;
@@ -102,6 +104,20 @@ bool Parse(int argc, char** argv, Args& args) {
   return true;
 }
 
+// The tables (through the game's reader) and the assets they and the layouts name.
+int CheckContent(const std::string& dir) {
+  int status = RunContentCheck(dir);
+  const std::vector<std::string> assetViolations = AssetCheck(dir).Check();
+  for (const std::string& v : assetViolations) std::printf("%s\n", v.c_str());
+  if (!assetViolations.empty()) {
+    std::printf("asset check: %zu violation(s) in %s\n", assetViolations.size(), dir.c_str());
+    status = 1;
+  } else {
+    std::printf("asset check: the assets of %s pass\n", dir.c_str());
+  }
+  return status;
+}
+
 int RunSimulation(const Args& args) {
   Simulator::Options options;
   options.days = *args.simulateDays;
@@ -144,7 +160,7 @@ int RunCommandLine(int argc, char** argv) {
   }
   Args args;
   if (!Parse(argc, argv, args)) return 2;
-  if (args.checkContent) return RunContentCheck(*args.checkContent);
+  if (args.checkContent) return CheckContent(*args.checkContent);
   if (args.simulateDays) return RunSimulation(args);
   return RunGame(args);
 }

@@ -10,8 +10,10 @@ import items
 # Shop level at which each furniture tier appears, its weight in the draw, and its price form.
 TIER_LEVEL = {furniture.PLAIN: 1, furniture.COSY: 2, furniture.FINE: 4, furniture.LUXURY: 6}
 TIER_WEIGHT = {furniture.PLAIN: 8, furniture.COSY: 8, furniture.FINE: 7, furniture.LUXURY: 6}
+# Gold is what the house runs short of once the jobs have turned the hearts into it, so the dear
+# tiers take part of their price in gems (luxurious) and a few hearts.
 LUXURY_GEMS = 25          # luxurious pieces cost gems as well as gold
-LUXURY_GOLD_RATE = 0.55   # ... and 70 % of their worth in gold
+LUXURY_GOLD_RATE = 0.55   # ... and 55 % of their worth in gold
 LUXURY_HEARTS = 40        # ... and hearts
 FINE_HEARTS = 40          # fine pieces cost hearts as well as gold
 FINE_GOLD_RATE = 0.8      # ... and 80 % of their worth in gold
@@ -41,7 +43,7 @@ SHOP_GOODS = [
     ("food_shrimp", 2, 4, 10, 0, 0, 26),
     ("mat_ribbon", 1, 4, 10, 900, 0, 0),
     ("food_kibble", 10, 5, 10, 280, 0, 0),
-    ("mat_bell", 1, 5, 10, 1200, 0, 0),
+    ("mat_bell", 1, 5, 10, 1300, 0, 0),
     ("mat_star_charm", 1, 6, 10, 0, 30, 0),
     ("food_tuna_can", 6, 7, 10, 330, 0, 0),
 ]
@@ -50,7 +52,7 @@ SHOP_GOODS = [
 THEME_WEIGHT = 10
 COSY_WEIGHT = 5
 COSY_DISCOUNT = 0.8
-THEME_GOLD_RATE = 0.9
+THEME_GOLD_RATE = 0.9    # themed pieces: 90 % of their worth in gold and a few hearts
 THEME_HEARTS = 20
 
 # Peddler goods that are not furniture: (slot, item, pieces, weight, gold, gems, hearts). The four

@@ -45,6 +45,8 @@ SHOP_GOODS = [
     ("food_kibble", 10, 5, 10, 280, 0, 0),
     ("mat_bell", 1, 5, 10, 1300, 0, 0),
     ("mat_star_charm", 1, 6, 10, 0, 30, 0),
+    ("mat_bell", 2, 6, 6, 0, 0, 300),
+    ("mat_star_charm", 2, 7, 6, 0, 0, 500),
     ("food_tuna_can", 6, 7, 10, 330, 0, 0),
 ]
 

@@ -28,7 +28,7 @@ GENERAL = [
      ("일 10번 마치기", "Finish 10 jobs", "お仕事を10回終える", "完成10份工作", "完成10份工作")),
     (12, "Chain", "C_FeedCount", 30, [2], 0, 600, "", "achieve_fish",
      ("밥 30번 챙겨 주기", "Serve 30 meals", "ごはんを30回あげる", "餵飯30次", "喂饭30次")),
-    (13, "Chain", "C_GainHeart", 300, [2], 12, 0, "", "achieve_heart",
+    (13, "Chain", "C_GainHeart", 300, [2], 10, 0, "", "achieve_heart",
      ("고양이에게 하트 300개 받기", "Earn 300 hearts from your cats", "猫からハートを300個もらう",
       "從貓咪那裡獲得300顆愛心", "从猫咪那里获得300颗爱心")),
     (14, "Chain", "G_UseGem", 100, [], 0, 0, "mat_star_charm", "achieve_gem",
@@ -52,7 +52,7 @@ GENERAL = [
 # One friendship goal per cat: ids 21 .. 28 in cat order.
 FRIEND_BASE_ID = 21
 FRIEND_HEARTS = 500
-FRIEND_GEMS = 40
+FRIEND_GEMS = 20
 FRIEND_TEXT = ("{0}에게 하트 500개 받기", "Earn 500 hearts from {0}", "{0}からハートを500個もらう",
                "從{0}那裡獲得500顆愛心", "从{0}那里获得500颗爱心")
 

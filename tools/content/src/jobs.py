@@ -1,4 +1,7 @@
-"""The office: ten odd jobs around town. Short jobs pay more per hour, long ones fit a night."""
+"""The office: ten odd jobs around town. Short jobs pay more per hour, long ones fit a night and
+pay more per heart. The office is where the cats' hearts go: early on hearts limit it, and once
+five cats live its five slots do, so the heart prices are set to take most of a full house's
+hearts and the gold follows."""
 
 # (id, minutes, gold, hearts, weight, name)
 JOBS = [

@@ -2,7 +2,9 @@
 
 import cats
 
-# What it costs to let a cat move in (level 1). The start cats have theirs free.
+# What it costs to let a cat move in (level 1). The start cats have theirs free. Gold sets when
+# the later cats come; their gems stay below what the house holds by then, since a player saving
+# gems for the next cat holds back on furniture.
 UNLOCK = {
     "Cat_1": (0, 0), "Cat_2": (0, 0), "Cat_3": (600, 0), "Cat_4": (2000, 0), "Cat_5": (3000, 10),
     "Cat_6": (5500, 40), "Cat_7": (8500, 100), "Cat_8": (11500, 150),

@@ -50,6 +50,17 @@ std::filesystem::path FileOf(std::string_view path, std::span<const std::string_
   return file;
 }
 
+// Rasterises the file when the sprite is first drawn; a file that cannot be drawn then is
+// logged (once: the sprite does not try again) and draws nothing.
+Sprite::Draw DrawOnFirstUse(std::filesystem::path file, std::string label, Vec2 size, float scale) {
+  return [file = std::move(file), label = std::move(label), size, scale] {
+    std::string error;
+    std::shared_ptr<SDL_Surface> pixels = SpriteRasterizer::Draw(file, size, scale, error);
+    if (!pixels) DevLog::Error("Sprite: cannot read " + label + ": " + error);
+    return pixels;
+  };
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
@@ -71,12 +82,15 @@ Resources::~Resources() = default;
 
 const Sprite* Resources::LoadSpriteFile(const std::filesystem::path& file, std::string_view path) {
   if (auto it = m_sprites.find(path); it != m_sprites.end()) return it->second.get();
-  SpriteRasterizer::Result r = SpriteRasterizer::Load(file, m_rasterScale);
-  if (!r.pixels) {
-    DevLog::Error("Sprite: cannot read " + ResourceFolder::Relative(file) + ": " + r.error);
+  std::string label = std::string(path) + file.extension().string();  // "Atlas/Use/milk.svg"
+  std::string error;
+  std::optional<Vec2> size = SpriteRasterizer::Measure(file, error);
+  if (!size) {
+    DevLog::Error("Sprite: cannot read " + label + ": " + error);
     return nullptr;
   }
-  auto sprite = std::make_unique<Sprite>(file.stem().string(), std::string(path), r.size, r.pixels);
+  auto sprite = std::make_unique<Sprite>(file.stem().string(), std::string(path), *size,
+                                         DrawOnFirstUse(file, std::move(label), *size, m_rasterScale));
   const Sprite* s = sprite.get();
   m_sprites.emplace(std::string(path), std::move(sprite));
   m_spriteNames.emplace(s->name(), s);  // the first of a name stays

@@ -26,6 +26,8 @@ class SceneObject;
 // is kept (by path) for the life of this object, so loading a folder again (a restart) returns
 // the same objects without reading the files again. A file that cannot be read is logged
 // ("Sprite: cannot read Atlas/Use/milk.svg: ...") and left out; nothing here throws.
+// Loading a sprite registers it with its size only: its pixels are rasterised when it is first
+// drawn (Sprite::pixels), so a folder of hundreds of sprites loads in the time of reading them.
 class Resources {
  public:
   Resources();
@@ -33,7 +35,7 @@ class Resources {
   ~Resources();
 
   // SVG sprites are rasterised at this many window pixels per sprite pixel (set it before the
-  // sprites are loaded).
+  // sprites are loaded: each keeps the scale it was loaded at).
   void SetRasterScale(float scale) { m_rasterScale = scale > 0 ? scale : 1; }
   float rasterScale() const { return m_rasterScale; }
 

@@ -1,9 +1,12 @@
 #include "engine/render/SpriteRasterizer.h"
 
+#include "engine/io/SvgSize.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cmath>
+#include <string_view>
 
 namespace lm {
 
@@ -26,36 +29,65 @@ bool IsSvg(const std::filesystem::path& file) {
   return ext == ".svg" || ext == ".SVG";
 }
 
-}  // namespace
-
-SpriteRasterizer::Result SpriteRasterizer::Load(const std::filesystem::path& file, float scale) {
-  Result r;
+// The file at its own size; null with `error` set when it cannot be read.
+SDL_Surface* LoadNative(const std::filesystem::path& file, std::string& error) {
   SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
   if (!rw) {
-    r.error = SDL_GetError();
-    return r;
+    error = SDL_GetError();
+    return nullptr;
   }
   SDL_Surface* native = IMG_Load_RW(rw, 1);
-  if (!native) {
-    r.error = IMG_GetError();
-    return r;
+  if (!native) error = IMG_GetError();
+  return native;
+}
+
+// An SVG rasterised to fit w×h; null when it cannot be.
+SDL_Surface* LoadSized(const std::filesystem::path& file, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (!rw) return nullptr;
+  SDL_Surface* sized = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  return sized;
+}
+
+// The size an SVG's root element states, read off the file's text; nothing when it does not
+// state it plainly or the file cannot be read.
+std::optional<Vec2> StatedSvgSize(const std::filesystem::path& file) {
+  std::size_t length = 0;
+  void* data = SDL_LoadFile(file.c_str(), &length);
+  if (!data) return std::nullopt;
+  std::optional<Vec2> size = SvgSize::Of(std::string_view(static_cast<const char*>(data), length));
+  SDL_free(data);
+  return size;
+}
+
+}  // namespace
+
+std::optional<Vec2> SpriteRasterizer::Measure(const std::filesystem::path& file, std::string& error) {
+  if (IsSvg(file)) {
+    if (std::optional<Vec2> stated = StatedSvgSize(file)) return stated;
   }
-  r.size = {static_cast<float>(native->w), static_cast<float>(native->h)};
+  SDL_Surface* native = LoadNative(file, error);
+  if (!native) return std::nullopt;
+  Vec2 size{static_cast<float>(native->w), static_cast<float>(native->h)};
+  SDL_FreeSurface(native);
+  return size;
+}
+
+std::shared_ptr<SDL_Surface> SpriteRasterizer::Draw(const std::filesystem::path& file, Vec2 size,
+                                                    float scale, std::string& error) {
+  SDL_Surface* drawn = nullptr;
   if (IsSvg(file) && std::fabs(scale - 1) > 0.001f) {
-    // Rasterise again at the window's scale instead of stretching the 1x pixels.
-    int w = std::max(1, static_cast<int>(std::lround(native->w * scale)));
-    int h = std::max(1, static_cast<int>(std::lround(native->h * scale)));
-    SDL_RWops* again = SDL_RWFromFile(file.c_str(), "rb");
-    SDL_Surface* sized = again ? IMG_LoadSizedSVG_RW(again, w, h) : nullptr;
-    if (again) SDL_RWclose(again);
-    if (sized) {
-      SDL_FreeSurface(native);
-      native = sized;
-    }
+    // Rasterised at the window's scale instead of stretching the 1x pixels.
+    int w = std::max(1, static_cast<int>(std::lround(size.x * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(size.y * scale)));
+    drawn = LoadSized(file, w, h);
   }
-  r.pixels = ToRgba(native);
-  if (!r.pixels) r.error = SDL_GetError();
-  return r;
+  if (!drawn) drawn = LoadNative(file, error);
+  if (!drawn) return nullptr;
+  std::shared_ptr<SDL_Surface> pixels = ToRgba(drawn);
+  if (!pixels) error = SDL_GetError();
+  return pixels;
 }
 
 }  // namespace lm

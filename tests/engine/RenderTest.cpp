@@ -1,5 +1,6 @@
 #include "FixtureAssets.h"
 #include "ScreenBox.h"
+#include "support/LogProbe.h"
 
 #include "engine/io/Resources.h"
 #include "engine/render/FrameRenderer.h"
@@ -10,11 +11,15 @@
 #include "engine/scene/LayoutPass.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/ScrollRect.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace lm {
 namespace {
@@ -94,6 +99,33 @@ TEST_F(RenderTest, SlicedImagesKeepTheirBorders) {
   EXPECT_EQ(At(20, 45), kGreen) << "the border stays 10 wide";
   EXPECT_EQ(At(295, 85), kBlue);
   EXPECT_EQ(At(500, 500), kRed) << "the camera's background";
+}
+
+TEST_F(RenderTest, SpritesAreDrawnAtTheirFirstFrameAndSettledFramesMakeNoTextures) {
+  test::LogProbe log;  // the folder's broken files
+  std::vector<const Sprite*> loaded = res.LoadSpriteFolder("Atlas/Test");
+  int tries = 0;
+  Sprite unreadable("gone", "Atlas/Test/gone", {10, 10}, Sprite::Draw([&tries] {
+                      ++tries;
+                      return std::shared_ptr<SDL_Surface>();
+                    }));
+  Box(*canvas, "red", 0, 0, 100, 100).AddComponent<Image>().SetSprite(res.FindSprite("red_box"));
+  Image& gone = Box(*canvas, "gone", 200, 0, 100, 100).AddComponent<Image>();
+  gone.SetSprite(&unreadable);
+  gone.SetColor({0, 0, 255, 255});
+  for (const Sprite* s : loaded) EXPECT_FALSE(s->drawn()) << s->name();
+  Draw();
+  EXPECT_EQ(At(50, 50), kRed);
+  EXPECT_EQ(At(250, 50), kBlack) << "a sprite without pixels draws nothing, not its colour";
+  EXPECT_TRUE(res.FindSprite("red_box")->drawn());
+  EXPECT_FALSE(res.FindSprite("frame")->drawn()) << "not on screen, not drawn";
+  EXPECT_EQ(renderer.stats().textureCreations, 1u);
+
+  Draw();
+  Draw();
+  EXPECT_EQ(renderer.stats().textureCreations, 1u) << "a settled frame makes no textures";
+  EXPECT_EQ(tries, 1) << "a sprite that cannot be drawn is not tried again";
+  EXPECT_EQ(At(50, 50), kRed);
 }
 
 TEST_F(RenderTest, TextsAreDrawnAlignedAndCachedUntilTheyChange) {

@@ -1,10 +1,13 @@
 #include "FixtureAssets.h"
 #include "support/LogProbe.h"
+#include "support/TempDir.h"
 
 #include "engine/io/FontResolver.h"
 #include "engine/io/Resources.h"
+#include "engine/io/SvgSize.h"
 #include "engine/platform/AssetFiles.h"
 #include "engine/platform/DevLog.h"
+#include "engine/render/SpriteRasterizer.h"
 #include "engine/scene/AudioClip.h"
 #include "engine/scene/Font.h"
 #include "engine/scene/SceneObject.h"
@@ -13,6 +16,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +54,13 @@ TEST(Resources, ADescriptorForAMissingFaceIsAnError) {
   EXPECT_EQ(error, "\"family\" must be a non-empty string");
 }
 
-TEST(Resources, SpriteFoldersLoadByStemAtTheRasterScale) {
+int CountLines(const LogProbe& log, const std::string& part) {
+  int n = 0;
+  for (const std::string& line : log.lines) n += line.find(part) != std::string::npos;
+  return n;
+}
+
+TEST(Resources, SpriteFoldersLoadByStemAndDrawEachSpriteAtItsFirstUse) {
   LogProbe log;
   FixtureAssets assets;
   Resources res;
@@ -59,15 +70,85 @@ TEST(Resources, SpriteFoldersLoadByStemAtTheRasterScale) {
   for (const Sprite* s : sprites) names.push_back(s->name());
   EXPECT_EQ(names, (std::vector<std::string>{"dot", "frame", "red_box"}));
   EXPECT_TRUE(log.Contains("Sprite: cannot read Atlas/Test/broken.png: ")) << "the broken file is left out";
+  EXPECT_TRUE(log.Contains("Sprite: cannot read Atlas/Test/broken.svg: ")) << "a truncated SVG too, at load";
+  for (const Sprite* s : sprites) EXPECT_FALSE(s->drawn()) << s->name() << ": nothing drawn at load";
 
   const Sprite* box = res.FindSprite("red_box");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->size(), (Vec2{40, 20}));
-  EXPECT_EQ(box->pixels()->w, 20) << "SVGs are rasterised at the scale";
   EXPECT_EQ(box->path(), "Atlas/Test/red_box");
+  EXPECT_FALSE(box->drawn()) << "the size is known without drawing";
+  ASSERT_NE(box->pixels(), nullptr);
+  EXPECT_EQ(box->pixels()->w, 20) << "SVGs are rasterised at the scale";
+  EXPECT_EQ(box->pixels()->h, 10);
+  EXPECT_TRUE(box->drawn());
+  EXPECT_FALSE(res.FindSprite("frame")->drawn()) << "only the sprite used";
   EXPECT_EQ(res.LoadSpriteFolder("Atlas/Test").front(), sprites.front()) << "loaded once";
   EXPECT_EQ(res.LoadSprite("Atlas/Test/nothing"), nullptr);
   EXPECT_TRUE(log.Contains("Sprite: cannot read Atlas/Test/nothing: no .svg or .png file"));
+}
+
+TEST(Resources, ASpriteThatCannotBeDrawnAtItsFirstUseIsLoggedOnceAndDrawsNothing) {
+  LogProbe log;
+  test::TempDir dir;
+  dir.Write("Atlas/Gone/red_box.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill="#ff0000"/></svg>)");
+  FixtureAssets assets(dir.path());
+  Resources res;
+  const Sprite* box = res.LoadSprite("Atlas/Gone/red_box");
+  ASSERT_NE(box, nullptr);
+  std::filesystem::remove(dir.path() / "Atlas/Gone/red_box.svg");
+  EXPECT_EQ(box->pixels(), nullptr);
+  EXPECT_EQ(box->pixels(), nullptr);
+  EXPECT_TRUE(box->drawn());
+  EXPECT_EQ(CountLines(log, "Sprite: cannot read Atlas/Gone/red_box.svg: "), 1) << "logged once";
+  EXPECT_EQ(box->size(), (Vec2{40, 20}));
+}
+
+// The size read off an SVG's root element is the size the rasteriser draws it at; where the
+// root does not state it plainly the file is rasterised to learn it.
+TEST(Resources, SvgSizesAreReadOffTheRootAsTheRasteriserDrawsThem) {
+  struct Case {
+    const char* what;
+    const char* svg;
+    std::optional<Vec2> stated;
+  };
+  const char* rect = R"(<rect x="1" y="2" width="7" height="5" fill="#00ff00"/>)";
+  const std::vector<Case> cases = {
+      {"whole pixels", R"(<svg width="40" height="20" viewBox="0 0 40 20">)", Vec2{40, 20}},
+      {"fractions round up", R"(<svg width="40.5" height="19.25">)", Vec2{41, 20}},
+      {"px", R"(<svg width="30px" height="10px">)", Vec2{30, 10}},
+      {"a viewBox alone", R"(<svg viewBox="-5,-5,25.5,12">)", Vec2{26, 12}},
+      {"a zero width takes the viewBox's", R"(<svg width="0" height="12" viewBox="0 0 30 40">)", Vec2{30, 12}},
+      {"a later attribute wins", R"(<svg width="3" height="4" width="9">)", Vec2{9, 4}},
+      {"quotes, lines, a declaration and a comment",
+       "<?xml version=\"1.0\"?>\n<!-- <svg width=\"99\" height=\"99\"> -->\n<svg\n  width='16'\n  height='8'>",
+       Vec2{16, 8}},
+      {"inches", R"(<svg width="1in" height="0.5in">)", std::nullopt},
+      {"percentages", R"(<svg width="100%" height="50%" viewBox="0 0 10 10">)", std::nullopt},
+      {"exponents", R"(<svg width="1e1" height="5">)", std::nullopt},
+      {"no size: the drawing's bounds", R"(<svg>)", std::nullopt},
+      {"a nested svg", R"(<svg width="10" height="10"><svg width="20" height="30"></svg>)", std::nullopt},
+      {"a short viewBox", R"(<svg viewBox="0 0 10" width="5" height="5">)", std::nullopt},
+      {"a negative width", R"(<svg width="-4" height="5">)", std::nullopt},
+  };
+  test::TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = std::string(c.svg) + rect + "</svg>";
+    EXPECT_EQ(SvgSize::Of(text), c.stated);
+    dir.Write("s.svg", text);
+    std::string error;
+    std::shared_ptr<SDL_Surface> drawn = SpriteRasterizer::Draw(dir.path() / "s.svg", {}, 1, error);
+    std::optional<Vec2> measured = SpriteRasterizer::Measure(dir.path() / "s.svg", error);
+    ASSERT_EQ(measured.has_value(), drawn != nullptr) << error;
+    if (drawn) {
+      EXPECT_EQ(*measured, (Vec2{static_cast<float>(drawn->w), static_cast<float>(drawn->h)}));
+    }
+  }
+  using namespace std::literals;
+  EXPECT_EQ(SvgSize::Of("<svg width=\"4\" height=\"4\">\0<svg>"sv), (Vec2{4, 4})) << "the text ends at a NUL";
+  EXPECT_EQ(SvgSize::Of(std::string(5000, ' ') + "<svg width=\"4\" height=\"4\">"), std::nullopt)
+      << "SDL_image does not take it for an SVG";
 }
 
 TEST(Resources, TemplatesClipsAndScenesComeFromTheirFolders) {

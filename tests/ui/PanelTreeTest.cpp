@@ -8,6 +8,7 @@
 #include "engine/scene/Text.h"
 #include "engine/scene/World.h"
 #include "support/LogProbe.h"
+#include "ui/ChildLink.h"
 #include "ui/ExtensionOfSceneObject.h"
 #include "ui/PanelBase.h"
 
@@ -187,6 +188,36 @@ TEST_F(PanelTreeTest, OpenWithoutObjectStillNotifies) {
   lone.Open();
   lone.Close();
   EXPECT_EQ(trace, (std::vector<std::string>{"open leaf"}));
+}
+
+}  // namespace
+}  // namespace lm
+
+namespace lm {
+namespace {
+
+TEST(ChildLinkTest, ResolvesFromTheRootAndKeepsTheOldValueWhenNotFound) {
+  World world;
+  SceneObject& root = world.CreateRoot("Root");
+  SceneObject& title = root.CreateChild("pnl").CreateChild("txt_title");
+  title.AddComponent<Text>();
+  ChildObjLink obj("pnl/txt_title");
+  ChildTextLink text("pnl/txt_title");
+  ChildImageLink image("pnl/txt_title");
+  obj.Init(&root);
+  text.Init(&root);
+  image.Init(&root);
+  EXPECT_EQ(obj.value(), &title);
+  EXPECT_EQ(text.value(), title.GetComponent<Text>());
+  EXPECT_EQ(image.value(), nullptr);  // found, but without an image
+  SceneObject& other = world.CreateRoot("Other");
+  obj.Init(&other);
+  text.Init(&other);
+  EXPECT_EQ(obj.value(), &title);
+  EXPECT_EQ(text.value(), title.GetComponent<Text>());
+  ChildObjLink self;
+  self.Init(&other);
+  EXPECT_EQ(self.value(), &other);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "data/ContentChecker.h"
 
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <set>
 
@@ -205,21 +204,33 @@ void ContentChecker::CheckAchievements() {
     if (!a.targetCatId.empty() && !CatExists(a.targetCatId)) Report("AchieveTable", Str(a.id), "targetCatId", "unknown cat");
     if (!a.rewardItemId.empty() && !ItemExists(a.rewardItemId)) Report("AchieveTable", Str(a.id), "rewardItemId", "unknown item");
   }
-  // Prerequisite cycles: depth-first walk with colours.
+  // Prerequisite cycles: a depth-first walk with colours, on a stack of its own so that a long
+  // chain of prerequisites cannot exhaust the call stack.
   std::map<int, int> colour;  // 0 new, 1 on the path, 2 done
-  std::function<bool(int)> cyclic = [&](int id) {
-    int& c = colour[id];
-    if (c == 1) return true;
-    if (c == 2) return false;
-    c = 1;
-    if (const AchieveData* a = LoadableDataExtension::First(all, id))
-      for (int prev : a->needPrevIdz)
-        if (cyclic(prev)) return true;
-    colour[id] = 2;
+  const auto cyclicFrom = [&](int start) {
+    std::vector<std::pair<int, std::size_t>> path{{start, 0}};  // id, next prerequisite to follow
+    colour[start] = 1;
+    while (!path.empty()) {
+      const int id = path.back().first;
+      const std::size_t next = path.back().second++;
+      const AchieveData* a = LoadableDataExtension::First(all, id);
+      if (!a || next >= a->needPrevIdz.size()) {
+        colour[id] = 2;
+        path.pop_back();
+        continue;
+      }
+      const int prev = a->needPrevIdz[next];
+      int& c = colour[prev];
+      if (c == 1) return true;
+      if (c == 0) {
+        c = 1;
+        path.emplace_back(prev, 0);
+      }
+    }
     return false;
   };
   for (const AchieveData& a : all)
-    if (colour[a.id] == 0 && cyclic(a.id)) Report("AchieveTable", Str(a.id), "needPrevIdz", "prerequisites form a cycle");
+    if (colour[a.id] == 0 && cyclicFrom(a.id)) Report("AchieveTable", Str(a.id), "needPrevIdz", "prerequisites form a cycle");
 }
 
 void ContentChecker::CheckEventsAndMemos() {

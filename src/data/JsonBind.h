@@ -5,13 +5,14 @@
 // Reading fills an existing object: each field takes the member of the exact name, else the first
 // member whose name matches ignoring letter case (when the options allow it); members that match
 // no field are ignored and missing members leave the constructor's value. Enumerations are read
-// by name or by number. A value of the wrong form throws JsonError naming the member path.
+// by name or by number, and only their defined values. Strings are kept as well-formed UTF-8 (an
+// ill-formed sequence reads as U+FFFD). A value of the wrong form throws JsonError naming the
+// member path. The text is parsed by JsonReader: no recursion, bounded depth.
 //
 // Writing emits every field in declaration order; enumerations as integers, floats in the
-// shortest text that reads back to the same float.
+// shortest text that reads back to the same float, strings as well-formed UTF-8.
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -27,6 +28,8 @@
 #include <vector>
 
 #include "data/FieldList.h"
+#include "data/JsonReader.h"
+#include "data/ValidUtf8.h"
 
 namespace lm {
 
@@ -118,7 +121,12 @@ void ReadRecord(const rapidjson::Value& v, T& out, const Trail& at, const ReadOp
 
 template <NamedEnum E>
 E ReadEnum(const rapidjson::Value& v, const Trail& at) {
-  if (v.IsInt()) return static_cast<E>(v.GetInt());
+  if (v.IsInt()) {
+    const int number = v.GetInt();
+    for (const EnumName& n : EnumNames<E>::kNames)
+      if (n.value == number) return static_cast<E>(number);
+    Fail(at, "enumerator " + std::to_string(number) + " is not defined");
+  }
   if (v.IsString()) {
     const std::string_view s(v.GetString(), v.GetStringLength());
     for (const EnumName& n : EnumNames<E>::kNames)
@@ -147,7 +155,11 @@ void Read(const rapidjson::Value& v, T& out, const Trail& at, const ReadOptions&
       out.clear();
     } else {
       if (!v.IsString()) Fail(at, "expected a string");
-      out.assign(v.GetString(), v.GetStringLength());
+      const std::string_view text(v.GetString(), v.GetStringLength());
+      if (ValidUtf8::IsValid(text))
+        out.assign(text);
+      else
+        out = ValidUtf8::Repaired(text);
     }
   } else if constexpr (NamedEnum<T>) {
     out = ReadEnum<T>(v, at);
@@ -179,10 +191,7 @@ void Read(const rapidjson::Value& v, T& out, const Trail& at, const ReadOptions&
 template <Record T>
 void FromText(std::string_view text, T& out, const ReadOptions& opt = {}) {
   rapidjson::Document doc;
-  doc.Parse<rapidjson::kParseStopWhenDoneFlag>(text.data(), text.size());
-  if (doc.HasParseError())
-    throw JsonError(std::string("invalid JSON at offset ") + std::to_string(doc.GetErrorOffset()) + ": " +
-                    rapidjson::GetParseError_En(doc.GetParseError()));
+  JsonReader::Parse(text, doc);
   Trail top(nullptr, {});
   ReadRecord(doc, out, top, opt);
 }
@@ -225,7 +234,12 @@ void Write(W& w, const T& value) {
   } else if constexpr (std::is_same_v<T, double>) {
     WriteFloat(w, value, false);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    w.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
+    if (ValidUtf8::IsValid(value)) {
+      w.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
+    } else {
+      const std::string repaired = ValidUtf8::Repaired(value);
+      w.String(repaired.data(), static_cast<rapidjson::SizeType>(repaired.size()));
+    }
   } else if constexpr (std::is_enum_v<T>) {
     w.Int(static_cast<int>(value));
   } else if constexpr (IsOptional<T>::value) {

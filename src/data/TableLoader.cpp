@@ -1,5 +1,7 @@
 #include "data/TableLoader.h"
 
+#include <vector>
+
 #include "data/CommonTable.h"
 #include "data/JsonBind.h"
 #include "data/PathUtility.h"
@@ -10,20 +12,20 @@
 namespace lm {
 namespace {
 
-TableLoader*& CurrentSlot() {
-  static TableLoader* current = nullptr;
-  return current;
+// Every loader alive, oldest first. A loader leaves it when destroyed, in whatever order, so the
+// running loader is never one that is gone.
+std::vector<TableLoader*>& Live() {
+  static std::vector<TableLoader*> live;
+  return live;
 }
 
 }  // namespace
 
-TableLoader::TableLoader() : m_previous(CurrentSlot()) { CurrentSlot() = this; }
+TableLoader::TableLoader() { Live().push_back(this); }
 
-TableLoader::~TableLoader() {
-  if (CurrentSlot() == this) CurrentSlot() = m_previous;
-}
+TableLoader::~TableLoader() { std::erase(Live(), this); }
 
-TableLoader* TableLoader::Current() { return CurrentSlot(); }
+TableLoader* TableLoader::Current() { return Live().empty() ? nullptr : Live().back(); }
 
 void TableLoader::StoreAny(std::type_index type, std::any obj, std::string_view typeName) {
   if (!m_rootStorage.emplace(type, std::move(obj)).second)

@@ -20,7 +20,8 @@ class TableLoader {
   TableLoader(const TableLoader&) = delete;
   TableLoader& operator=(const TableLoader&) = delete;
 
-  // The running loader (the last one created that still exists), or null.
+  // The running loader (the last one created that still exists), or null once every loader is
+  // destroyed.
   static TableLoader* Current();
 
   // Reads table T from "Data/<T::path>". On a missing file, invalid JSON, a value of the wrong
@@ -65,7 +66,6 @@ class TableLoader {
   void StoreAny(std::type_index type, std::any obj, std::string_view typeName);
 
   std::unordered_map<std::type_index, std::any> m_rootStorage;
-  TableLoader* m_previous = nullptr;
 };
 
 }  // namespace lm

@@ -54,6 +54,8 @@ std::int32_t ModelMgr::GetLastSec(int elapsedMin) const { return GameClock::GetL
 
 int ModelMgr::Range(int min, int max) { return Random::Range(min, max); }
 
+std::int64_t ModelMgr::Range64(std::int64_t min, std::int64_t max) { return Random::Range64(min, max); }
+
 // ---- Set-up ----
 
 void ModelMgr::Init() {

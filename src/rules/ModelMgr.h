@@ -74,16 +74,18 @@ class ModelMgr {
   // A uniform integer, `min` included, `max` excluded; `min` for an empty range. Every draw of
   // the rules goes through this one process-wide generator.
   static int Range(int min, int max);
+  static std::int64_t Range64(std::int64_t min, std::int64_t max);
 
   // Weighted pick: the first element whose running weight sum exceeds a draw in 0 … total;
   // nullptr for an empty list or a total weight of 0. Works on lists of records or of pointers.
+  // Sums and draw are 64-bit: int32 weights cannot overflow them.
   template <class List, class Weight>
   static auto GetRandomObj(List& list, Weight func) -> decltype(&*std::begin(list)) {
-    long long total = 0;
+    std::int64_t total = 0;
     for (auto& e : list) total += func(e);
     if (total <= 0) return nullptr;
-    const long long r = Range(0, static_cast<int>(total));
-    long long sum = 0;
+    const std::int64_t r = Range64(0, total);
+    std::int64_t sum = 0;
     for (auto& e : list) {
       sum += func(e);
       if (r < sum) return &e;
@@ -149,7 +151,7 @@ class ModelMgr {
 
    private:
     std::vector<const ProductData*> m_enableProductList;
-    int m_allAppearPower = 0;
+    std::int64_t m_allAppearPower = 0;
   };
 
   void Internel_RefreshShop(int curSec, bool isUpdating);

@@ -12,11 +12,13 @@ std::mt19937& Engine() {
 
 }  // namespace
 
-int Random::Range(int min, int max) {
+// Ranges wider than INT_MAX are drawn over the 64-bit span, so Range cannot overflow.
+int Random::Range(int min, int max) { return static_cast<int>(Range64(min, max)); }
+
+std::int64_t Random::Range64(std::int64_t min, std::int64_t max) {
   if (max <= min) return min;
-  // Draw over the 64-bit span so that ranges wider than INT_MAX do not overflow.
-  std::uniform_int_distribution<std::int64_t> dist(min, static_cast<std::int64_t>(max) - 1);
-  return static_cast<int>(dist(Engine()));
+  std::uniform_int_distribution<std::int64_t> dist(min, max - 1);
+  return dist(Engine());
 }
 
 void Random::Seed(std::uint32_t seed) { Engine().seed(seed); }

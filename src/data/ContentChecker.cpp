@@ -198,9 +198,15 @@ void ContentChecker::CheckJobs() {
 
 void ContentChecker::CheckAchievements() {
   const auto& all = Rows<AchieveTable>(m_tables);
+  std::map<int, const AchieveData*> byId;  // the first record of each id, as the game looks them up
+  for (const AchieveData& a : all) byId.emplace(a.id, &a);
+  const auto find = [&](int id) -> const AchieveData* {
+    const auto it = byId.find(id);
+    return it == byId.end() ? nullptr : it->second;
+  };
   for (const AchieveData& a : all) {
     for (int prev : a.needPrevIdz)
-      if (!LoadableDataExtension::First(all, prev)) Report("AchieveTable", Str(a.id), "needPrevIdz", "unknown achievement " + Str(prev));
+      if (!find(prev)) Report("AchieveTable", Str(a.id), "needPrevIdz", "unknown achievement " + Str(prev));
     if (!a.targetCatId.empty() && !CatExists(a.targetCatId)) Report("AchieveTable", Str(a.id), "targetCatId", "unknown cat");
     if (!a.rewardItemId.empty() && !ItemExists(a.rewardItemId)) Report("AchieveTable", Str(a.id), "rewardItemId", "unknown item");
   }
@@ -213,7 +219,7 @@ void ContentChecker::CheckAchievements() {
     while (!path.empty()) {
       const int id = path.back().first;
       const std::size_t next = path.back().second++;
-      const AchieveData* a = LoadableDataExtension::First(all, id);
+      const AchieveData* a = find(id);
       if (!a || next >= a->needPrevIdz.size()) {
         colour[id] = 2;
         path.pop_back();

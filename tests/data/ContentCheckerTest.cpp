@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -118,6 +119,27 @@ TEST(ContentCheckerTest, EachBreakageIsReported) {
     for (const std::string& v : violations) found |= v.find(c.expected) != std::string::npos;
     EXPECT_TRUE(found) << c.expected << "\n got: " << ::testing::PrintToString(violations);
   }
+}
+
+// Neither a table nested 200,000 levels deep nor a prerequisite chain of 100,000 achievements
+// can exhaust the stack: the first is refused, the second walked to its cycle.
+TEST(ContentCheckerTest, DeepTablesAndLongChainsAreChecked) {
+  test::LogProbe log;
+  auto tables = GoodTables();
+  tables["Cat"] = R"({"stockz":[{"id":"Cat_1","x":)" + std::string(200'000, '[');
+  std::string chain;
+  const int n = 100'000;
+  for (int id = 1; id <= n; ++id)
+    chain += (id > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(id) + R"(,"needPrevIdz":[)" +
+             std::to_string(id == n ? 1 : id + 1) + R"(],"desc":"HOBBY"})";
+  tables["Achieve"] = "{\"stockz\":[" + chain + "]}";
+  const auto violations = CheckTables(tables);
+  const auto has = [&](const std::string& line) {
+    return std::find(violations.begin(), violations.end(), line) != violations.end();
+  };
+  EXPECT_TRUE(has("CatTable - -: the table cannot be read (see the log above)"));
+  EXPECT_TRUE(has("AchieveTable 1 needPrevIdz: prerequisites form a cycle"));
+  EXPECT_TRUE(log.Contains("nested deeper than 64 levels"));
 }
 
 }  // namespace

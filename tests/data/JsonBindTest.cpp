@@ -6,7 +6,9 @@
 
 #include "data/Enums.h"
 #include "data/JsonBind.h"
+#include "data/JsonReader.h"
 #include "data/SharedRecords.h"
+#include "data/ValidUtf8.h"
 
 namespace lm {
 namespace {
@@ -64,6 +66,68 @@ TEST(JsonBindTest, NullStringsReadAsEmptyAndExactNamesCanBeRequired) {
   EXPECT_THROW(json::FromText(R"({"tick": 1.5})", p), JsonError);
   EXPECT_THROW(json::FromText(R"({"list": [{"amount": 3000000000}]})", p), JsonError);
   EXPECT_THROW(json::FromText("", p), JsonError);
+}
+
+// Read and written, a string is well-formed UTF-8: each ill-formed part becomes one U+FFFD and
+// the record is kept.
+TEST(JsonBindTest, StringsAreReadAndWrittenAsWellFormedUtf8) {
+  const std::string F = "\xEF\xBF\xBD";  // U+FFFD
+  const struct {
+    const char* json;  // the string as it stands in the JSON text, quotes left out
+    std::string stored;
+  } cases[] = {
+      {R"(\udc00)", F},
+      {R"(Ada\ud800)", "Ada" + F},
+      {R"(\ud800x\ud800\u0041)", F + "x" + F + "A"},
+      {R"(\ud83d\ude00)", "\xF0\x9F\x98\x80"},
+      {R"(\\ud800)", R"(\ud800)"},
+      {"\xC3\x28", F + "("},
+      {"\xED\xA0\x80", F + F + F},  // a surrogate written as UTF-8
+      {"\xC0\xAF", F + F},           // overlong
+      {"\xF4\x90\x80\x80", F + F + F + F},  // past U+10FFFF
+      {"ok\xE3\x81", "ok" + F},      // cut off
+      {"\xE3\x81\xB5\xE3\x82\x8F", "\xE3\x81\xB5\xE3\x82\x8F"},
+  };
+  for (const auto& c : cases) {
+    Probe read;
+    json::FromText(std::string(R"({"text":")") + c.json + R"(","tick":3})", read);
+    EXPECT_EQ(read.text, c.stored) << c.json;
+    EXPECT_EQ(read.tick, 3) << c.json;
+    EXPECT_TRUE(ValidUtf8::IsValid(read.text)) << c.json;
+  }
+  for (const char* raw : {"\xC3\x28", "\xED\xA0\x80", "a\xFF", "\xE3\x81"}) {
+    Probe written;
+    written.text = raw;
+    const std::string text = json::ToText(written);
+    EXPECT_TRUE(ValidUtf8::IsValid(text)) << text;
+    Probe back;
+    json::FromText(text, back);
+    EXPECT_EQ(back.text, ValidUtf8::Repaired(raw));
+  }
+}
+
+TEST(JsonBindTest, NestingIsBoundedWithoutRecursion) {
+  const auto nested = [](int depth, char open, const char* close) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open == '{' ? R"({"a":)" : "[";
+    text += "0";
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  rapidjson::Document doc;
+  EXPECT_NO_THROW(JsonReader::Parse(nested(JsonReader::kMaxDepth, '[', "]"), doc));
+  EXPECT_NO_THROW(JsonReader::Parse(nested(JsonReader::kMaxDepth, '{', "}"), doc));
+  for (const std::string& text : {nested(JsonReader::kMaxDepth + 1, '[', "]"), nested(JsonReader::kMaxDepth + 1, '{', "}"),
+                                  std::string(200'000, '['), nested(100'000, '{', "}")}) {
+    try {
+      JsonReader::Parse(text, doc);
+      ADD_FAILURE() << "accepted " << text.size() << " bytes";
+    } catch (const JsonError& e) {
+      EXPECT_NE(std::string(e.what()).find("nested deeper than 64 levels"), std::string::npos) << e.what();
+    }
+  }
+  Probe p;
+  EXPECT_THROW(json::FromText(R"({"list":)" + std::string(200'000, '['), p), JsonError);
 }
 
 }  // namespace

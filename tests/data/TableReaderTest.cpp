@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "data/CommonTable.h"
 #include "data/DataMgr.h"
 #include "data/Tables.h"
@@ -49,11 +52,18 @@ TEST_F(TableReaderTest, EnumerationsReadByNameOrNumberAndMembersMatchIgnoringCas
 // Each bad file makes its whole table unreadable and logs the table type's name, not the file's.
 TEST_F(TableReaderTest, BadFilesYieldNothingAndNameTheTableType) {
   struct Case {
-    const char* text;
-    const char* failurePart;
+    std::string text;
+    std::string failurePart;
   };
+  const std::string deep(200'000, '[');
   const Case cases[] = {
       {R"({"stockz": [{"id": "a", "slotType": "Furnitur"}]})", "stockz[0].slotType: unknown enumerator \"Furnitur\""},
+      {R"({"stockz": [{"id": "a", "slotType": 9}]})", "stockz[0].slotType: enumerator 9 is not defined"},
+      {R"({"stockz": [{"id": "a", "slotType": 99}]})", "enumerator 99 is not defined"},
+      {R"({"stockz": [{"id": "a", "slotType": -1}]})", "enumerator -1 is not defined"},
+      {R"({"stockz": [{"id": "a", "slotType": -2147483648}]})", "enumerator -2147483648 is not defined"},
+      {R"({"stockz": [{"id": "a", "extra": )" + deep, "nested deeper than 64 levels"},
+      {deep, "nested deeper than 64 levels"},
       {R"({"stockz": [{"id": "a", "itemStock": "ten"}]})", "stockz[0].itemStock: expected a 32-bit integer"},
       {R"({"stockz": [{"id": 5}]})", "expected a string"},
       {R"({"stockz": {"id": "a"}})", "expected an array"},
@@ -68,6 +78,27 @@ TEST_F(TableReaderTest, BadFilesYieldNothingAndNameTheTableType) {
     EXPECT_EQ(m_log.lines[0], "LoadTable : ProductTable");
     EXPECT_NE(m_log.lines[1].find(c.failurePart), std::string::npos) << m_log.lines[1];
   }
+}
+
+// The running loader is the newest one alive, whatever order loaders go in.
+TEST_F(TableReaderTest, CurrentLoaderIsNeverADestroyedOne) {
+  const TableLoader* before = TableLoader::Current();
+  auto older = std::make_unique<TableLoader>();
+  auto newer = std::make_unique<TableLoader>();
+  EXPECT_EQ(TableLoader::Current(), newer.get());
+  older.reset();
+  EXPECT_EQ(TableLoader::Current(), newer.get());
+  newer.reset();
+  EXPECT_EQ(TableLoader::Current(), before);
+  {
+    TableLoader a;
+    {
+      TableLoader b;
+      EXPECT_EQ(TableLoader::Current(), &b);
+    }
+    EXPECT_EQ(TableLoader::Current(), &a);
+  }
+  EXPECT_EQ(TableLoader::Current(), before);
 }
 
 TEST_F(TableReaderTest, MissingFileCostsThatTableOnly) {

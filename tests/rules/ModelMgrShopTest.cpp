@@ -204,6 +204,41 @@ TEST_F(ShopTest, RestockThatRunsOutOfProductsCompletes) {
   EXPECT_TRUE(std::all_of(Shop().begin(), Shop().end(), [](const ProductInfo& p) { return p.isSoldOut; }));
 }
 
+// Table weights and stored amounts at the ends of the int32 range: the draw still spreads, and
+// buying, paying and earning saturate (UBSan stays silent).
+TEST_F(ShopTest, ExtremeWeightsAndStoredAmounts) {
+  for (ProductData& p : tables.products) p.appearChange = INT_MAX;
+  std::set<std::string> drawn;
+  for (std::uint32_t seed = 0; seed < 16; ++seed) {
+    Random::Seed(seed);
+    Bind();
+    for (const ProductInfo& p : Shop()) drawn.insert(p.id);
+  }
+  EXPECT_GT(drawn.size(), Shop().size()) << "every restock drew the same products";
+
+  for (int stored : {INT_MIN, INT_MAX}) {
+    SCOPED_TRACE(stored);
+    tables.common.maxMoney = {INT_MAX, INT_MAX, INT_MAX};
+    Bind();
+    Put(0, "S_Fur_2");
+    tables.Product("S_Fur_2").price = {INT_MAX, INT_MAX, INT_MAX};
+    Put(1, "S_Con_3");
+    tables.Product("S_Con_3").price = {INT_MIN, INT_MIN, INT_MIN};
+    const std::string n = std::to_string(stored);
+    account().money = AccountInfo::FromJson(R"({"money":{"m_gold":)" + n + R"(,"m_gem":)" + n + R"(,"m_heart":)" + n + "}}").money;
+    ASSERT_EQ(account().money.gold(), stored);
+    model.BuyAtShop(0);
+    model.BuyAtShop(1);
+    model.ChangeGold(INT_MAX);
+    model.ChangeGem(INT_MIN);
+    model.ChangeHeart(INT_MAX, &Cat("Cat_A"));
+    EXPECT_GE(account().money.gold(), 0);
+    EXPECT_GE(account().money.gem(), 0);
+    EXPECT_GE(account().money.heart(), 0);
+    EXPECT_NO_THROW(account().HasMoney(MoneyData{INT_MIN, INT_MAX, INT_MIN}));
+  }
+}
+
 TEST_F(ShopTest, DrawWithoutCandidatesThrows) {
   Bind();
   for (ProductData& p : tables.products) p.appearChange = 0;

@@ -201,6 +201,23 @@ TEST_F(ModelMgrTest, RandomObjPicksByRunningWeight) {
   EXPECT_EQ(ModelMgr::GetRandomObj(empty, [](int w) { return w; }), nullptr);
 }
 
+// Weights whose total passes INT_MAX are drawn over the whole total, not a narrowed one.
+TEST_F(ModelMgrTest, RandomObjDrawsOverTotalsPastInt32) {
+  const std::vector<int> weights{INT_MAX, INT_MAX, INT_MAX};
+  std::set<int> picked;
+  for (std::uint32_t seed = 0; seed < 32; ++seed) {
+    Random::Seed(seed);
+    const std::int64_t r = ModelMgr::Range64(0, 3 * std::int64_t{INT_MAX});
+    Random::Seed(seed);
+    const int* obj = ModelMgr::GetRandomObj(weights, [](int w) { return w; });
+    ASSERT_NE(obj, nullptr);
+    const int index = static_cast<int>(obj - weights.data());
+    EXPECT_EQ(index, static_cast<int>(r / INT_MAX)) << "draw " << r;
+    picked.insert(index);
+  }
+  EXPECT_EQ(picked, (std::set<int>{0, 1, 2}));
+}
+
 TEST_F(ModelMgrTest, RangeIsMinInclusiveMaxExclusive) {
   EXPECT_EQ(ModelMgr::Range(5, 5), 5);
   std::set<int> seen;

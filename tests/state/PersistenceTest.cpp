@@ -164,5 +164,61 @@ TEST_F(PersistenceTest, SavedSettingsLoadAndDamagedOnesFallBackToNewSettings) {
   EXPECT_TRUE(log.Contains(kept[0]));
 }
 
+// A setting outside its defined values would stop every start: the text is kept aside, as a
+// damaged account's is, and new settings replace it.
+TEST_F(PersistenceTest, UndefinedSettingValuesAreKeptAsideAndReplacedByDefaults) {
+  ScopedEnv env;
+  env.Set("LANGUAGE", std::nullopt);
+  env.Set("LC_ALL", std::nullopt);
+  env.Set("LC_MESSAGES", std::nullopt);
+  env.Set("LANG", "ja_JP.UTF-8");
+  for (const char* value : {"9", "99", "-1", "-2147483648", "\"Elvish\""}) {
+    const std::string damaged = std::string(R"({"localeType":)") + value + R"(,"useBgm":false})";
+    PrefsStore::SetCurrent(PrefsStore::InMemory());
+    ConfigInfo::Util::Unload();
+    store().SetString(PrefsKey::CONFIG, damaged);
+    LogProbe log;
+    const ConfigInfo& config = Global::config();
+    EXPECT_EQ(config.localeType, LocaleType::Japanese) << value;
+    EXPECT_TRUE(config.useBgm) << value;
+    EXPECT_EQ(store().GetString(PrefsKey::CONFIG), config.ToJson()) << value;
+    const auto kept = Kept(PrefsKey::CONFIG);
+    ASSERT_EQ(kept.size(), 1u) << value;
+    EXPECT_EQ(store().GetString(kept[0]), damaged);
+    EXPECT_TRUE(log.Contains(kept[0])) << value;
+    EXPECT_TRUE(log.Contains("localeType")) << value;
+  }
+}
+
+// 200 KB of "[" once crashed every boot in the parser, before the text could be kept aside.
+TEST_F(PersistenceTest, DeeplyNestedAccountIsKeptAsideLikeAnyDamagedOne) {
+  const std::string damaged = R"({"inCreated":true,"hall":)" + std::string(200'000, '[');
+  store().SetString(PrefsKey::ACCOUNT, damaged);
+  LogProbe log;
+  EXPECT_THROW(Global::account(), JsonError);
+  const auto kept = Kept(PrefsKey::ACCOUNT);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(store().GetString(kept[0]), damaged);
+  EXPECT_TRUE(log.Contains("nested deeper than 64 levels"));
+}
+
+// A lone surrogate or stray bytes in a name cost the name's bad characters, never the account.
+TEST_F(PersistenceTest, SavedNamesAreWellFormedUtf8) {
+  const std::string F = "\xEF\xBF\xBD";
+  store().SetString(PrefsKey::ACCOUNT, R"({"inCreated":true,"hall":{"playerName":"\udc00Ada\ud800"}})");
+  AccountInfo& a = Global::account();
+  EXPECT_TRUE(a.inCreated);
+  EXPECT_EQ(a.hall.playerName, F + "Ada" + F);
+  EXPECT_TRUE(Kept(PrefsKey::ACCOUNT).empty());
+
+  a.hall.playerName = "Bo\xFF\xED\xB0\x80";
+  a.house.catz.emplace_back().name = "\xC3";
+  a.Save();
+  AccountInfo::Util::Unload();
+  EXPECT_EQ(Global::account().hall.playerName, "Bo" + F + F + F + F);
+  EXPECT_EQ(Global::account().house.catz.at(0).name, F);
+  EXPECT_EQ(store().GetString(PrefsKey::ACCOUNT), Global::account().ToJson());
+}
+
 }  // namespace
 }  // namespace lm::test

@@ -74,7 +74,9 @@ TEST_F(SavedTextTest, ClearedStringIsWrittenEmptyAndOutOfRangeValuesStand) {
 
 TEST_F(SavedTextTest, DamagedTextThrows) {
   for (const char* text : {"", "not json", "[]", R"({"money":{"m_gold":"lots"}})", R"({"createTick":1.5})",
-                           R"({"money":{"m_gold":4294967296}})", R"({"house":{"catz":{}}})", R"({"inCreated":1})"}) {
+                           R"({"money":{"m_gold":4294967296}})", R"({"house":{"catz":{}}})", R"({"inCreated":1})",
+                           R"({"house":{"catz":[{"state":{"m_type":14}}]}})", R"({"house":{"catz":[{"memory":{"state":2}}]}})",
+                           R"({"lobby":{"newsboyLastType":-1}})"}) {
     EXPECT_THROW(AccountInfo::FromJson(text), JsonError) << text;
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/DataMgr.h"
+#include "data/JsonReader.h"
 #include "data/TableLoader.h"
 #include "engine/platform/AssetFiles.h"
 #include "engine/platform/DevLog.h"
@@ -40,6 +41,21 @@ void BareParse(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(bytes * state.iterations()));
 }
 
+// The game's parse of the same bytes: iterative, depth-bounded, surrogate escapes checked.
+void BoundedParse(benchmark::State& state) {
+  const auto texts = TableTexts();
+  std::size_t bytes = 0;
+  for (const auto& t : texts) bytes += t.size();
+  for (auto _ : state) {
+    for (const auto& t : texts) {
+      rapidjson::Document doc;
+      lm::JsonReader::Parse(t, doc);
+      benchmark::DoNotOptimize(doc.IsObject());
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes * state.iterations()));
+}
+
 // The reader including its file reads (that is what boot does).
 void ReadTables(benchmark::State& state) {
   for (auto _ : state) {
@@ -59,6 +75,7 @@ void ReadFilesOnly(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BareParse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BoundedParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadFilesOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadTables)->Unit(benchmark::kMicrosecond);
 

@@ -164,6 +164,8 @@ class NameFitTest : public ::testing::Test {
  protected:
   NameFitTest() : m_oldRoot(AssetFiles::Root()), m_oldLocale(Global::config().localeType) {
     AssetFiles::SetRoot(LM_SOURCE_ASSETS);
+    cats = TableLoader::ReadTable<CatTable>();
+    locales = TableLoader::ReadTable<LocaleTable>();
     RegisterCoreComponents();
     m_oldGetFont = UiServices::Get().getFont;
     UiServices::Get().getFont = [this](std::string_view name) { return resources.FindFont(name); };
@@ -209,8 +211,8 @@ class NameFitTest : public ::testing::Test {
   Resources resources;
   World world;
   FontCache fonts;
-  std::shared_ptr<CatTable> cats = TableLoader::ReadTable<CatTable>();
-  std::shared_ptr<LocaleTable> locales = TableLoader::ReadTable<LocaleTable>();
+  std::shared_ptr<CatTable> cats;
+  std::shared_ptr<LocaleTable> locales;
 };
 
 TEST_F(NameFitTest, EveryNameShowsWholeOnEveryPlateAndTitle) {

@@ -4,6 +4,7 @@
 
 #include "core/App.h"
 #include "core/DebugOverlay.h"
+#include "core/DeploymentSettings.h"
 #include "core/EngineHost.h"
 #include "core/Global.h"
 #include "core/LoadingCanvas.h"
@@ -18,7 +19,6 @@
 #include "engine/io/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/AppVersion.h"
-#include "engine/platform/DeploymentSettings.h"
 #include "engine/platform/DevLog.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/WebClient.h"
@@ -59,7 +59,7 @@ void ReportUnreadTables(const TableLoader& loader) {
 
 StoreVersionCheck::Services StoreServices() {
   StoreVersionCheck::Services s;
-  s.listingUrl = [] { return DeploymentSettings::StoreListingUrl(ConstValue::PACKAGE_NAME()); };
+  s.listingUrl = [] { return DeploymentSettings::StoreListingUrl(DeploymentSettings::PackageName()); };
   s.fetch = [](const std::string& url) { return WebClient::Shared().Start(url); };
   s.open = [](const std::string& url) { UrlOpener::Open(url); };
   s.now = [] { return Time::time(); };

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/platform/DevLog.h"
 #include "engine/platform/WebRequest.h"
 
 namespace lm {
@@ -38,7 +39,9 @@ bool StoreVersionCheck::Advance() {
   if (!m_request || m_request->failed()) return false;
   if (m_advance == 2) m_startTime = m_services.now();
   if (m_request->done()) return Finish(*m_request);
-  return m_services.now() - m_startTime <= kMaxWait;
+  if (m_services.now() - m_startTime <= kMaxWait) return true;
+  DevLog::Warning("Store version check: no answer from " + m_url + " in time; boot goes on without it");
+  return false;
 }
 
 bool StoreVersionCheck::Finish(const WebRequest& request) {

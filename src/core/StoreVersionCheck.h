@@ -14,7 +14,8 @@ struct WebRequest;
 
 // The first boot step: fetches the store's listing page and opens it when the store has a newer
 // version than the installed one (compared as text). A failed or slow fetch ends the check
-// quietly; an unreadable version marker fails the step (the runner reports it).
+// with a line on the developer log (the web client logs a failed one); an unreadable version
+// marker fails the step (the runner reports it).
 class StoreVersionCheck : public LoadingStep {
  public:
   struct Services {

@@ -24,10 +24,7 @@ struct FilterInfo {
 };
 
 struct ConstValue {
-  // Deployment settings, not built in (see DeploymentSettings).
-  static std::string GAME_ID();
-  static std::string PACKAGE_NAME();
-
+  // The ads game id and the store package id are deployment settings: core/DeploymentSettings.
   static constexpr float MAX_UPDATE_CHECK_TIME = 2.0f;
   static constexpr float LOADING_LAST_DELAY = 0.0f;
   static constexpr float ROOM_WIDTH = 700.0f;

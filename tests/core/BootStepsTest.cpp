@@ -5,6 +5,7 @@
 #include "core/LoadingStep.h"
 #include "core/StoreVersionCheck.h"
 #include "engine/platform/WebRequest.h"
+#include "support/LogProbe.h"
 
 namespace lm {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(StoreCheckFixture, VersionsCompareAsText) {
   }
 }
 
-TEST_F(StoreCheckFixture, EmptyAddressFailedOrSlowFetchEndsQuietly) {
+TEST_F(StoreCheckFixture, EmptyAddressFailedOrSlowFetchEndsTheCheck) {
   StoreVersionCheck none = Make("");
   EXPECT_EQ(RunToEnd(none, 0.016), 1);
   m_request->state = WebRequest::State::Failed;
@@ -86,10 +87,12 @@ TEST_F(StoreCheckFixture, EmptyAddressFailedOrSlowFetchEndsQuietly) {
   EXPECT_EQ(RunToEnd(failed, 0.016), 2);
   m_request->state = WebRequest::State::Running;
   StoreVersionCheck slow = Make("https://store.example/app");
+  test::LogProbe log;
   const int advances = RunToEnd(slow, 0.5);
   EXPECT_GE(advances, 6);
   EXPECT_LE(advances, 8);  // gives up a little over two seconds after the first poll
   EXPECT_TRUE(m_opened.empty());
+  EXPECT_TRUE(log.Contains("no answer from https://store.example/app"));
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "engine/platform/PlatformSession.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/RealWallClock.h"
-#include "engine/platform/DeploymentSettings.h"
 #include "engine/platform/MemoryCollector.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/UrlOpener.h"
@@ -86,32 +85,6 @@ TEST(NetworkReachabilityTest, ForcedOfflineWinsOverTheInterfaces) {
   NetworkReachability::SetForcedOffline(true);
   EXPECT_FALSE(NetworkReachability::IsReachable());
   NetworkReachability::SetForcedOffline(false);
-}
-
-TEST(DeploymentSettingsTest, EnvironmentOverridesTheDefaults) {
-  {
-    test::ScopedEnv env;
-    for (const char* n : {"LINDENMOOR_ADS_GAME_ID", "LINDENMOOR_PACKAGE_NAME", "LINDENMOOR_STORE_URL"}) env.Set(n, std::nullopt);
-    EXPECT_EQ(DeploymentSettings::AdsGameId(), "");
-    EXPECT_EQ(DeploymentSettings::PackageName(), "org.lindenmoor.game");
-    EXPECT_EQ(DeploymentSettings::StoreListingUrl("org.lindenmoor.game"), "");
-  }
-  struct Case {
-    const char* store;
-    const char* listing;
-  };
-  const Case cases[] = {
-      {"https://s.example/details", "https://s.example/details?id=a.b%20c"},
-      {"https://s.example/details?hl=en", "https://s.example/details?hl=en&id=a.b%20c"},
-      {"https://s.example/details?", "https://s.example/details?id=a.b%20c"},
-  };
-  for (const Case& c : cases) {
-    test::ScopedEnv env;
-    env.Set("LINDENMOOR_STORE_URL", c.store);
-    env.Set("LINDENMOOR_ADS_GAME_ID", "123");
-    EXPECT_EQ(DeploymentSettings::StoreListingUrl("a.b c"), c.listing);
-    EXPECT_EQ(DeploymentSettings::AdsGameId(), "123");
-  }
 }
 
 TEST(AppVersionTest, IsTheBuildsVersion) {

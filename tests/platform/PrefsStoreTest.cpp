@@ -15,6 +15,7 @@
 #include "engine/platform/DataDir.h"
 #include "engine/platform/PrefsStore.h"
 #include "FileText.h"
+#include "QuotaVfs.h"
 #include "support/LogProbe.h"
 #include "support/TempDir.h"
 
@@ -164,6 +165,41 @@ TEST_F(PrefsStoreTest, ReadOnlyFolderStillReadsAndKeepsChangesInMemory) {
   EXPECT_EQ(PrefsStore::OpenFile(file)->GetString("Account"), "saved");
 }
 
+// A file its owner may write, in a folder nobody may write: the saved values are read, saves
+// fail with a logged error and stay in memory, and once the folder is writable again the next
+// save lands. As root (who ignores file modes) the check runs as the user "nobody".
+TEST_F(PrefsStoreTest, WritableFileInReadOnlyFolderIsReadAndSavesLandOnceItIsWritable) {
+  const std::filesystem::path data = m_dir.path() / "data";
+  std::filesystem::create_directory(data);
+  const std::filesystem::path file = data / PrefsStore::kFileName;
+  {
+    auto store = PrefsStore::OpenFile(file);
+    store->SetString("Account", "saved");
+    ASSERT_TRUE(store->Flush());
+  }
+  const bool root = geteuid() == 0;
+  ASSERT_EQ(chmod(m_dir.path().c_str(), 0755), 0);
+  if (root) {
+    ASSERT_EQ(chown(data.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+  }
+  ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+  ASSERT_EQ(chmod(data.c_str(), 0555), 0);
+  EXPECT_EXIT(
+      {
+        if (root && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        test::LogProbe log;
+        auto store = PrefsStore::OpenFile(file);
+        if (store->GetString("Account") != "saved" || store->persistent() || !log.Contains("cannot write")) _exit(3);
+        store->SetString("Account", "changed");
+        if (store->Flush() || !log.Contains("read-only") || store->GetString("Account") != "changed") _exit(4);
+        if (chmod(data.c_str(), 0755) != 0 || !store->Flush() || !store->persistent()) _exit(5);
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(PrefsStore::OpenFile(file)->GetString("Account"), "changed");
+}
+
 // A full disk (here: a file-size limit) fails the Flush without a crash; the change stays
 // pending and the next Flush after space is back writes it.
 TEST_F(PrefsStoreTest, FullDiskFailsTheFlushAndTheNextOneCatchesUp) {
@@ -189,6 +225,36 @@ TEST_F(PrefsStoreTest, FullDiskFailsTheFlushAndTheNextOneCatchesUp) {
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(PrefsStore::OpenFile(file)->GetString("Account"), large);
+}
+
+// About 40 KB of account-like text; `n` changes it throughout.
+std::string AccountLike(int n) {
+  std::string text = "{\"catz\":[";
+  for (int cat = 0; cat < 1800; ++cat) text += "{\"id\":\"cat" + std::to_string(cat) + "\",\"v\":" + std::to_string(n) + "},";
+  return text + "{}]}";
+}
+
+// On a small volume every save lands: the log is folded back into the main file after each save,
+// so the volume needs room for the main file and one save's log (here about 185 KB), not for a
+// log that grows until the volume is full.
+TEST_F(PrefsStoreTest, SmallVolumeKeepsTakingSaves) {
+  for (const std::int64_t quota : {std::int64_t{512} << 10, std::int64_t{192} << 10}) {
+    const std::filesystem::path file = m_dir.path() / ("small-" + std::to_string(quota) + ".sqlite3");
+    test::QuotaVfs volume(quota);
+    auto store = PrefsStore::OpenFile(file);
+    ASSERT_TRUE(store->persistent());
+    int saved = 0;
+    while (saved < 300) {
+      store->SetString("Account", AccountLike(saved));
+      if (!store->Flush()) break;
+      ++saved;
+    }
+    EXPECT_EQ(saved, 300) << "volume of " << quota << " bytes";
+    EXPECT_FALSE(m_log.Contains("cannot write")) << "volume of " << quota << " bytes";
+    EXPECT_LE(volume.peakBytes(), quota);
+    store.reset();
+    EXPECT_EQ(PrefsStore::OpenFile(file)->GetString("Account"), AccountLike(saved - 1));
+  }
 }
 
 TEST_F(PrefsStoreTest, CurrentStoreIsInMemoryUntilOneIsSet) {

@@ -1,5 +1,7 @@
 // Web fetches against a small HTTP server on the loopback interface (never an outside address):
-// success, server errors, refused connections, timeouts and the addresses that fail at once.
+// success, server errors, refused connections, timeouts, the addresses that fail at once, and
+// the https-only rule. Plain http is refused by the shared client, so these tests use a client
+// that also starts plain-http fetches.
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/WebClient.h"
+#include "support/LogProbe.h"
 
 namespace lm {
 namespace {
@@ -40,12 +43,14 @@ class LoopbackServer {
   std::string Url(const char* path = "/app?id=org.lindenmoor.game") const {
     return "http://127.0.0.1:" + std::to_string(m_port) + path;
   }
+  int connections() const { return m_connections; }
 
  private:
   void Serve() {
     while (!m_stop) {
       const int client = accept(m_fd, nullptr, nullptr);
       if (client < 0) return;
+      ++m_connections;
       char buf[4096];
       if (read(client, buf, sizeof buf) > 0 && !m_response.empty())
         (void)!write(client, m_response.data(), m_response.size());
@@ -60,6 +65,7 @@ class LoopbackServer {
   int m_fd = -1;
   int m_port = 0;
   std::atomic<bool> m_stop{false};
+  std::atomic<int> m_connections{0};
   std::thread m_thread;
 };
 
@@ -79,7 +85,7 @@ void PollUntilSettled(WebClient& client, const WebRequest& request) {
 TEST(WebClientTest, FetchesABodyFromALocalServer) {
   const std::string body = R"(<div itemprop="softwareVersion"> 1.3 </div>)";
   LoopbackServer server(HttpResponse("200 OK", body));
-  WebClient client;
+  WebClient client(WebClient::Schemes::HttpAndHttps);
   auto request = client.Start(server.Url());
   EXPECT_TRUE(request->running());
   PollUntilSettled(client, *request);
@@ -89,7 +95,8 @@ TEST(WebClientTest, FetchesABodyFromALocalServer) {
   EXPECT_EQ(client.runningCount(), 0u);
 }
 
-TEST(WebClientTest, ServerErrorRefusedPortAndTimeoutFail) {
+TEST(WebClientTest, ServerErrorRefusedPortAndTimeoutFailAndAreLogged) {
+  test::LogProbe log;
   LoopbackServer notFound(HttpResponse("404 Not Found", "gone"));
   LoopbackServer silent("");
   int port = 0;
@@ -97,7 +104,7 @@ TEST(WebClientTest, ServerErrorRefusedPortAndTimeoutFail) {
     LoopbackServer closed("");
     port = std::stoi(closed.Url().substr(17));
   }  // nothing listens on `port` any more
-  WebClient client;
+  WebClient client(WebClient::Schemes::HttpAndHttps);
   auto missing = client.Start(notFound.Url());
   auto refused = client.Start("http://127.0.0.1:" + std::to_string(port) + "/");
   auto slow = client.Start(silent.Url(), std::chrono::milliseconds(300));
@@ -108,10 +115,41 @@ TEST(WebClientTest, ServerErrorRefusedPortAndTimeoutFail) {
   EXPECT_FALSE(refused->error.empty());
   EXPECT_TRUE(slow->failed());
   EXPECT_NE(slow->error.find("imed out"), std::string::npos) << slow->error;
+  for (const auto* r : {missing.get(), refused.get(), slow.get()})
+    EXPECT_TRUE(log.Contains("Web: cannot fetch " + r->url + ": " + r->error)) << r->url;
+}
+
+// The shared client refuses plain http before connecting; no client follows a redirect to
+// plain http; a server that does not speak TLS fails an https fetch as a logged TLS failure.
+TEST(WebClientTest, FetchesStayOnHttps) {
+  test::LogProbe log;
+  LoopbackServer page(HttpResponse("200 OK", "plain"));
+  WebClient httpsOnly;
+  auto plain = httpsOnly.Start(page.Url());
+  PollUntilSettled(httpsOnly, *plain);
+  EXPECT_TRUE(plain->failed());
+  EXPECT_EQ(page.connections(), 0);
+
+  LoopbackServer redirect("HTTP/1.1 302 Found\r\nLocation: " + page.Url("/downgraded") +
+                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  WebClient client(WebClient::Schemes::HttpAndHttps);
+  auto redirected = client.Start(redirect.Url());
+  PollUntilSettled(client, *redirected);
+  EXPECT_TRUE(redirected->failed());
+  EXPECT_EQ(redirect.connections(), 1);
+  EXPECT_EQ(page.connections(), 0);
+  EXPECT_TRUE(redirected->body.empty());
+
+  std::string https = page.Url();
+  https.insert(4, "s");
+  auto tls = httpsOnly.Start(https, std::chrono::milliseconds(3000));
+  PollUntilSettled(httpsOnly, *tls);
+  EXPECT_TRUE(tls->failed());
+  EXPECT_TRUE(log.Contains("Web: cannot fetch " + https + ": TLS failure")) << tls->error;
 }
 
 TEST(WebClientTest, SomeAddressesFailAtOnce) {
-  WebClient client;
+  WebClient client(WebClient::Schemes::HttpAndHttps);
   EXPECT_TRUE(client.Start("")->failed());
   auto file = client.Start("file:///etc/hostname");
   PollUntilSettled(client, *file);
@@ -126,7 +164,7 @@ TEST(WebClientTest, SomeAddressesFailAtOnce) {
 
 TEST(WebClientTest, CancelAllEndsRunningTransfers) {
   LoopbackServer silent("");
-  WebClient client;
+  WebClient client(WebClient::Schemes::HttpAndHttps);
   auto request = client.Start(silent.Url());
   client.Poll();
   client.CancelAll();

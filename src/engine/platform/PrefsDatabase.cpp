@@ -3,8 +3,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <system_error>
 
-#include "engine/platform/PrefsCheckpointer.h"
 
 namespace lm {
 namespace {
@@ -15,11 +15,14 @@ constexpr const char* kSelect = "SELECT key, value FROM prefs";
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
+// A log that one large save made longer is cut back to this when it starts again.
+constexpr const char* kLogSizeLimit = "PRAGMA journal_size_limit=262144";
+
 // SQLite's default limit on the length of a text.
 constexpr std::size_t kMaxLength = 1'000'000'000;
 
-// A read-only URI for a file, percent-encoding what a URI path may not hold.
-std::string ImmutableUri(const std::filesystem::path& file) {
+// A URI for a file with one query parameter, percent-encoding what a URI path may not hold.
+std::string FileUri(const std::filesystem::path& file, const char* query) {
   std::string uri = "file:";
   for (const char c : file.string()) {
     if (c == '%' || c == '?' || c == '#' || static_cast<unsigned char>(c) < 0x21) {
@@ -30,7 +33,14 @@ std::string ImmutableUri(const std::filesystem::path& file) {
       uri += c;
     }
   }
-  return uri + "?immutable=1";
+  return uri + "?" + query;
+}
+
+// Bytes in the write-ahead log beside `file` (0 when there is none).
+std::uintmax_t LogBytes(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file.string() + "-wal", ec);
+  return ec ? 0 : size;
 }
 
 std::string Text(sqlite3_stmt* stmt, int column) {
@@ -42,28 +52,55 @@ std::string Text(sqlite3_stmt* stmt, int column) {
 }  // namespace
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& file, std::string* error) {
+  std::string reason;
+  if (std::unique_ptr<PrefsDatabase> db = OpenReadWrite(file, &reason)) return db;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    if (error) *error = reason;
+    return nullptr;
+  }
+  std::string readError;
+  std::unique_ptr<PrefsDatabase> db = OpenReadOnly(file, &readError);
+  if (!db) {
+    if (error) *error = reason == readError ? reason : reason + "; read-only: " + readError;
+    return nullptr;
+  }
+  db->m_readOnlyReason = reason + db->m_readOnlyReason;
+  return db;
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenReadWrite(const std::filesystem::path& file, std::string* error) {
   std::unique_ptr<PrefsDatabase> db(new PrefsDatabase);
   if (!db->OpenConnection(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error)) return nullptr;
-  db->m_readOnly = sqlite3_db_readonly(db->m_db, "main") == 1;
-  if (!db->m_readOnly) {
-    if (!db->SetUpForWriting(error)) return nullptr;
-    db->StartCheckpointer(file);
-    return db;
+  if (sqlite3_db_readonly(db->m_db, "main") == 1) {
+    if (error) *error = "the file is read-only";
+    return nullptr;
   }
-  // A read-only WAL file cannot be read without its shared-memory file, which a read-only
-  // folder cannot hold: read it as immutable instead.
+  if (!db->SetUpForWriting(error)) return nullptr;
+  // Folds in a log that a crash left; on a full volume the next save tries again.
+  db->Checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+  return db;
+}
+
+// A read-only WAL file is read through its shared-memory file; a read-only folder that holds
+// none cannot make one, so the file is then read as immutable, without its log.
+std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenReadOnly(const std::filesystem::path& file, std::string* error) {
+  if (std::unique_ptr<PrefsDatabase> db = OpenUri(FileUri(file, "mode=ro"), nullptr)) return db;
+  std::unique_ptr<PrefsDatabase> db = OpenUri(FileUri(file, "immutable=1"), error);
+  if (db && LogBytes(file) > 0) db->m_readOnlyReason = "; the latest saves, still in its log, cannot be read";
+  return db;
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenUri(const std::string& uri, std::string* error) {
+  std::unique_ptr<PrefsDatabase> db(new PrefsDatabase);
   Rows probe;
-  if (db->Prepare(kSelect, &db->m_select, nullptr) && db->ReadAll(probe, nullptr)) return db;
-  db.reset(new PrefsDatabase);
-  db->m_readOnly = true;
-  if (!db->OpenConnection(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error)) return nullptr;
-  if (!db->Prepare(kSelect, &db->m_select, error)) return nullptr;
+  if (!db->OpenConnection(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error) || !db->Prepare(kSelect, &db->m_select, error) ||
+      !db->ReadAll(probe, error))
+    return nullptr;
   return db;
 }
 
 PrefsDatabase::~PrefsDatabase() {
-  if (m_db) sqlite3_wal_hook(m_db, nullptr, nullptr);
-  m_checkpointer.reset();
   sqlite3_finalize(m_select);
   sqlite3_finalize(m_upsert);
   sqlite3_close(m_db);
@@ -87,22 +124,8 @@ bool PrefsDatabase::SetUpForWriting(std::string* error) {
     if (error) *error = "cannot switch the file to write-ahead logging";
     return false;
   }
-  return Exec("PRAGMA synchronous=FULL", error) && Exec("PRAGMA journal_size_limit=1048576", error) &&
-         Exec(kCreateTable, error) && Prepare(kSelect, &m_select, error) && Prepare(kUpsert, &m_upsert, error);
-}
-
-// Hands checkpoints to a background connection once the log holds enough pages; without one,
-// SQLite's own automatic checkpoint stays in force.
-void PrefsDatabase::StartCheckpointer(const std::filesystem::path& file) {
-  m_checkpointer = PrefsCheckpointer::Start(file);
-  if (!m_checkpointer) return;
-  sqlite3_wal_hook(
-      m_db,
-      [](void* checkpointer, sqlite3*, const char*, int pages) {
-        if (pages >= PrefsCheckpointer::kPagesBeforeCheckpoint) static_cast<PrefsCheckpointer*>(checkpointer)->Nudge();
-        return SQLITE_OK;
-      },
-      m_checkpointer.get());
+  return Exec("PRAGMA synchronous=FULL", error) && Exec(kLogSizeLimit, error) && Exec(kCreateTable, error) &&
+         Prepare(kSelect, &m_select, error) && Prepare(kUpsert, &m_upsert, error);
 }
 
 bool PrefsDatabase::Exec(const char* sql, std::string* error) {
@@ -127,15 +150,22 @@ bool PrefsDatabase::ReadAll(Rows& out, std::string* error) {
 }
 
 bool PrefsDatabase::Write(const std::vector<Change>& changes, std::string* error) {
-  if (m_readOnly || !m_upsert) {
-    if (error) *error = "the file is read-only";
+  if (readOnly()) {
+    if (error) *error = "it is open read-only (" + m_readOnlyReason + ")";
     return false;
   }
   if (!Exec("BEGIN IMMEDIATE", error)) return false;
-  if (WriteRows(changes, error) && Exec("COMMIT", error)) return true;
-  if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-  return false;
+  if (!WriteRows(changes, error) || !Exec("COMMIT", error)) {
+    if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  }
+  // The save is durable in the log. A fold that fails (a full volume) is done again after the
+  // next save.
+  Checkpoint(SQLITE_CHECKPOINT_RESTART);
+  return true;
 }
+
+void PrefsDatabase::Checkpoint(int mode) { sqlite3_wal_checkpoint_v2(m_db, nullptr, mode, nullptr, nullptr); }
 
 bool PrefsDatabase::WriteRows(const std::vector<Change>& changes, std::string* error) {
   for (const Change& c : changes) {

@@ -11,8 +11,6 @@ struct sqlite3_stmt;
 
 namespace lm {
 
-class PrefsCheckpointer;
-
 // The SQLite file behind the preference store: one table
 //   prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)
 // in WAL mode with synchronous=FULL, so each committed write survives a crash or a power loss
@@ -26,33 +24,43 @@ class PrefsDatabase {
     const std::string* value;
   };
 
-  // Opens or creates the file. Nothing, with the reason in `error`, when it cannot be opened
-  // or is not a preference store. A file that can be read but not written opens read-only.
+  // Opens or creates the file for reading and writing; when that fails (a read-only file or
+  // folder), opens it read-only with the reason in readOnlyReason(). Nothing, with the reason
+  // in `error`, when it cannot be read at all or is not a preference store.
   static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& file, std::string* error);
+  // Read and write only: nothing, with the reason in `error`, when the file cannot be written.
+  static std::unique_ptr<PrefsDatabase> OpenReadWrite(const std::filesystem::path& file, std::string* error);
   ~PrefsDatabase();
   PrefsDatabase(const PrefsDatabase&) = delete;
   PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
-  bool readOnly() const { return m_readOnly; }
+  bool readOnly() const { return !m_upsert; }
+  // Why the file could not be opened for writing (empty when it was).
+  const std::string& readOnlyReason() const { return m_readOnlyReason; }
   bool ReadAll(Rows& out, std::string* error);
-  // Writes every change in one transaction; on failure nothing of it is kept.
+  // Writes every change in one durable transaction, then folds the log into the main file so
+  // that the next save writes the log from its start: the log never holds more than one save.
+  // On failure nothing of it is kept.
   bool Write(const std::vector<Change>& changes, std::string* error);
 
  private:
   PrefsDatabase() = default;
+  static std::unique_ptr<PrefsDatabase> OpenReadOnly(const std::filesystem::path& file, std::string* error);
+  static std::unique_ptr<PrefsDatabase> OpenUri(const std::string& uri, std::string* error);
   bool OpenConnection(const std::string& name, int flags, std::string* error);
   bool SetUpForWriting(std::string* error);
   bool Exec(const char* sql, std::string* error);
   bool Prepare(const char* sql, sqlite3_stmt** stmt, std::string* error);
   bool Fail(std::string* error);
   bool WriteRows(const std::vector<Change>& changes, std::string* error);
-  void StartCheckpointer(const std::filesystem::path& file);
+  // Copies the log into the main file; `mode` is SQLITE_CHECKPOINT_RESTART (the next save
+  // writes the log from its start) or SQLITE_CHECKPOINT_TRUNCATE (its space goes back too).
+  void Checkpoint(int mode);
 
   sqlite3* m_db = nullptr;
   sqlite3_stmt* m_select = nullptr;
-  sqlite3_stmt* m_upsert = nullptr;
-  bool m_readOnly = false;
-  std::unique_ptr<PrefsCheckpointer> m_checkpointer;  // declared last: stopped first
+  sqlite3_stmt* m_upsert = nullptr;  // none when read-only
+  std::string m_readOnlyReason;
 };
 
 }  // namespace lm

@@ -28,7 +28,9 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::filesystem::path& fi
   if (!store->m_db || !store->m_db->ReadAll(store->m_values, &error)) {
     store->UseMemoryOnly("cannot open " + file.string() + ": " + error + "; the file is left untouched");
   } else if (store->m_db->readOnly()) {
-    store->UseMemoryOnly(file.string() + " is read-only");
+    store->m_persistent = false;
+    DevLog::Error("Prefs: cannot write " + file.string() + " (" + store->m_db->readOnlyReason() +
+                  "); its saved values are read read-only, and saves fail until it can be written.");
   }
   return store;
 }
@@ -70,11 +72,12 @@ std::vector<std::string> PrefsStore::Keys(std::string_view prefix) const {
 }
 
 bool PrefsStore::Flush() {
-  if (!m_persistent) return false;
-  if (m_dirty.empty() || !m_db) {
-    m_dirty.clear();
-    return true;
+  if (!m_db) {
+    if (m_persistent) m_dirty.clear();  // the in-memory variant
+    return m_persistent;
   }
+  if (m_dirty.empty()) return true;
+  if (m_db->readOnly()) ReopenForWriting();
   std::vector<PrefsDatabase::Change> changes;
   changes.reserve(m_dirty.size());
   for (const std::string& key : m_dirty) changes.push_back({&key, &m_values.find(key)->second});
@@ -88,6 +91,14 @@ bool PrefsStore::Flush() {
   m_failing = false;
   m_dirty.clear();
   return true;
+}
+
+// A store opened read-only takes writes again once its file or folder can be written.
+void PrefsStore::ReopenForWriting() {
+  std::unique_ptr<PrefsDatabase> db = PrefsDatabase::OpenReadWrite(m_file, nullptr);
+  if (!db) return;
+  m_db = std::move(db);
+  m_persistent = true;
 }
 
 PrefsStore& PrefsStore::Current() {

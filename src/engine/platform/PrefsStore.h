@@ -15,8 +15,9 @@ class PrefsDatabase;
 // The preference store: string values under string keys, kept in memory and written to
 // prefs.sqlite3 in the data folder. SetString only changes memory; Flush writes every change
 // since the last Flush in one durable transaction, so a crash leaves the old or the new values,
-// never a mix. A store that cannot be opened or written says so on the developer log and goes
-// on with the values in memory: nothing here throws or stops the game. Main thread only.
+// never a mix; the file's log is kept a few saves long, also on a small volume. A file that can be read but not written is read read-only. A store that cannot be opened or
+// written says so on the developer log and goes on with the values in memory: nothing here
+// throws or stops the game. Main thread only.
 class PrefsStore {
  public:
   static constexpr const char* kFileName = "prefs.sqlite3";
@@ -37,10 +38,12 @@ class PrefsStore {
   // Every key that starts with `prefix`, in byte order.
   std::vector<std::string> Keys(std::string_view prefix) const;
   // Writes the pending changes. True when every value is stored durably (always for the
-  // in-memory variant); false when the file cannot take them: they stay pending for the next
-  // Flush, and the failure is logged once until a Flush succeeds again.
+  // in-memory variant); false when the file cannot take them (a full volume, a read-only file):
+  // they stay pending for the next Flush, and the failure is logged once until a Flush succeeds
+  // again. A read-only store tries to open its file for writing again at each Flush.
   bool Flush();
-  // False when the store keeps values only in memory because its file could not be used.
+  // False when changes are kept only in memory because the file could not be opened, or only
+  // read.
   bool persistent() const { return m_persistent; }
   const std::filesystem::path& file() const { return m_file; }
 
@@ -52,6 +55,7 @@ class PrefsStore {
  private:
   PrefsStore();
   void UseMemoryOnly(const std::string& reason);
+  void ReopenForWriting();
 
   std::unique_ptr<PrefsDatabase> m_db;
   std::map<std::string, std::string, std::less<>> m_values;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/platform/AppVersion.h"
+#include "engine/platform/DevLog.h"
 #include "engine/platform/NetworkReachability.h"
 
 namespace lm {
@@ -29,11 +30,37 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
+bool IsTlsFailure(CURLcode code) {
+  switch (code) {
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_CLIENTCERT:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ENGINE_INITFAILED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Fail(WebRequest& r, std::string error) {
+  r.state = WebRequest::State::Failed;
+  r.error = std::move(error);
+  DevLog::Warning("Web: cannot fetch " + r.url + ": " + r.error);
+}
+
 std::shared_ptr<WebRequest> Failed(std::string_view url, std::string error) {
   auto r = std::make_shared<WebRequest>();
   r->url = std::string(url);
-  r->state = WebRequest::State::Failed;
-  r->error = std::move(error);
+  Fail(*r, std::move(error));
   return r;
 }
 
@@ -41,11 +68,10 @@ void Finish(Transfer& t, CURLcode code, long status) {
   WebRequest& r = *t.request;
   r.status = status;
   if (code != CURLE_OK) {
-    r.state = WebRequest::State::Failed;
-    r.error = t.tooLarge ? "the response is too large" : (t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code));
+    std::string error = t.tooLarge ? "the response is too large" : (t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code));
+    Fail(r, IsTlsFailure(code) ? "TLS failure: " + error : error);
   } else if (status >= 400) {
-    r.state = WebRequest::State::Failed;
-    r.error = "HTTP status " + std::to_string(status);
+    Fail(r, "HTTP status " + std::to_string(status));
   } else {
     r.state = WebRequest::State::Done;
   }
@@ -55,15 +81,20 @@ void Finish(Transfer& t, CURLcode code, long status) {
 
 struct WebClient::Impl {
   CURLM* multi = nullptr;
+  const char* protocols = "https";
   std::map<CURL*, std::unique_ptr<Transfer>> transfers;
   std::string userAgent = "Lindenmoor/" + std::string(AppVersion::String());
 
   CURL* NewEasy(const std::string& url, Transfer& t, std::chrono::milliseconds timeout) const {
     CURL* easy = curl_easy_init();
     if (!easy) return nullptr;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // No transfer starts unless the schemes are enforced; redirects lead to https only.
+    if (curl_easy_setopt(easy, CURLOPT_URL, url.c_str()) != CURLE_OK ||
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols) != CURLE_OK ||
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https") != CURLE_OK) {
+      curl_easy_cleanup(easy);
+      return nullptr;
+    }
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -89,7 +120,8 @@ WebClient& WebClient::Shared() {
   return client;
 }
 
-WebClient::WebClient() : m_impl(std::make_unique<Impl>()) {
+WebClient::WebClient(Schemes schemes) : m_impl(std::make_unique<Impl>()) {
+  if (schemes == Schemes::HttpAndHttps) m_impl->protocols = "http,https";
   static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   if (initialised) m_impl->multi = curl_multi_init();
 }
@@ -107,7 +139,7 @@ std::shared_ptr<const WebRequest> WebClient::Start(std::string_view url, std::ch
   transfer->request = std::make_shared<WebRequest>();
   transfer->request->url = std::string(url);
   CURL* easy = m_impl->NewEasy(transfer->request->url, *transfer, timeout);
-  if (!easy) return Failed(url, "out of memory");
+  if (!easy) return Failed(url, "cannot set up the transfer");
   if (curl_multi_add_handle(m_impl->multi, easy) != CURLM_OK) {
     curl_easy_cleanup(easy);
     return Failed(url, "cannot start the transfer");

@@ -4,7 +4,8 @@
 
 namespace lm {
 
-// Values that differ per deployment, read from the environment with built-in defaults:
+// The game's store and ads settings, which differ per deployment, read from the environment
+// with built-in defaults:
 //   LINDENMOOR_ADS_GAME_ID   the rewarded-ads game id            (default "")
 //   LINDENMOOR_PACKAGE_NAME  the store package id                (default "org.lindenmoor.game")
 //   LINDENMOOR_STORE_URL     the store listing page, without id  (default "": no version check)

@@ -1,4 +1,4 @@
-#include "engine/platform/DeploymentSettings.h"
+#include "core/DeploymentSettings.h"
 
 #include <cctype>
 #include <cstdio>

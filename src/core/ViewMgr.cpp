@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/DebugOverlay.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/RectTransform.h"
@@ -44,16 +45,53 @@ void ViewMgr::Start() {
 }
 
 void ViewMgr::OpenLobby() {
+  const std::string roomCatId = CurRoomCatId();
+  if (TrySwitch([this] { ShowLobby(); })) return;
+  // Back to the room the player was in, or failing that nothing is shown.
+  if (!roomCatId.empty() && TrySwitch([this, &roomCatId] { ShowRoom(roomCatId); })) return;
+  m_viewState = ViewState::Loading;
+}
+
+void ViewMgr::OpenRoom(const CatInfo& catInfo) {
+  const std::string catId = catInfo.id;  // the record may go with a failed switch
+  if (TrySwitch([this, &catId] { ShowRoom(catId); })) return;
+  if (!TrySwitch([this] { ShowLobby(); })) m_viewState = ViewState::Loading;
+}
+
+void ViewMgr::ShowLobby() {
   m_lobbyOverlay->Open();
   m_lobbyOverlay->Refresh();
   m_room->Close();
   m_viewState = ViewState::Lobby;
 }
 
-void ViewMgr::OpenRoom(const CatInfo& catInfo) {
+void ViewMgr::ShowRoom(const std::string& catId) {
   m_lobbyOverlay->Close();
-  m_room->OpenRoom(catInfo.id);
+  m_room->OpenRoom(catId);
   m_viewState = ViewState::Room;
+}
+
+// A switch that throws is reported on the on-screen log and undone as far as closing goes: both
+// screens are closed (each guarded), so the caller can open the one to fall back on.
+bool ViewMgr::TrySwitch(const std::function<void()>& show) {
+  try {
+    show();
+    return true;
+  } catch (const std::exception& e) {
+    DebugOverlay::Log(e);
+  }
+  CloseQuietly([this] { m_lobbyOverlay->Close(); });
+  CloseQuietly([this] { m_room->Close(); });
+  m_viewState = ViewState::Loading;
+  return false;
+}
+
+void ViewMgr::CloseQuietly(const std::function<void()>& close) {
+  try {
+    close();
+  } catch (const std::exception& e) {
+    DebugOverlay::Log(e);
+  }
 }
 
 void ViewMgr::Update() {

@@ -71,6 +71,9 @@ StoreVersionCheck::Services StoreServices() {
 
 void Loader::Restart() {
   Engine& engine = Host();
+  // Nothing may reach the managers of this run once its scene is gone: the view's trees, the
+  // rules' screens and the message queues' screens all go with the slots.
+  Global::Retire();
   engine.UnloadAll();
   engine.LoadSceneAsync(std::string(kStartScene));
 }

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "messages/IRuleScreens.h"
 #include "messages/IViewState.h"
-#include "rules/ModelMgr.h"
 
 namespace lm {
 

@@ -13,7 +13,7 @@
 #include "core/Game.h"
 #include "data/ContentChecker.h"
 #include "engine/platform/LocalDateTime.h"
-#include "rules/Simulator.h"
+#include "sim/Simulator.h"
 
 namespace lm {
 namespace {

@@ -45,17 +45,16 @@ void ViewMgr::Start() {
 }
 
 void ViewMgr::OpenLobby() {
-  const std::string roomCatId = CurRoomCatId();
-  if (TrySwitch([this] { ShowLobby(); })) return;
-  // Back to the room the player was in, or failing that nothing is shown.
-  if (!roomCatId.empty() && TrySwitch([this, &roomCatId] { ShowRoom(roomCatId); })) return;
-  m_viewState = ViewState::Loading;
+  const bool inRoom = IsRoomOpened();
+  if (TrySwitch([this] { ShowLobby(); }, [this] { m_lobbyOverlay->Close(); })) return;
+  // The lobby closes the room only once it is shown: the player stays in the room.
+  if (inRoom) m_viewState = ViewState::Room;
 }
 
 void ViewMgr::OpenRoom(const CatInfo& catInfo) {
   const std::string catId = catInfo.id;  // the record may go with a failed switch
-  if (TrySwitch([this, &catId] { ShowRoom(catId); })) return;
-  if (!TrySwitch([this] { ShowLobby(); })) m_viewState = ViewState::Loading;
+  if (TrySwitch([this, &catId] { ShowRoom(catId); }, [this] { m_room->Close(); })) return;
+  TrySwitch([this] { ShowLobby(); }, [this] { m_lobbyOverlay->Close(); });
 }
 
 void ViewMgr::ShowLobby() {
@@ -71,27 +70,22 @@ void ViewMgr::ShowRoom(const std::string& catId) {
   m_viewState = ViewState::Room;
 }
 
-// A switch that throws is reported on the on-screen log and undone as far as closing goes: both
-// screens are closed (each guarded), so the caller can open the one to fall back on.
-bool ViewMgr::TrySwitch(const std::function<void()>& show) {
+// A switch that throws is reported on the on-screen log and the screen it was opening is closed
+// again (guarded); the caller decides what is shown instead.
+bool ViewMgr::TrySwitch(const std::function<void()>& show, const std::function<void()>& closeTarget) {
   try {
     show();
     return true;
   } catch (const std::exception& e) {
     DebugOverlay::Log(e);
   }
-  CloseQuietly([this] { m_lobbyOverlay->Close(); });
-  CloseQuietly([this] { m_room->Close(); });
   m_viewState = ViewState::Loading;
-  return false;
-}
-
-void ViewMgr::CloseQuietly(const std::function<void()>& close) {
   try {
-    close();
+    closeTarget();
   } catch (const std::exception& e) {
     DebugOverlay::Log(e);
   }
+  return false;
 }
 
 void ViewMgr::Update() {

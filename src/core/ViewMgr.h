@@ -61,8 +61,7 @@ class ViewMgr final : public IViewState, public IRuleScreens {
   void TakeLobbyOverlay();
   void ShowLobby();
   void ShowRoom(const std::string& catId);
-  bool TrySwitch(const std::function<void()>& show);
-  static void CloseQuietly(const std::function<void()>& close);
+  bool TrySwitch(const std::function<void()>& show, const std::function<void()>& closeTarget);
 
   LobbyOverlayRoot* m_lobbyOverlay = nullptr;
   ViewState m_viewState = ViewState::Loading;

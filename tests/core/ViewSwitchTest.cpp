@@ -18,6 +18,7 @@
 #include "state/AccountInfo.h"
 #include "data/CatData.h"
 #include "state/CatInfo.h"
+#include "state/ConfigInfo.h"
 #include "support/LogProbe.h"
 
 namespace lm {
@@ -69,6 +70,19 @@ TEST_F(ViewSwitchTest, ARoomWhoseCatTemplateIsMissingLeavesTheLobbyShown) {
   Global::view().OpenRoom(FirstCat());
   ExpectLobbyAfterAFailedRoom();
   EXPECT_NE(ShownLog().find("Prefab [" + refName + "] is not exist"), std::string::npos) << ShownLog();
+}
+
+TEST_F(ViewSwitchTest, ALobbyThatCannotOpenLeavesThePlayerInTheRoom) {
+  Boot();
+  Global::view().OpenRoom(FirstCat());
+  ASSERT_TRUE(Global::view().IsRoomOpened()) << ShownLog();
+  // The lobby's texts cannot be looked up in a language the game lacks.
+  Global::config().localeType = static_cast<LocaleType>(9);
+  Global::view().OpenLobby();
+  EXPECT_EQ(Global::view().viewState(), ViewMgr::ViewState::Room) << ShownLog();
+  EXPECT_TRUE(RoomActive());
+  EXPECT_FALSE(LobbyActive());
+  EXPECT_NE(ShownLog().find("LocaleType 9"), std::string::npos) << ShownLog();
 }
 
 }  // namespace

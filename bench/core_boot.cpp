@@ -1,7 +1,7 @@
 // Boot headless on the shipped content: the time from the start of a run (device services,
 // engine, the start scene) to the end of the last loading step, before the fixed three-second
-// gauge walk, with the time of each step as counters (milliseconds). For scale, a raw read of
-// the bytes of every file the boot reads.
+// gauge walk, with the time of each step as counters (milliseconds); the same for a restart from
+// the open lobby. For scale, a raw read of the bytes of every file the boot reads.
 //
 //   LM_ASSETS=DIR bench_core_boot [benchmark flags]   (default: the source tree's assets)
 
@@ -41,40 +41,89 @@ struct TempData {
   fs::path path;
 };
 
-void BM_BootToLastStep(benchmark::State& state) {
-  lm::DevLog::SetEchoToStderr(false);
+lm::Game::Options BenchOptions(const fs::path& dataDir) {
+  lm::Game::Options options;
+  options.platform.headless = true;
+  options.platform.dataDir = dataDir;
+  options.platform.clock = lm::LocalDateTime{2026, 3, 1, 9};
+  options.platform.seed = 7;
+  options.assets = Assets();
+  return options;
+}
+
+// Frames until the loader has run its last step (at most 60); false when it has not.
+bool RunToLastStep(lm::Game& game) {
+  for (int frame = 0; frame < 60; ++frame) {
+    game.RunFrame();
+    const lm::Loader* loader = lm::Loader::inst();
+    if (loader && loader->phase() != lm::Loader::Phase::Waiting && loader->phase() != lm::Loader::Phase::Steps) return true;
+  }
+  return false;
+}
+
+// Per-step averages over the iterations, as counters.
+struct StepTotals {
   std::map<std::string, double> stepMs;
   double loaderMs = 0;
+  void Add(const lm::Loader& loader) {
+    loaderMs += loader.stepsSeconds() * 1000;
+    for (const auto& t : loader.stepTimings()) stepMs[t.name] += t.seconds * 1000;
+  }
+  void Report(benchmark::State& state) const {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["steps_ms"] = loaderMs / n;
+    for (const auto& [name, ms] : stepMs) state.counters[name] = ms / n;
+  }
+};
+
+void BM_BootToLastStep(benchmark::State& state) {
+  lm::DevLog::SetEchoToStderr(false);
+  StepTotals totals;
   for (auto _ : state) {
     TempData data;
     const Clock::time_point start = Clock::now();
-    lm::Game::Options options;
-    options.platform.headless = true;
-    options.platform.dataDir = data.path;
-    options.platform.clock = lm::LocalDateTime{2026, 3, 1, 9};
-    options.platform.seed = 7;
-    options.assets = Assets();
-    lm::Game game(options);
-    for (int frame = 0; frame < 60; ++frame) {
-      game.RunFrame();
-      const lm::Loader* loader = lm::Loader::inst();
-      if (loader && loader->phase() != lm::Loader::Phase::Waiting && loader->phase() != lm::Loader::Phase::Steps) break;
-    }
+    lm::Game game(BenchOptions(data.path));
+    const bool done = RunToLastStep(game);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    const lm::Loader* loader = lm::Loader::inst();
-    if (!loader || loader->phase() == lm::Loader::Phase::Steps) {
+    if (!done) {
       state.SkipWithError("the boot did not finish its steps");
       break;
     }
-    loaderMs += loader->stepsSeconds() * 1000;
-    for (const auto& t : loader->stepTimings()) stepMs[t.name] += t.seconds * 1000;
+    totals.Add(*lm::Loader::inst());
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["steps_ms"] = loaderMs / n;
-  for (const auto& [name, ms] : stepMs) state.counters[name] = ms / n;
+  totals.Report(state);
   lm::DevLog::SetEchoToStderr(true);
 }
 BENCHMARK(BM_BootToLastStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A restart from the open lobby: from Loader::Restart to the end of the new boot's last step.
+void BM_RestartToLastStep(benchmark::State& state) {
+  lm::DevLog::SetEchoToStderr(false);
+  TempData data;
+  lm::Game game(BenchOptions(data.path));
+  if (!game.RunUntilLobby(600)) {
+    state.SkipWithError("the first boot did not open the lobby");
+    return;
+  }
+  StepTotals totals;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    lm::Loader::Restart();
+    const bool done = RunToLastStep(game);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    if (!done) {
+      state.SkipWithError("the restart did not finish its steps");
+      break;
+    }
+    totals.Add(*lm::Loader::inst());
+    state.PauseTiming();
+    game.RunUntilLobby(600);
+    state.ResumeTiming();
+  }
+  totals.Report(state);
+  lm::DevLog::SetEchoToStderr(true);
+}
+BENCHMARK(BM_RestartToLastStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Every byte of the folders the boot reads, read raw.
 void BM_RawReadOfTheBootFiles(benchmark::State& state) {

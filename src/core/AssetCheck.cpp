@@ -12,6 +12,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/LayoutCheck.h"
 #include "data/ConstValue.h"
 
 namespace lm {
@@ -112,17 +113,6 @@ bool IsFurniture(const rapidjson::Value& row) {
   return (v.IsInt() && v.GetInt() == 3) || (v.IsString() && EqualsNoCase(v.GetString(), "Furniture"));
 }
 
-// Calls visit(object) for every JSON object in the tree, depth first.
-template <class F>
-void ForEachObject(const rapidjson::Value& v, const F& visit) {
-  if (v.IsObject()) {
-    visit(v);
-    for (const auto& m : v.GetObject()) ForEachObject(m.value, visit);
-  } else if (v.IsArray()) {
-    for (const auto& e : v.GetArray()) ForEachObject(e, visit);
-  }
-}
-
 // The rows of a table file ("stockz"), or nullptr with the reason in error.
 const rapidjson::Value* Rows(const rapidjson::Document& doc, std::string& error) {
   if (doc.HasParseError()) {
@@ -145,12 +135,7 @@ std::vector<std::string> AssetCheck::Check() {
   m_poses.clear();
   IndexSprites();
   IndexTemplates();
-  std::error_code ec;
-  for (const fs::path& dir : {m_root / "Scenes", m_root / "Prefabs"}) {
-    if (!fs::is_directory(dir, ec)) continue;
-    for (const auto& e : fs::recursive_directory_iterator(dir, ec))
-      if (e.is_regular_file(ec) && e.path().extension() == ".json") CheckLayoutSprites(e.path());
-  }
+  for (std::string& v : LayoutCheck(m_root).Check()) m_violations.push_back(std::move(v));
   CheckTables();
   CheckDefaults();
   CheckTitles();
@@ -198,21 +183,6 @@ void AssetCheck::IndexTemplates() {
     for (const auto& e : fs::directory_iterator(folder.path(), ec))
       if (e.is_regular_file(ec) && e.path().extension() == ".json") names.insert(e.path().stem().string());
   }
-}
-
-void AssetCheck::CheckLayoutSprites(const fs::path& file) {
-  std::string text;
-  rapidjson::Document doc;
-  if (!ReadFile(file, text) || doc.Parse(text.c_str()).HasParseError()) {
-    Report(Relative(file), "cannot be read as JSON");
-    return;
-  }
-  ForEachObject(doc, [&](const rapidjson::Value& obj) {
-    if (Str(obj, "kind") == "Image") {
-      const std::string sprite = Str(obj, "sprite");
-      if (!sprite.empty()) RequireSprite(Relative(file), sprite);
-    }
-  });
 }
 
 void AssetCheck::CheckSvg(const fs::path& file) {

@@ -10,8 +10,9 @@ namespace lm {
 
 // Checks an assets folder against what its tables and layouts name:
 // - every sprite a table names (cat sprites, eating sprites, item icons, job and achievement
-//   icons, bubbles, letter papers, walk places, portraits) is in one of the four atlas folders,
-//   and every sprite a layout or template shows as well;
+//   icons, bubbles, letter papers, walk places, portraits) is in one of the four atlas folders;
+// - every scene and template reads through the game's layout reader without an error, and the
+//   scenes hold what the boot needs (LayoutCheck);
 // - every template a table names exists in its folder (cats in Prefabs/Cat, furniture in
 //   Prefabs/<EquipType>, the twelve def_<slot> defaults in Prefabs/def);
 // - every cat template has a child for every pose of the cat-state table and for "idle";
@@ -20,8 +21,8 @@ namespace lm {
 //   out grey), no text, no CSS, no filters, masks or clip paths, and gradients over a shape's box
 //   written in percentages;
 // - every sprite file has a name the boot loader accepts (ASCII letters, digits, '_' and ' ').
-// It reads the files itself (RapidJSON, std::filesystem), apart from the game's loaders, and a
-// damaged or missing file is one more violation, never a failure.
+// It reads the tables and sprites itself (RapidJSON, std::filesystem), the layouts through the
+// game's layout reader; a damaged or missing file is one more violation, never a failure.
 class AssetCheck {
  public:
   explicit AssetCheck(std::filesystem::path assetsDir) : m_root(std::move(assetsDir)) {}
@@ -32,7 +33,6 @@ class AssetCheck {
  private:
   void IndexSprites();
   void IndexTemplates();
-  void CheckLayoutSprites(const std::filesystem::path& file);
   void CheckSvg(const std::filesystem::path& file);
   void CheckTables();
   void CheckCatTemplate(const std::string& record, const std::string& refName);

@@ -13,7 +13,7 @@
 #include "core/Game.h"
 #include "data/ContentChecker.h"
 #include "engine/platform/LocalDateTime.h"
-#include "rules/Simulator.h"
+#include "sim/Simulator.h"
 
 namespace lm {
 namespace {
@@ -160,9 +160,17 @@ int RunCommandLine(int argc, char** argv) {
   }
   Args args;
   if (!Parse(argc, argv, args)) return 2;
-  if (args.checkContent) return CheckContent(*args.checkContent);
-  if (args.simulateDays) return RunSimulation(args);
-  return RunGame(args);
+  // Whatever escapes a run ends it with a message and a failing exit code, never an abort.
+  try {
+    if (args.checkContent) return CheckContent(*args.checkContent);
+    if (args.simulateDays) return RunSimulation(args);
+    return RunGame(args);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lindenmoor: stopped by an error: %s\n", e.what());
+  } catch (...) {
+    std::fputs("lindenmoor: stopped by an unknown error\n", stderr);
+  }
+  return 1;
 }
 
 }  // namespace lm

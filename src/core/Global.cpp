@@ -16,8 +16,9 @@
 namespace lm {
 namespace {
 
-// The managers behind the slots. A restart's Init replaces each one as it overwrites its slot;
-// one that a failed Init does not reach stays, so a slot never points at a freed manager.
+// The managers behind the slots, and those of the run before a restart: a restart empties the
+// slots at once but keeps the old managers until the next Init, because the code that asked for
+// the restart may still be running inside one of them.
 struct Managers {
   std::unique_ptr<DataMgr> data;
   std::unique_ptr<ModelMgr> model;
@@ -25,6 +26,11 @@ struct Managers {
   std::unique_ptr<MessageMgr> message;
   std::unique_ptr<PrefabMgr> factory;
 };
+
+Managers& Retired() {
+  static Managers managers;
+  return managers;
+}
 
 Managers& Owned() {
   static Managers managers;
@@ -44,36 +50,43 @@ void InitModel(ModelMgr& model) {
   }
 }
 
-// Fills a slot with a new manager, then frees the one it replaces.
+// Fills a slot with a new manager.
 template <class T, class U>
-T& Replace(std::unique_ptr<T>& owner, std::unique_ptr<T> fresh, void (*setSlot)(U*)) {
-  setSlot(fresh.get());
+T& Publish(std::unique_ptr<T>& owner, std::unique_ptr<T> fresh, void (*setSlot)(U*)) {
   owner = std::move(fresh);
+  setSlot(owner.get());
   return *owner;
+}
+
+void ClearSlots() {
+  Global::SetMessage(nullptr);
+  Global::SetView(nullptr);
+  Global::SetFactory(nullptr);
+  Global::SetModel(nullptr);
+  Global::SetData(nullptr);
 }
 
 void InitNow() {
   Managers& m = Owned();
   auto data = std::make_unique<DataMgr>();
   data->Init();
-  Replace(m.data, std::move(data), &Global::SetData);
+  Publish(m.data, std::move(data), &Global::SetData);
 
-  ModelMgr& model = Replace(m.model, std::make_unique<ModelMgr>(), &Global::SetModel);
+  ModelMgr& model = Publish(m.model, std::make_unique<ModelMgr>(), &Global::SetModel);
   InitModel(model);
 
-  // A view manager that could not take its roots never reaches the slot.
   auto freshView = std::make_unique<ViewMgr>();
   freshView->Init();
-  ViewMgr& view = Replace(m.view, std::move(freshView), &Global::SetView);
-  model.SetScreens(&view);
+  ViewMgr& view = Publish(m.view, std::move(freshView), &Global::SetView);
 
-  MessageMgr& message = Replace(m.message, std::make_unique<MessageMgr>(), &Global::SetMessage);
+  MessageMgr& message = Publish(m.message, std::make_unique<MessageMgr>(), &Global::SetMessage);
   message.SetViewState(&view);
   message.SetLobbyScreen(view.lobby());
   message.SetRoomScreen(&view.room());
+  message.SetRuleScreens(&view);
   message.Init();
 
-  Replace(m.factory, std::make_unique<PrefabMgr>([](std::string_view name) -> const SceneObject* {
+  Publish(m.factory, std::make_unique<PrefabMgr>([](std::string_view name) -> const SceneObject* {
             const Loader* loader = Loader::inst();
             return loader ? loader->GetPrefab(name) : nullptr;
           }),
@@ -84,22 +97,38 @@ void InitNow() {
 
 std::unique_ptr<LoadingStep> Global::Init() {
   return std::make_unique<FunctionStep>("Global.Init", [] {
-    InitNow();
+    // The objects of the run before a restart are gone by now: so may its managers be.
+    Retired() = Managers{};
+    try {
+      InitNow();
+    } catch (...) {
+      // No slot is left half set: the boot sees that the game cannot start.
+      Retire();
+      throw;
+    }
     return false;
   });
 }
 
+void Global::Retire() {
+  ClearSlots();
+  Managers& old = Owned();
+  Managers& retired = Retired();
+  // A second restart before the next Init frees the first one's managers.
+  retired = std::move(old);
+  old = Managers{};
+}
+
 void Global::Shutdown() {
-  SetMessage(nullptr);
-  SetView(nullptr);
-  SetFactory(nullptr);
-  SetModel(nullptr);
-  SetData(nullptr);
+  ClearSlots();
+  Retired() = Managers{};
   Owned() = Managers{};
 }
 
+// A part whose manager is gone (a restart asked for earlier in the frame) is skipped.
 void Global::Update() {
-  Update([] { view().Update(); }, [] { model().Update(); }, [] { message().Update(); });
+  Update([] { if (s_view) s_view->Update(); }, [] { if (s_model) s_model->Update(); },
+         [] { if (s_message) s_message->Update(); });
 }
 
 void Global::Update(const std::function<void()>& view, const std::function<void()>& model,

@@ -1,7 +1,7 @@
 #pragma once
 
-// The process-wide registry of the managers. Every slot is filled once by Global::Init at the end
-// of boot (and again after a restart); until then reading a slot throws. The header is light and
+// The process-wide registry of the managers. Every slot is filled by Global::Init at the end of
+// boot and emptied by a restart (until the next Init); while empty, reading a slot throws. The header is light and
 // holds the slots inline, so the layers below the core may read them without linking the core.
 
 #include <functional>
@@ -32,6 +32,9 @@ class Global {
   // first failure clears the saved account and sets up a new one), the view manager, the message
   // manager and the instance factory, in that order, and fills the slots. Defined by the core.
   static std::unique_ptr<LoadingStep> Init();
+  // A restart: empties every slot at once; the managers are kept (not reachable) until the next
+  // Init frees them, so a caller inside one of them returns safely.
+  static void Retire();
   // The end of a run: empties the slots and frees the managers (their screens are gone).
   static void Shutdown();
   // One frame of the managers: view, model, message, in one guarded block.

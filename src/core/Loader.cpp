@@ -71,6 +71,9 @@ StoreVersionCheck::Services StoreServices() {
 
 void Loader::Restart() {
   Engine& engine = Host();
+  // Nothing may reach the managers of this run once its scene is gone: the view's trees, the
+  // rules' screens and the message queues' screens all go with the slots.
+  Global::Retire();
   engine.UnloadAll();
   engine.LoadSceneAsync(std::string(kStartScene));
 }
@@ -284,21 +287,28 @@ void Loader::WaitLast() {
   if (Host().input().primaryReleased() || Time::time() - m_lastTime > ConstValue::LOADING_LAST_DELAY) Handover();
 }
 
+// The loading screen gives way only to an open lobby. When Global.Init did not finish or the
+// lobby cannot open (the reasons are on the log), the screen and its log stay up and the game
+// loop stays off.
 void Loader::Handover() {
   m_phase = Phase::Done;
-  if (!Global::hasView()) {
-    // Global.Init did not finish (its failure is on the log): the game loop stays off.
+  if (!StartView()) {
     DebugOverlay::LogError("Loader: the game cannot start; see the problems above");
     return;
   }
   if (m_loadingCanvas) m_loadingCanvas->sceneObject()->SetActive(false);
   if (m_app) m_app->SetEnabled(true);
+  DevLog::Info("Loader: the lobby is open");
+}
+
+bool Loader::StartView() {
+  if (!Global::hasView()) return false;
   try {
     Global::view().Start();
-    DevLog::Info("Loader: the lobby is open");
   } catch (const std::exception& e) {
     DebugOverlay::Log(e);
   }
+  return Global::view().IsLobbyOpened();
 }
 
 void Loader::SetGauge(float rate) {

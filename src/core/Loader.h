@@ -111,6 +111,7 @@ class Loader final : public ComponentOf<Loader, Behaviour>, public TableLoader {
   void WalkGauge();
   void WaitLast();
   void Handover();
+  bool StartView();
   void SetGauge(float rate);
   void NoteStepEnd(const std::string& name);
 

@@ -1,5 +1,6 @@
 #include "core/LoadingCanvas.h"
 
+#include "core/DebugOverlay.h"
 #include "core/EngineHost.h"
 #include "core/Global.h"
 #include "data/ConstValue.h"
@@ -11,10 +12,22 @@
 
 namespace lm {
 
+// A saved language without a title (or settings that cannot be read) shows the default
+// language's title; the boot goes on.
+std::string LoadingCanvas::TitleName() {
+  const LocaleData& titles = ConstValue::localeTitle();
+  try {
+    return titles.GetVal(Global::config().localeType);
+  } catch (const std::exception& e) {
+    DebugOverlay::LogError("LoadingCanvas: no title for the saved language (" + DebugOverlay::Describe(e) +
+                           "); the default title is shown");
+    return titles.GetVal(ConfigInfo{}.localeType);
+  }
+}
+
 void LoadingCanvas::Awake() {
   if (!m_title || !EngineHost::IsSet()) return;
-  const std::string& title = ConstValue::localeTitle().GetVal(Global::config().localeType);
-  m_title->SetSprite(EngineHost::Get().resources().LoadSprite(PathUtility::Bind({"Locale/Title", title})));
+  m_title->SetSprite(EngineHost::Get().resources().LoadSprite(PathUtility::Bind({"Locale/Title", TitleName()})));
 }
 
 void LoadingCanvas::SetGuage(float rate) {

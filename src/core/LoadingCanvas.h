@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Behaviour.h"
 
 namespace lm {
@@ -21,6 +23,9 @@ class LoadingCanvas final : public ComponentOf<LoadingCanvas, Behaviour> {
 
  protected:
   void Awake() override;
+
+ private:
+  static std::string TitleName();
 };
 
 }  // namespace lm

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/DebugOverlay.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/RectTransform.h"
@@ -44,16 +45,47 @@ void ViewMgr::Start() {
 }
 
 void ViewMgr::OpenLobby() {
+  const bool inRoom = IsRoomOpened();
+  if (TrySwitch([this] { ShowLobby(); }, [this] { m_lobbyOverlay->Close(); })) return;
+  // The lobby closes the room only once it is shown: the player stays in the room.
+  if (inRoom) m_viewState = ViewState::Room;
+}
+
+void ViewMgr::OpenRoom(const CatInfo& catInfo) {
+  const std::string catId = catInfo.id;  // the record may go with a failed switch
+  if (TrySwitch([this, &catId] { ShowRoom(catId); }, [this] { m_room->Close(); })) return;
+  TrySwitch([this] { ShowLobby(); }, [this] { m_lobbyOverlay->Close(); });
+}
+
+void ViewMgr::ShowLobby() {
   m_lobbyOverlay->Open();
   m_lobbyOverlay->Refresh();
   m_room->Close();
   m_viewState = ViewState::Lobby;
 }
 
-void ViewMgr::OpenRoom(const CatInfo& catInfo) {
+void ViewMgr::ShowRoom(const std::string& catId) {
   m_lobbyOverlay->Close();
-  m_room->OpenRoom(catInfo.id);
+  m_room->OpenRoom(catId);
   m_viewState = ViewState::Room;
+}
+
+// A switch that throws is reported on the on-screen log and the screen it was opening is closed
+// again (guarded); the caller decides what is shown instead.
+bool ViewMgr::TrySwitch(const std::function<void()>& show, const std::function<void()>& closeTarget) {
+  try {
+    show();
+    return true;
+  } catch (const std::exception& e) {
+    DebugOverlay::Log(e);
+  }
+  m_viewState = ViewState::Loading;
+  try {
+    closeTarget();
+  } catch (const std::exception& e) {
+    DebugOverlay::Log(e);
+  }
+  return false;
 }
 
 void ViewMgr::Update() {

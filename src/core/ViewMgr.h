@@ -5,11 +5,12 @@
 //
 //   Loading --Start--> Lobby --OpenRoom--> Room --OpenLobby--> Lobby ...   (never back to Loading)
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "messages/IRuleScreens.h"
 #include "messages/IViewState.h"
-#include "rules/ModelMgr.h"
 
 namespace lm {
 
@@ -32,6 +33,10 @@ class ViewMgr final : public IViewState, public IRuleScreens {
   // Starts the lobby tree and the rooms, opens the lobby and sets the camera's orthographic size
   // to half the lobby overlay's height, truncated first: 961.7 → 480.5.
   void Start();
+  // The switches are transactional: one that throws puts the error on the on-screen log and
+  // shows the screen the player was on (a room that cannot open: the lobby again; a lobby that
+  // cannot open: the room left, if any); the view state always names what is shown ("Loading":
+  // nothing).
   void OpenLobby();
   void OpenRoom(const CatInfo& catInfo);
   // The open screen's panel tree.
@@ -54,6 +59,9 @@ class ViewMgr final : public IViewState, public IRuleScreens {
 
  private:
   void TakeLobbyOverlay();
+  void ShowLobby();
+  void ShowRoom(const std::string& catId);
+  bool TrySwitch(const std::function<void()>& show, const std::function<void()>& closeTarget);
 
   LobbyOverlayRoot* m_lobbyOverlay = nullptr;
   ViewState m_viewState = ViewState::Loading;

@@ -22,6 +22,7 @@ namespace lm {
 
 class ILobbyScreen;
 class IRoomScreen;
+class IRuleScreens;
 class IViewState;
 
 class MessageMgr {
@@ -38,6 +39,9 @@ class MessageMgr {
   void SetViewState(const IViewState* view) { m_view = view; }
   void SetLobbyScreen(ILobbyScreen* lobby) { m_lobby = lobby; }
   void SetRoomScreen(IRoomScreen* room) { m_room = room; }
+  // The screens that a few rules call at once (not queued); the rules read them here.
+  void SetRuleScreens(IRuleScreens* screens) { m_ruleScreens = screens; }
+  IRuleScreens* ruleScreens() const { return m_ruleScreens; }
 
   // Empties both queues.
   void Init();
@@ -113,6 +117,7 @@ class MessageMgr {
   const IViewState* m_view = nullptr;
   ILobbyScreen* m_lobby = nullptr;
   IRoomScreen* m_room = nullptr;
+  IRuleScreens* m_ruleScreens = nullptr;
 
   ActionRef m_refreshLobby, m_failAds, m_netWorkFailAds, m_adsNotReady;
   ActionRef m_updateShop, m_refreshRoomAll, m_refreshRoomField, m_refreshForJob, m_refreshForMemo,

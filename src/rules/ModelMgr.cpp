@@ -9,6 +9,7 @@
 #include "data/LoadableDataExtension.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
+#include "messages/MessageMgr.h"
 #include "rules/SecondMath.h"
 #include "state/AccountInfo.h"
 #include "state/GameClock.h"
@@ -157,5 +158,7 @@ void ModelMgr::Update() {
   if (SecondMath::IsDue(curSec, Global::account().house.lastRefreshSec, common.houseRefreshSec))
     Internel_RefreshHouse(curSec, false);
 }
+
+IRuleScreens* ModelMgr::screens() { return Global::hasMessage() ? Global::message().ruleScreens() : nullptr; }
 
 }  // namespace lm

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "data/Enums.h"
+#include "messages/IRuleScreens.h"
 
 namespace lm {
 
@@ -31,27 +32,15 @@ struct ItemData;
 struct MemoData;
 struct ProductData;
 
-// The few screen operations that rules reach at once instead of through the message queues. The
-// screens implement it; while none is set (headless runs, tests) the refreshes are skipped and no
-// room counts as shown.
-class IRuleScreens {
- public:
-  virtual ~IRuleScreens() = default;
-  virtual void RefreshLobbyOverlay() = 0;      // the lobby overlay root
-  virtual void RefreshRoomShortcut() = 0;      // the room's shortcut panel
-  virtual void RefreshRoomInvenAndShop() = 0;  // the room's inventory panel, then its shop panel
-  virtual std::string CurRoomCatId() const = 0;  // the cat whose room is shown; "" for none
-};
-
 class ModelMgr {
  public:
   ModelMgr() = default;
   ModelMgr(const ModelMgr&) = delete;
   ModelMgr& operator=(const ModelMgr&) = delete;
 
-  // Not owned; nullptr for none.
-  void SetScreens(IRuleScreens* screens) { m_screens = screens; }
-  IRuleScreens* screens() const { return m_screens; }
+  // The screens registered with the message manager (MessageMgr::SetRuleScreens), or nullptr
+  // while none is (or no message manager is set).
+  static IRuleScreens* screens();
 
   // ==== Model loop and game clock (ModelMgr.cpp) ===============================================
 
@@ -174,8 +163,6 @@ class ModelMgr {
   // ---- Model loop and game clock (ModelMgr.cpp) ----
   void SetUpNewAccount();
   void ReconcileWithTables(int curSec);
-
-  IRuleScreens* m_screens = nullptr;
 
   // ---- Cat life (ModelMgrHouse.cpp) ----
   // Hunger, sickness and the free state of one living cat in the house refresh.

@@ -166,7 +166,7 @@ void ModelMgr::TakeoffItem(const std::string& itemId) {
   const std::string stoodIn = slot.equipCatId;
   slot.equipCatId.clear();
   // The grade of the room on screen; without a screen, the room the piece stood in.
-  std::string roomCatId = m_screens ? m_screens->CurRoomCatId() : std::string();
+  std::string roomCatId = screens() ? screens()->CurRoomCatId() : std::string();
   if (roomCatId.empty()) roomCatId = stoodIn;
   if (!roomCatId.empty()) RefreshRoomGrade(StateLookup::Find(account.house.catz, roomCatId, "cat"));
   account.Save();

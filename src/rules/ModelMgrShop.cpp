@@ -135,7 +135,7 @@ void ModelMgr::KeepAtShop(int keepProductIndex) {
     }
   }
   account.Save();
-  if (m_screens) m_screens->RefreshRoomInvenAndShop();
+  if (IRuleScreens* s = screens()) s->RefreshRoomInvenAndShop();
 }
 
 // ---- The office ----

@@ -56,7 +56,7 @@ void ModelMgr::AddGem(int gemAmount) {
   if (gemAmount == 0) return;
   MoneyInfo& money = Global::account().money;
   money.setGem(std::int64_t{money.gem()} + gemAmount);
-  if (m_screens) m_screens->RefreshLobbyOverlay();
+  if (IRuleScreens* s = screens()) s->RefreshLobbyOverlay();
 }
 
 // The start test runs for every entry before the counter test, so any counting restarts every
@@ -83,7 +83,7 @@ void ModelMgr::FinishAchieve(int achieveId) {
   entry.isEnd = true;
   account.Save();
   Global::message().RefreshForReward();
-  if (m_screens) m_screens->RefreshRoomShortcut();
+  if (IRuleScreens* s = screens()) s->RefreshRoomShortcut();
 }
 
 // The surplus carries over to the next step; past the last step nothing more is paid.

@@ -32,6 +32,15 @@ TEST(AssetCheckTest, TheShippedAssetsProvideEverythingTheTablesAndLayoutsName) {
 constexpr const char* kSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#ffeedd"/></svg>)";
 
+constexpr const char* kLobby = R"({"roots":[{"name":"LobbyOverlay","components":[{"kind":"LobbyOverlay"}]}]})";
+
+// The lobby scene with `extra` as one more root.
+std::string LobbyWith(const std::string& extra) {
+  std::string text = kLobby;
+  text.insert(text.rfind(']'), "," + extra);
+  return text;
+}
+
 // The smallest assets folder that passes: one cat with two poses, one rug, one food and one of
 // every other named sprite.
 void WriteValidAssets(const TempDir& dir) {
@@ -59,6 +68,10 @@ void WriteValidAssets(const TempDir& dir) {
     dir.Write(std::string("Prefabs/def/def_") + slot + ".json", "{}");
   for (const char* t : {"load_kr", "load_en", "load_jp", "load_tw", "load_cn"})
     dir.Write(std::string("Locale/Title/") + t + ".png", "png");
+  dir.Write("Scenes/Loading.json", R"({"roots":[{"name":"Boot","components":[{"kind":"Loader"}]}]})");
+  dir.Write("Scenes/Lobby.json", kLobby);
+  dir.Write("Scenes/Room.json", R"({"roots":[{"name":"RoomOverlay","components":[{"kind":"RoomOverlay"}]},)"
+                                R"({"name":"RoomField","components":[{"kind":"RoomField"}]}]})");
 }
 
 TEST(AssetCheckTest, ASmallCompleteFolderPassesWithEnumeratorsAsNamesOrNumbers) {
@@ -102,9 +115,43 @@ TEST(AssetCheckTest, EachFaultIsReportedOnceByName) {
          d.Write("Prefabs/Cat/c1.json", R"({"children":[{"name":"idle","components":[{"kind":"Image","sprite":"c1_idle"}]}]})");
        },
        "Prefabs/Cat/c1.json: no child for the pose \"sleep\""},
-      {"layout names a missing sprite",
-       [](const TempDir& d) { d.Write("Scenes/Lobby.json", R"({"roots":[{"name":"a","components":[{"kind":"Image","sprite":"panel_nope"}]}]})"); },
-       "Scenes/Lobby.json: no sprite \"panel_nope\""},
+      {"template names a missing sprite",
+       [](const TempDir& d) { d.Write("Prefabs/Rug/rug_a.json", R"({"components":[{"kind":"Image","sprite":"panel_nope"}]})"); },
+       "Prefabs/Rug/rug_a.json: rug_a: Image: \"sprite\": unknown sprite \"panel_nope\""},
+      {"missing start scene", [](const TempDir& d) { fs::remove(d.path() / "Scenes/Loading.json"); },
+       "Scenes/Loading.json: missing"},
+      {"missing lobby scene", [](const TempDir& d) { fs::remove(d.path() / "Scenes/Lobby.json"); },
+       "Scenes/Lobby.json: missing"},
+      {"missing room scene", [](const TempDir& d) { fs::remove(d.path() / "Scenes/Room.json"); },
+       "Scenes/Room.json: missing"},
+      {"damaged scene", [](const TempDir& d) { d.Write("Scenes/Room.json", "{ not json"); },
+       "Scenes/Room.json: JSON error"},
+      {"scene without roots", [](const TempDir& d) { d.Write("Scenes/Lobby.json", R"({"roots":[]})"); },
+       "Scenes/Lobby.json: no roots"},
+      {"start scene without the boot loader",
+       [](const TempDir& d) { d.Write("Scenes/Loading.json", R"({"roots":[{"name":"Boot"}]})"); },
+       "Scenes/Loading.json: no root with a Loader"},
+      {"root without its root component", [](const TempDir& d) { d.Write("Scenes/Lobby.json", LobbyWith(R"({"name":"Stray"})")); },
+       "Scenes/Lobby.json: root Stray has no root component"},
+      {"root type twice",
+       [](const TempDir& d) {
+         d.Write("Scenes/Lobby.json", LobbyWith(R"({"name":"Again","components":[{"kind":"RoomField"}]})"));
+       },
+       "a second root of type RoomField (the first is in Scenes/Lobby.json)"},
+      {"root type nowhere",
+       [](const TempDir& d) {
+         d.Write("Scenes/Room.json", R"({"roots":[{"name":"RoomOverlay","components":[{"kind":"RoomOverlay"}]}]})");
+       },
+       "Scenes/Room.json: no root of type RoomField"},
+      {"unknown component kind",
+       [](const TempDir& d) { d.Write("Prefabs/Rug/rug_a.json", R"({"components":[{"kind":"Sparkles"}]})"); },
+       "Prefabs/Rug/rug_a.json: rug_a: unknown component kind \"Sparkles\""},
+      {"listener target that does not resolve",
+       [](const TempDir& d) {
+         d.Write("Prefabs/Rug/rug_a.json", R"({"components":[{"kind":"Button","listeners":[)"
+                                           R"({"event":"onClick","target":"nowhere","call":"SetActive","arg":true}]}]})");
+       },
+       "target \"nowhere\" not found"},
       {"named colour",
        [](const TempDir& d) {
          d.Write("Atlas/Common/job_1.svg", R"(<svg width="8" height="8"><circle r="3" fill="#ffffff" stroke="tomato"/></svg>)");

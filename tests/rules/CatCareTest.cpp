@@ -232,13 +232,13 @@ TEST_F(CatCareTest, TakeoffRegradesTheRoomOnScreen) {
   EXPECT_EQ(Slot("Fur_1").equipCatId, "");
   EXPECT_EQ(cat1().roomGrade, 4);
   // With a screen, the room shown is regraded, whichever room the piece stood in.
-  model.SetScreens(&ruleScreens);
+  messages.SetRuleScreens(&ruleScreens);
   ruleScreens.roomCatId = "Cat_2";
   model.TakeoffItem("Fur_2");
   EXPECT_EQ(cat1().roomGrade, 4);
   EXPECT_EQ(Cat("Cat_2").roomGrade, 0);
   EXPECT_EQ(cat1().favorite.bestEquipId, "Fur_1");
-  model.SetScreens(nullptr);
+  messages.SetRuleScreens(nullptr);
   // Not furniture: ignored.
   model.TakeoffItem("Food_A");
   model.EquipItem("Cat_1", "Food_A");

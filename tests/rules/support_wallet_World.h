@@ -39,7 +39,7 @@ class WalletWorld : public ::testing::Test {
     Global::SetData(&tables);
     Global::SetModel(&model);
     Global::SetMessage(&message);
-    model.SetScreens(&ruleScreens);
+    message.SetRuleScreens(&ruleScreens);
     view.shown = ProbeView::Shown::Both;
     room.shopShown = true;
     lobby.allVisitorsShown = true;

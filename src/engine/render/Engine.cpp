@@ -193,9 +193,13 @@ std::vector<SceneObject*> Engine::LoadScene(std::string_view name) {
 
 void Engine::RunScene(SceneLoad& load) {
   Impl& im = *m_impl;
-  LayoutResult result = im.resources.ReadScene(load.name);
-  load.errors = std::move(result.errors);
-  for (auto& root : result.roots) load.roots.push_back(&im.world.AddRoot(std::move(root)));
+  // A scene that cannot be read or added is reported and counts as loaded, so a boot that waits
+  // for it goes on.
+  RunPhase("scene load", [&] {
+    LayoutResult result = im.resources.ReadScene(load.name);
+    load.errors = std::move(result.errors);
+    for (auto& root : result.roots) load.roots.push_back(&im.world.AddRoot(std::move(root)));
+  });
   im.input->MarkLayoutStale();
   // Handlers may add or remove handlers: run over a copy.
   auto handlers = im.sceneHandlers;

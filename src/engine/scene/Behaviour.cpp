@@ -1,5 +1,9 @@
 #include "engine/scene/Behaviour.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/platform/DevLog.h"
 #include "engine/scene/SceneObject.h"
 
 namespace lm {
@@ -23,14 +27,26 @@ void Behaviour::SetEnabled(bool enabled) {
   }
 }
 
+// A component that throws while it wakes or is enabled is reported; the rest of its tree (a
+// scene being loaded, a panel being shown) still activates.
 void Behaviour::Activate() {
   if (!m_awoken) {
     m_awoken = true;
-    Awake();
+    Guarded("Awake", [this] { Awake(); });
   }
   if (m_enabled && !m_enableSent && sceneObject() && sceneObject()->activeInHierarchy()) {
     m_enableSent = true;
-    OnEnable();
+    Guarded("OnEnable", [this] { OnEnable(); });
+  }
+}
+
+template <class Fn>
+void Behaviour::Guarded(const char* what, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    const SceneObject* o = sceneObject();
+    DevLog::Error(std::string(Kind()) + "." + what + " on " + (o ? o->Path() : std::string("?")) + ": " + e.what());
   }
 }
 

@@ -49,6 +49,9 @@ class Behaviour : public Component {
   void RunStart();
   void RunUpdate() { Update(); }
   void RunDestroy();
+  // Runs one activation callback; an exception is logged with the component and its path.
+  template <class Fn>
+  void Guarded(const char* what, Fn&& fn);
 
   bool m_enabled = true;
   bool m_awoken = false;

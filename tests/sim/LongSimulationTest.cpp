@@ -14,7 +14,7 @@
 #include "data/ConstValue.h"
 #include "data/LoadableDataExtension.h"
 #include "engine/platform/PrefsStore.h"
-#include "rules/AttentivePlayer.h"
+#include "sim/AttentivePlayer.h"
 #include "rules/RulesSession.h"
 #include "state/AccountInfo.h"
 #include "state/PrefsKey.h"

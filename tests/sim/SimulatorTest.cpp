@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "rules/Simulator.h"
+#include "sim/Simulator.h"
 #include "support/LogProbe.h"
 
 namespace lm::test {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/AttentivePlayer.h"
+#include "sim/AttentivePlayer.h"
 
 namespace lm {
 

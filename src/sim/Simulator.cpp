@@ -1,4 +1,4 @@
-#include "rules/Simulator.h"
+#include "sim/Simulator.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "rules/AttentivePlayer.h"
+#include "sim/AttentivePlayer.h"
 
 #include <algorithm>
 

@@ -13,6 +13,7 @@
 #include "core/App.h"
 #include "core/DebugOverlay.h"
 #include "core/Global.h"
+#include "state/ConfigInfo.h"
 #include "core/Loader.h"
 #include "core/LoadingCanvas.h"
 #include "core/ViewMgr.h"
@@ -65,8 +66,26 @@ TEST(BootGuardTest, ASavedLanguageOutsideTheListStillBootsToTheLobby) {
     store->SetString("Config", R"({"localeType":9,"useBgm":true,"useSfx":true})");
     ASSERT_TRUE(store->Flush());
   }
-  BootRun run(TempAssets::Shipped(), data.path());
-  // The loading screen shows the default language's title and names the problem.
+  {
+    BootRun run(TempAssets::Shipped(), data.path());
+    ASSERT_TRUE(run.BootToEnd());
+    for (int i = 0; i < 3; ++i) run.game().RunFrame();
+    ASSERT_TRUE(Global::hasView()) << ShownLog();
+    EXPECT_TRUE(Global::view().IsLobbyOpened()) << ShownLog();
+    EXPECT_TRUE(Loader::inst()->GetRootObject<LobbyOverlay>().sceneObject()->activeSelf());
+    EXPECT_NE(static_cast<int>(Global::config().localeType), 9);
+  }
+  // The damaged settings text is kept aside, not lost.
+  auto store = PrefsStore::OpenFile(data.path() / PrefsStore::kFileName);
+  EXPECT_EQ(store->Keys("Config.damaged.").size(), 1u);
+}
+
+// Settings that hold a language without a title in memory (nothing read from a save can) still
+// show the default title and the boot goes on.
+TEST(BootGuardTest, ALanguageWithoutATitleShowsTheDefaultTitle) {
+  test::LogProbe quiet;
+  BootRun run;
+  Global::config().localeType = static_cast<LocaleType>(9);
   run.game().RunFrame();
   const SceneObject* canvas = run.game().engine().world().FindRoot("LoadingCanvas");
   ASSERT_NE(canvas, nullptr);
@@ -75,12 +94,12 @@ TEST(BootGuardTest, ASavedLanguageOutsideTheListStillBootsToTheLobby) {
   ASSERT_NE(title->sprite(), nullptr);
   EXPECT_EQ(title->sprite()->name(), "load_en");
   EXPECT_TRUE(quiet.Contains("LoadingCanvas: no title for the saved language"));
-  // The boot runs to its end and the view state names what is shown.
   ASSERT_TRUE(run.BootToEnd());
   for (int i = 0; i < 3; ++i) run.game().RunFrame();
   ASSERT_TRUE(Global::hasView()) << ShownLog();
   const bool lobbyShown = Loader::inst()->GetRootObject<LobbyOverlay>().sceneObject()->activeSelf();
   EXPECT_EQ(Global::view().IsLobbyOpened(), lobbyShown) << ShownLog();
+  Global::config().localeType = LocaleType::English;
 }
 
 TEST(BootGuardTest, AComponentThatThrowsWhileWakingIsLoggedAndTheBootGoesOn) {

@@ -3,6 +3,7 @@
 #include "engine/scene/CallArg.h"
 #include "engine/scene/PersistentCall.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,8 +15,9 @@ namespace lm {
 
 // An event of a widget: the listeners wired in the layout file (persistent, copied with clones)
 // run first, in file order, then the listeners added by code (not copied with clones), in the
-// order they were added. Listeners may add or remove listeners while the event runs; a listener
-// added then first runs at the next invocation.
+// order they were added. Listeners may add or remove listeners while the event runs: one removed
+// then is not called afterwards, one added then first runs at the next invocation, and every
+// other listener runs once.
 namespace detail {
 template <class... Args>
 constexpr CallArgType EventValueType() {
@@ -69,9 +71,17 @@ class Event {
       CallArg value = ValueOf(args...);
       for (std::size_t i = 0; i < m_persistent.size(); ++i) m_persistent[i].Invoke(value);
     }
-    std::size_t n = m_listeners.size();
-    for (std::size_t i = 0; i < n && i < m_listeners.size(); ++i) {
-      std::shared_ptr<Listener> fn = m_listeners[i].fn;  // survives removal during the call
+    // Handles grow with each addition, so the list stays sorted by handle: each step takes the
+    // next listener after the last one called, by handle, wherever removals moved it; those
+    // added during this round have handles past `last`.
+    const int last = m_lastHandle;
+    int called = 0;
+    for (;;) {
+      auto next = std::upper_bound(m_listeners.begin(), m_listeners.end(), called,
+                                   [](int h, const Entry& e) { return h < e.handle; });
+      if (next == m_listeners.end() || next->handle > last) break;
+      called = next->handle;
+      std::shared_ptr<Listener> fn = next->fn;  // survives removal during the call
       (*fn)(args...);
     }
   }

@@ -18,23 +18,10 @@ bool HasExtension(const std::filesystem::path& p, std::span<const std::string_vi
   return std::find(exts.begin(), exts.end(), ext) != exts.end();
 }
 
-std::filesystem::path CanonicalRoot() {
-  std::error_code ec;
-  std::filesystem::path root = std::filesystem::canonical(AssetFiles::Root(), ec);
-  return ec ? std::filesystem::path() : root;
-}
-
-// Whether `file`, links resolved, lies under `root` (a canonical path); logged when it does not.
-bool Under(const std::filesystem::path& file, const std::filesystem::path& root) {
-  std::error_code ec;
-  std::filesystem::path real = std::filesystem::canonical(file, ec);
-  if (!ec && !root.empty() &&
-      std::mismatch(root.begin(), root.end(), real.begin(), real.end()).first == root.end()) {
-    return true;
-  }
-  std::string shown = file.lexically_relative(AssetFiles::Root()).generic_string();
-  DevLog::Error("Resource: " + (shown.empty() ? file.string() : shown) + " is outside the assets folder");
-  return false;
+// A resource path that stays inside with its "." and ".." worked out on the text, so that the
+// file system never sees a ".." (one after a linked folder would climb from the link's target).
+std::filesystem::path Normal(std::string_view path) {
+  return std::filesystem::path(path).lexically_normal();
 }
 
 }  // namespace
@@ -55,19 +42,14 @@ bool ResourceFolder::StaysInside(std::string_view path) {
   return true;
 }
 
-bool ResourceFolder::Contains(const std::filesystem::path& file) { return Under(file, CanonicalRoot()); }
-
 std::vector<std::filesystem::path> ResourceFolder::List(
     std::string_view folder, std::span<const std::string_view> extensions) {
   std::vector<std::filesystem::path> files;
   std::error_code ec;
   if (!StaysInside(folder)) return files;
-  std::filesystem::path root = CanonicalRoot();
-  std::filesystem::directory_iterator it(AssetFiles::Root() / std::string(folder), ec);
+  std::filesystem::directory_iterator it(AssetFiles::Root() / Normal(folder), ec);
   for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    if (it->is_regular_file(ec) && HasExtension(it->path(), extensions) && Under(it->path(), root)) {
-      files.push_back(it->path());
-    }
+    if (it->is_regular_file(ec) && HasExtension(it->path(), extensions)) files.push_back(it->path());
   }
   std::sort(files.begin(), files.end(),
             [](const auto& a, const auto& b) { return a.filename() < b.filename(); });
@@ -82,8 +64,8 @@ std::filesystem::path ResourceFolder::Find(std::string_view path,
     return {};
   }
   for (std::string_view ext : extensions) {
-    std::filesystem::path p = AssetFiles::Root() / (std::string(path) + std::string(ext));
-    if (std::filesystem::is_regular_file(p, ec)) return Contains(p) ? p : std::filesystem::path();
+    std::filesystem::path p = AssetFiles::Root() / Normal(std::string(path) + std::string(ext));
+    if (std::filesystem::is_regular_file(p, ec)) return p;
   }
   return {};
 }

@@ -8,9 +8,10 @@
 
 namespace lm {
 
-// Files of a resource folder under the assets root. Only files inside the assets root are given:
-// a resource path that climbs out of it, an absolute one, or a link that leads out of it finds
-// nothing (the last two logged), so nothing outside the assets folder is ever opened.
+// Files of a resource folder under the assets root. A resource path that is absolute or climbs out
+// of the root with ".." finds nothing (logged); the ".." that stay inside are worked out on the
+// text before the file is looked for, so nothing outside the assets tree is ever opened. (Links
+// inside the tree are followed: an assets folder may be assembled from links.)
 class ResourceFolder {
  public:
   // The regular files directly in `folder` ("Atlas/Use") whose extension (lower case, with the
@@ -23,8 +24,6 @@ class ResourceFolder {
   // Whether a resource path names a place inside the assets root by its text alone: relative,
   // and no ".." climbing above where it starts ("Audio/../Audio/click" does not).
   static bool StaysInside(std::string_view path);
-  // Whether an existing file, links resolved, lies inside the assets root.
-  static bool Contains(const std::filesystem::path& file);
   // "Atlas/Use/milk.svg" for a file under the assets root (for messages).
   static std::string Relative(const std::filesystem::path& file);
 };

@@ -142,10 +142,7 @@ void Resources::IndexAtlas() {
   std::filesystem::recursive_directory_iterator it(AssetFiles::Root() / "Atlas", ec);
   for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     std::string ext = it->path().extension().string();
-    if (it->is_regular_file(ec) && (ext == ".svg" || ext == ".png") &&
-        ResourceFolder::Contains(it->path())) {
-      files.push_back(it->path());
-    }
+    if (it->is_regular_file(ec) && (ext == ".svg" || ext == ".png")) files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());
   for (const auto& f : files) m_atlasIndex.emplace(f.stem().string(), f);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,27 @@ TEST(Event, ListenersChangedDuringInvokeNeitherSkipNorRunTooEarly) {
     EXPECT_EQ(e.Round(), c.first) << c.what;
     EXPECT_EQ(e.Round(), c.second) << c.what;
   }
+}
+
+TEST(Event, AListenerLoopEndsWithAnErrorAndTheEventStillWorks) {
+  Event<int> event;
+  int deepest = 0;
+  bool loop = true;
+  event.AddListener([&](int depth) {
+    deepest = std::max(deepest, depth);
+    if (loop) event.Invoke(depth + 1);
+  });
+  try {
+    event.Invoke(1);
+    ADD_FAILURE() << "the loop ran on";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Event: a listener loop: the event ran inside itself 32 times");
+  }
+  EXPECT_EQ(deepest, 32);
+  loop = false;
+  deepest = 0;
+  event.Invoke(7);
+  EXPECT_EQ(deepest, 7) << "the count of running calls was unwound";
 }
 
 }  // namespace

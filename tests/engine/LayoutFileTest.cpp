@@ -251,6 +251,18 @@ TEST(LayoutFile, NestingIsBoundedWithALoadErrorNamingTheDepth) {
   EXPECT_EQ(deepValue.errors[0], "t.json: JSON nested deeper than 256 levels");
 }
 
+TEST(LayoutFile, ButtonsThatClickEachOtherEndWithAnErrorNotAStackOverflow) {
+  Registries reg;
+  LayoutLoader loader(reg.kinds, reg.calls, {});
+  LayoutResult r = loader.ReadScene("t.json", R"({"roots": [ {"name": "x", "children": [
+    {"name": "a", "components": [ {"kind": "Button", "listeners": [
+      {"event": "onClick", "target": "../b", "call": "Button.Click"} ]} ]},
+    {"name": "b", "components": [ {"kind": "Button", "listeners": [
+      {"event": "onClick", "target": "../a", "call": "Button.Click"} ]} ]} ]} ]})");
+  ASSERT_TRUE(r.ok()) << r.errors.front();
+  EXPECT_THROW(r.roots[0]->Find("a")->GetComponent<Button>()->onClick().Invoke(), std::runtime_error);
+}
+
 TEST(LayoutFile, ResourceNamesThatLeaveTheAssetsFolderAreLoadErrorsAndNeverLookedUp) {
   test::LogProbe quiet;
   Registries reg;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -17,7 +18,8 @@ namespace lm {
 // run first, in file order, then the listeners added by code (not copied with clones), in the
 // order they were added. Listeners may add or remove listeners while the event runs: one removed
 // then is not called afterwards, one added then first runs at the next invocation, and every
-// other listener runs once.
+// other listener runs once. An event that runs inside itself more than kMaxNesting times (a loop
+// of listeners, such as two buttons wired to click each other) throws std::runtime_error.
 namespace detail {
 template <class... Args>
 constexpr CallArgType EventValueType() {
@@ -39,6 +41,7 @@ class Event {
   using Listener = std::function<void(Args...)>;
   // The type of value a file listener can receive from this event.
   static constexpr CallArgType kValueType = detail::EventValueType<Args...>();
+  static constexpr int kMaxNesting = 32;
 
   Event() = default;
   Event(const Event& other) : m_persistent(other.m_persistent) {}
@@ -67,6 +70,11 @@ class Event {
   }
 
   void Invoke(Args... args) const {
+    if (m_running == kMaxNesting) {
+      throw std::runtime_error("Event: a listener loop: the event ran inside itself " +
+                               std::to_string(kMaxNesting) + " times");
+    }
+    Running running(m_running);
     if (!m_persistent.empty()) {
       CallArg value = ValueOf(args...);
       for (std::size_t i = 0; i < m_persistent.size(); ++i) m_persistent[i].Invoke(value);
@@ -91,6 +99,14 @@ class Event {
     int handle;
     std::shared_ptr<Listener> fn;
   };
+  // Counts an invocation for as long as it runs, however it ends.
+  struct Running {
+    int& count;
+    explicit Running(int& c) : count(c) { ++count; }
+    ~Running() { --count; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+  };
   static CallArg ValueOf() { return {}; }
   template <class A>
   static CallArg ValueOf(const A& a) {
@@ -109,6 +125,7 @@ class Event {
   std::vector<PersistentCall> m_persistent;
   std::vector<Entry> m_listeners;
   int m_lastHandle = 0;
+  mutable int m_running = 0;  // invocations under way
 };
 
 }  // namespace lm

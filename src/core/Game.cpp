@@ -14,6 +14,7 @@
 #include "engine/scene/Time.h"
 #include "state/AccountInfo.h"
 #include "state/ConfigInfo.h"
+#include "state/PrefsKey.h"
 
 namespace lm {
 
@@ -73,7 +74,7 @@ int Game::RunScript(const std::filesystem::path& script) {
   EngineScriptHost host(m_engine->world(), m_engine->input(), *clock,
                         {[this](const std::function<void()>& deliver) { RunFrame(deliver); },
                          [this](const std::filesystem::path& file) { return Screenshot(file); }});
-  return ScriptRunner(host).RunFile(script);
+  return ScriptRunner(host, {.accountKey = PrefsKey::ACCOUNT}).RunFile(script);
 }
 
 bool Game::Screenshot(const std::filesystem::path& png) { return m_engine->SaveScreenshot(png); }

@@ -1,5 +1,6 @@
 #include "FixtureAssets.h"
 #include "support/LogProbe.h"
+#include "support/TempDir.h"
 
 #include "engine/io/LayoutLoader.h"
 #include "engine/io/Resources.h"
@@ -16,10 +17,14 @@
 #include "engine/scene/Toggle.h"
 #include "engine/scene/ToggleGroup.h"
 #include "engine/scene/World.h"
+#include "engine/io/ResourceLookup.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace lm {
 namespace {
@@ -202,6 +207,120 @@ TEST(LayoutFile, DynamicListenerArgumentsFollowTheEventValue) {
   tab.GetComponent<Toggle>()->SetIsOn(false);
   EXPECT_FALSE(tab.Find("pnl")->activeSelf());
   EXPECT_TRUE(tab.Find("always")->activeSelf());
+}
+
+// `levels` objects, each the only child of the one before ("n/n/.../n").
+std::string Chain(int levels) {
+  std::string s;
+  for (int i = 0; i < levels; ++i) s += R"({"name": "n", "children": [)";
+  for (int i = 0; i < levels; ++i) s += "]}";
+  return s;
+}
+
+TEST(LayoutFile, NestingIsBoundedWithALoadErrorNamingTheDepth) {
+  test::LogProbe quiet;
+  Registries reg;
+  LayoutLoader loader(reg.kinds, reg.calls, {});
+  struct Case {
+    int levels;
+    const char* error;  // empty: the file reads cleanly
+  } cases[] = {
+      {SceneObject::kMaxDepth, ""},
+      {SceneObject::kMaxDepth + 1, ": children nested deeper than 64 levels"},
+      {100000, "t.json: JSON nested deeper than 256 levels"},
+  };
+  for (const Case& c : cases) {
+    for (bool scene : {true, false}) {
+      LayoutResult r = scene ? loader.ReadScene("t.json", R"({"roots": [)" + Chain(c.levels) + "]}")
+                             : loader.ReadTemplate("t.json", Chain(c.levels), "n");
+      SCOPED_TRACE(std::to_string(c.levels) + (scene ? " in a scene" : " in a template"));
+      if (*c.error == 0) {
+        EXPECT_TRUE(r.ok()) << r.errors.front();
+        continue;
+      }
+      ASSERT_EQ(r.errors.size(), 1u);
+      EXPECT_NE(r.errors[0].find(c.error), std::string::npos) << r.errors[0];
+      EXPECT_EQ(r.errors[0].rfind("t.json: ", 0), 0u) << r.errors[0];
+    }
+  }
+  // A value nested deep inside a field is refused the same way before anything walks it.
+  LayoutResult deepValue = loader.ReadScene(
+      "t.json", R"({"roots": [ {"name": "x", "components": [ {"kind": "Image", "fillAmount": )" +
+                    std::string(100000, '[') + std::string(100000, ']') + "} ]} ]}");
+  ASSERT_EQ(deepValue.errors.size(), 1u);
+  EXPECT_EQ(deepValue.errors[0], "t.json: JSON nested deeper than 256 levels");
+}
+
+TEST(LayoutFile, ButtonsThatClickEachOtherEndWithAnErrorNotAStackOverflow) {
+  Registries reg;
+  LayoutLoader loader(reg.kinds, reg.calls, {});
+  LayoutResult r = loader.ReadScene("t.json", R"({"roots": [ {"name": "x", "children": [
+    {"name": "a", "components": [ {"kind": "Button", "listeners": [
+      {"event": "onClick", "target": "../b", "call": "Button.Click"} ]} ]},
+    {"name": "b", "components": [ {"kind": "Button", "listeners": [
+      {"event": "onClick", "target": "../a", "call": "Button.Click"} ]} ]} ]} ]})");
+  ASSERT_TRUE(r.ok()) << r.errors.front();
+  EXPECT_THROW(r.roots[0]->Find("a")->GetComponent<Button>()->onClick().Invoke(), std::runtime_error);
+}
+
+TEST(LayoutFile, ResourceNamesThatLeaveTheAssetsFolderAreLoadErrorsAndNeverLookedUp) {
+  test::LogProbe quiet;
+  Registries reg;
+  std::vector<std::string> asked;
+  auto ask = [&asked](std::string_view n) {
+    asked.emplace_back(n);
+    return nullptr;
+  };
+  ResourceLookup lookup{[&](std::string_view n) -> const Sprite* { return ask(n); },
+                        [&](std::string_view n) -> const Font* { return ask(n); },
+                        [&](std::string_view n) -> const AudioClip* { return ask(n); }};
+  LayoutLoader loader(reg.kinds, reg.calls, lookup);
+  struct Case {
+    const char* component;
+    const char* error;
+  } cases[] = {
+      {R"({"kind": "AudioSource", "clip": "/etc/passwd"})",
+       R"(t.json: x: AudioSource: "clip": audio clip "/etc/passwd" is not a path inside the assets folder)"},
+      {R"({"kind": "AudioSource", "clip": "Audio/../../secret"})",
+       R"(t.json: x: AudioSource: "clip": audio clip "Audio/../../secret" is not a path inside the assets folder)"},
+      {R"({"kind": "Text", "font": "../../../home/x/font"})",
+       R"(t.json: x: Text: "font": font "../../../home/x/font" is not a path inside the assets folder)"},
+      {R"({"kind": "Image", "sprite": "/tmp/evil"})",
+       R"(t.json: x: Image: "sprite": sprite "/tmp/evil" is not a path inside the assets folder)"},
+  };
+  for (const Case& c : cases) {
+    LayoutResult r = loader.ReadScene(
+        "t.json", std::string(R"({"roots": [ {"name": "x", "components": [ )") + c.component + "]}]}");
+    ASSERT_EQ(r.errors.size(), 1u) << c.component;
+    EXPECT_EQ(r.errors[0], c.error);
+  }
+  EXPECT_TRUE(asked.empty()) << "looked up: " << asked.front();
+
+  // A path that climbs back inside is an ordinary name.
+  LayoutResult inside = loader.ReadScene(
+      "t.json", R"({"roots": [ {"name": "x", "components": [ {"kind": "AudioSource", "clip": "Audio/../Audio/tick"} ]} ]})");
+  EXPECT_EQ(asked, (std::vector<std::string>{"Audio/../Audio/tick"}));
+}
+
+TEST(LayoutFile, ResourcesOutsideTheAssetsFolderAreNotOpened) {
+  test::LogProbe log;
+  test::TempDir dir;
+  dir.Write("outside/loud.wav", "RIFF");
+  dir.Write("outside/Evil.json", R"({"name": "Evil", "family": "Noto Sans CJK KR", "style": "Regular", "lang": "ko"})");
+  dir.Write("assets/Audio/ok.wav", "RIFF");
+  std::filesystem::create_directories(dir.path() / "outside/sub");
+  std::filesystem::create_directories(dir.path() / "assets/Locale/Font");
+  // A linked folder: its ".." is the link target's parent, outside.
+  std::filesystem::create_directory_symlink(dir.path() / "outside/sub", dir.path() / "assets/Audio/sub");
+  FixtureAssets assets(dir.path() / "assets");
+  Resources res;
+  EXPECT_NE(res.LoadClip("Audio/ok"), nullptr);
+  EXPECT_NE(res.LoadClip("Audio/sub/../ok"), nullptr) << "a \"..\" inside is worked out on the text";
+  EXPECT_EQ(res.LoadClip((dir.path() / "outside/loud").string()), nullptr);
+  EXPECT_EQ(res.LoadClip("../outside/loud"), nullptr);
+  EXPECT_EQ(res.LoadClip("Audio/sub/../loud"), nullptr);
+  EXPECT_EQ(res.FindFont("../../../outside/Evil"), nullptr);
+  EXPECT_TRUE(log.Contains("Resource: ../outside/loud is not a path inside the assets folder"));
 }
 
 }  // namespace

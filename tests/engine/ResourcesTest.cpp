@@ -151,6 +151,42 @@ TEST(Resources, SvgSizesAreReadOffTheRootAsTheRasteriserDrawsThem) {
       << "SDL_image does not take it for an SVG";
 }
 
+TEST(Resources, OversizedSpritesAreDrawnScaledDownOrRefusedWithALogLine) {
+  LogProbe log;
+  test::TempDir dir;
+  dir.Write("Atlas/Big/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20000" height="10000">)"
+                                  R"(<rect width="20000" height="10000" fill="#ff0000"/></svg>)");
+  // Only the header of a 20000x20000 PNG: its size is read off it, nothing is decoded.
+  std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 29);
+  dir.Write("Atlas/Big/huge.png", png);
+  FixtureAssets assets(dir.path());
+  Resources res;
+  res.SetRasterScale(2);
+  std::vector<const Sprite*> sprites = res.LoadSpriteFolder("Atlas/Big");
+  ASSERT_EQ(sprites.size(), 1u);
+  EXPECT_TRUE(log.Contains("Sprite: Atlas/Big/huge.png is 20000x20000, over 4096 pixels a side: not loaded"));
+  EXPECT_TRUE(log.Contains("Sprite: Atlas/Big/wide.svg declares 20000x10000: drawn at 4096x2048, the most for 4096 pixels a side"));
+
+  const Sprite& wide = *sprites[0];
+  EXPECT_EQ(wide.size(), (Vec2{20000, 10000})) << "laid out at the size it declares";
+  SDL_Surface* px = wide.pixels();
+  ASSERT_NE(px, nullptr);
+  EXPECT_EQ(px->w, 4096);
+  EXPECT_EQ(px->h, 2048);
+  ASSERT_EQ(SDL_LockSurface(px), 0);
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRGBA(static_cast<Uint32*>(px->pixels)[1024 * px->pitch / 4 + 2048], px->format, &r, &g, &b, &a);
+  SDL_UnlockSurface(px);
+  EXPECT_EQ(std::vector<int>({r, g, b, a}), std::vector<int>({255, 0, 0, 255}));
+
+  // A drawing that fails at its reduced size never falls back to its full size.
+  std::string error;
+  std::filesystem::remove(dir.path() / "Atlas/Big/wide.svg");
+  dir.Write("Atlas/Big/wide.svg", "<svg");
+  EXPECT_EQ(SpriteRasterizer::Draw(dir.path() / "Atlas/Big/wide.svg", {20000, 10000}, 0.2f, error), nullptr);
+  EXPECT_EQ(error, "it cannot be drawn within 4096 pixels a side");
+}
+
 TEST(Resources, TemplatesClipsAndScenesComeFromTheirFolders) {
   LogProbe log;
   FixtureAssets assets;

@@ -1,3 +1,5 @@
+#include "support/LogProbe.h"
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -6,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -172,6 +176,36 @@ TEST(SceneTree, SetParentKeepsTheWorldPosition) {
 
   moving.SetParent(&a, false);
   EXPECT_EQ(moving.rectTransform().localScale().x, 0.5f) << "local values kept";
+}
+
+TEST(SceneTree, TreesCannotGrowPastTheDepthBound) {
+  test::LogProbe log;
+  World world;
+  SceneObject* deepest = &world.CreateRoot("r");
+  for (int level = 2; level <= SceneObject::kMaxDepth; ++level) deepest = &deepest->CreateChild("n");
+  EXPECT_THROW(deepest->CreateChild("one too many"), std::length_error);
+  EXPECT_EQ(deepest->childCount(), 0u);
+
+  // A template of three levels fits three levels below the bound, not two.
+  auto slot = std::make_unique<SceneObject>("slot");
+  slot->CreateChild("a").CreateChild("b");
+  SceneObject* roomy = deepest->parent()->parent()->parent();
+  EXPECT_NE(slot->Clone(roomy), nullptr);
+  try {
+    slot->Clone(roomy->child(0));
+    ADD_FAILURE() << "cloned past the bound";
+  } catch (const std::length_error& e) {
+    EXPECT_NE(std::string(e.what()).find("deeper than 64 levels"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(roomy->child(0)->childCount(), 1u) << "nothing was added";
+
+  // Moving a subtree under a deep object is refused the same way, and nothing moves.
+  SceneObject& other = world.CreateRoot("other");
+  SceneObject& moving = other.CreateChild("m");
+  moving.CreateChild("m1");
+  moving.SetParent(deepest->parent());
+  EXPECT_EQ(moving.parent(), &other);
+  EXPECT_TRUE(log.Contains("SceneObject: m under r/n/"));
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ class EngineScriptHostTest : public ::testing::TestWithParam<Vec2> {
     EngineScriptHost host(world, input, clock,
                           {[this](const std::function<void()>& deliver) { RunFrame(deliver); },
                            [](const std::filesystem::path& file) { return file != "unwritable.png"; }});
-    return ScriptRunner(host).RunText(script);
+    return ScriptRunner(host, {.accountKey = "Save"}).RunText(script);
   }
   std::string FailureOf(std::string_view script) {
     const auto report = Run(script);
@@ -119,7 +119,7 @@ TEST_P(EngineScriptHostTest, HiddenCoveredOrMissingObjectsCannotBeTapped) {
 
 TEST_P(EngineScriptHostTest, AccountComesFromTheProcessStoreAndAFrameMustTakeTheInput) {
   PrefsStore::SetCurrent(PrefsStore::InMemory());
-  PrefsStore::Current().SetString("Account", R"({"money":{"m_gold":1500}})");
+  PrefsStore::Current().SetString("Save", R"({"money":{"m_gold":1500}})");
   EXPECT_TRUE(Run("expect-account /money/m_gold 1500").ok);
   PrefsStore::SetCurrent(nullptr);
 

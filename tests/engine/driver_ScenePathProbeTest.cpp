@@ -69,6 +69,42 @@ TEST_F(ScenePathProbeTest, MissingNamesAreReportedWithWhatIsThere) {
   }
 }
 
+TEST_F(ScenePathProbeTest, IndexSegmentsReachClonedSlotsThatShareAName) {
+  SceneObject& list = *world.FindPath("LobbyOverlay/Root/Scroll View");
+  for (int i = 0; i < 3; ++i) list.CreateChild("slot").CreateChild("Text").SetActive(i != 1);
+  // Scroll View holds "pnl_list (3)", then slots #1, #2, #3.
+  struct Case {
+    const char* path;
+    const char* found;   // the object's path, or empty when the lookup fails
+    const char* detail;  // why it failed
+  };
+  const Case cases[] = {
+      {"LobbyOverlay/Root/Scroll View/#2/Text", "LobbyOverlay/Root/Scroll View/slot/Text", ""},
+      {"LobbyOverlay/Root/#0/#0", "LobbyOverlay/Root/Scroll View/pnl_list (3)", ""},
+      {"#2/Root", "RoomOverlay/Root", ""},
+      {"#1/Only", "LobbyOverlay/Only", ""},
+      {"LobbyOverlay/Root/Scroll View/#4", "", "no child #4 under LobbyOverlay/Root/Scroll View (4 children)"},
+      {"LobbyOverlay/Root/pnl_popup/btn_ok/#0", "", "no child #0 under LobbyOverlay/Root/pnl_popup/btn_ok (0 children)"},
+      {"#3", "", "no root #3 (3 roots)"},
+  };
+  for (const Case& c : cases) {
+    std::string detail;
+    SceneObject* o = ScenePathProbe::Resolve(world, c.path, &detail);
+    if (*c.found) {
+      ASSERT_NE(o, nullptr) << c.path << ": " << detail;
+      EXPECT_EQ(o->Path(), c.found) << c.path;
+    } else {
+      EXPECT_EQ(o, nullptr) << c.path;
+      EXPECT_EQ(detail, c.detail) << c.path;
+    }
+  }
+  std::string detail;
+  EXPECT_EQ(ScenePathProbe::Resolve(world, "LobbyOverlay/Root/Scroll View/#3/Text", &detail),
+            list.child(3)->child(0)) << "the n-th of the clones, not the first of the name";
+  const ScriptObjectState hidden = ScenePathProbe::Inspect(world, "LobbyOverlay/Root/Scroll View/#2/Text");
+  EXPECT_EQ(hidden.detail, "hidden by LobbyOverlay/Root/Scroll View/slot/Text (inactive)");
+}
+
 // Only the scene-reading half of a host; the rest is never called here.
 class TreeOnlyHost final : public SceneScriptHost {
  public:

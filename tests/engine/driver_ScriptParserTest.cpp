@@ -71,6 +71,11 @@ TEST(ScriptParserTest, EveryBadLineIsReportedWithItsNumberAndNothingElseRuns) {
       "expect-account money/m_gold 5\n"
       "expect-account /hall/playerName Mochi\n"
       "  expect-active Lobby/Root  \n"
+      "tap Lobby/list/#3/Text\n"
+      "tap Lobby/list/#-1\n"
+      "expect-text \"#x/a\" ok\n"
+      "wait-active Lobby/#\n"
+      "expect-inactive Lobby/#99999999999\n"
       "type \"x");
   std::vector<std::pair<int, std::string>> errors;
   for (const ScriptError& e : result.errors) errors.emplace_back(e.line, e.reason);
@@ -87,10 +92,15 @@ TEST(ScriptParserTest, EveryBadLineIsReportedWithItsNumberAndNothingElseRuns) {
       {13, "usage: wait-active PATH [MAX_FRAMES]"},
       {14, "\"money/m_gold\" is not a JSON pointer (like /money/m_gold)"},
       {15, "\"Mochi\" is not a JSON value (a string is written \"\\\"text\\\"\")"},
-      {17, "a quote is not closed"},
+      {18, "\"#-1\" in \"Lobby/list/#-1\" is not a child index (#0, #1, ... up to #999999)"},
+      {19, "\"#x\" in \"#x/a\" is not a child index (#0, #1, ... up to #999999)"},
+      {20, "\"#\" in \"Lobby/#\" is not a child index (#0, #1, ... up to #999999)"},
+      {21, "\"#99999999999\" in \"Lobby/#99999999999\" is not a child index (#0, #1, ... up to #999999)"},
+      {22, "a quote is not closed"},
   };
   EXPECT_EQ(errors, expected);
-  ASSERT_EQ(result.commands.size(), 2u);
+  ASSERT_EQ(result.commands.size(), 3u);
+  EXPECT_EQ(result.commands[2].source, "tap Lobby/list/#3/Text");
   EXPECT_EQ(result.commands[0].line, 2);
   EXPECT_EQ(result.commands[0].source, "frames 10");
   EXPECT_EQ(result.commands[1].line, 16);

@@ -82,8 +82,12 @@ constexpr const char* kAccount =
 
 class ScriptRunnerTest : public ::testing::Test {
  protected:
-  ScriptRunnerTest() { host.prefs->SetString("Account", kAccount); }
-  ScriptRunner::Report Run(std::string_view script) { return ScriptRunner(host).RunText(script); }
+  // The game names the key; the runner knows none of its own.
+  ScriptRunnerTest() { host.prefs->SetString(kKey, kAccount); }
+  ScriptRunner::Report Run(std::string_view script) {
+    return ScriptRunner(host, {.accountKey = kKey}).RunText(script);
+  }
+  static constexpr const char* kKey = "Progress";
   // The reason of the one failure of a script that should fail.
   std::string FailureOf(std::string_view script) {
     const auto report = Run(script);
@@ -182,8 +186,11 @@ TEST_F(ScriptRunnerTest, FailuresSayWhy) {
   };
   for (const Case& c : cases) EXPECT_EQ(FailureOf(c.script), c.reason) << c.script;
 
-  host.prefs->SetString("Account", "{\"money\":");
+  host.prefs->SetString(kKey, "{\"money\":");
   EXPECT_EQ(FailureOf("expect-account /money 1"), "the saved account is not valid JSON");
+  host.prefs->SetString("Account", kAccount);
+  EXPECT_EQ(ScriptRunner(host).RunText("expect-account /money 1").errors.front().reason,
+            "the runner was given no account key");
   host.prefs = PrefsStore::InMemory();
   EXPECT_EQ(FailureOf("dump-account out.json"), "no account is saved");
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/driver/ScriptPath.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -9,16 +10,6 @@ namespace lm {
 namespace {
 
 constexpr std::size_t kNamesListed = 12;
-
-std::vector<std::string_view> Segments(std::string_view path) {
-  std::vector<std::string_view> out;
-  for (std::size_t start = 0; start <= path.size();) {
-    const std::size_t end = std::min(path.find('/', start), path.size());
-    out.push_back(path.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
 
 // "a", "b", … for a message, cut after a dozen.
 template <class List>
@@ -32,29 +23,41 @@ std::string NameList(const List& objects) {
   return n ? out : "none";
 }
 
-SceneObject* ChildNamed(const SceneObject& parent, std::string_view name) {
-  for (const auto& c : parent.children())
-    if (c->name() == name) return c.get();
+// How a list of objects is named in messages.
+struct ListLabel {
+  const char* one;    // "child"
+  const char* many;   // "children"
+  const char* named;  // what a missing name is called: "child", "root object"
+};
+constexpr ListLabel kRoots{"root", "roots", "root object"};
+constexpr ListLabel kChildren{"child", "children", "child"};
+
+// The object a segment names in `list` (a world's roots or an object's children): the n-th for
+// "#n", else the first of that name; null with `detail` set when there is none.
+template <class List>
+SceneObject* Pick(const List& list, std::string_view segment, const ListLabel& label,
+                  const std::string& under, std::string* detail) {
+  const std::string seg(segment);
+  if (const std::optional<std::size_t> n = ScriptPath::Index(segment)) {
+    if (*n < list.size()) return list[*n].get();
+    *detail = std::string("no ") + label.one + " " + seg + under + " (" + std::to_string(list.size()) +
+              " " + (list.size() == 1 ? label.one : label.many) + ")";
+    return nullptr;
+  }
+  for (const auto& o : list)
+    if (o->name() == segment) return o.get();
+  *detail = std::string("no ") + label.named + " \"" + seg + "\"" + under + " (" + label.many + ": " +
+            NameList(list) + ")";
   return nullptr;
 }
 
 }  // namespace
 
 SceneObject* ScenePathProbe::Resolve(const World& world, std::string_view path, std::string* detail) {
-  const std::vector<std::string_view> segments = Segments(path);
-  SceneObject* object = world.FindRoot(segments.front());
-  if (!object) {
-    *detail = "no root object \"" + std::string(segments.front()) + "\" (roots: " + NameList(world.roots()) + ")";
-    return nullptr;
-  }
-  for (std::size_t i = 1; i < segments.size(); ++i) {
-    SceneObject* next = ChildNamed(*object, segments[i]);
-    if (!next) {
-      *detail = "no child \"" + std::string(segments[i]) + "\" under " + object->Path() +
-                " (children: " + NameList(object->children()) + ")";
-      return nullptr;
-    }
-    object = next;
+  const std::vector<std::string_view> segments = ScriptPath::Segments(path);
+  SceneObject* object = Pick(world.roots(), segments.front(), kRoots, "", detail);
+  for (std::size_t i = 1; object && i < segments.size(); ++i) {
+    object = Pick(object->children(), segments[i], kChildren, " under " + object->Path(), detail);
   }
   return object;
 }

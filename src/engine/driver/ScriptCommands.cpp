@@ -4,6 +4,8 @@
 #include <rapidjson/pointer.h>
 
 #include <charconv>
+
+#include "engine/driver/ScriptPath.h"
 #include <cmath>
 
 namespace lm {
@@ -18,15 +20,15 @@ constexpr ScriptCommands::Spec kSpecs[] = {
     {"frames", "frames N", {A::Count}, 1, 1},
     {"advance", "advance SECONDS", {A::Number}, 1, 1},
     {"clock", "clock YYYY-MM-DDTHH:MM:SS", {A::DateTime}, 1, 1},
-    {"tap", "tap PATH", {A::Text}, 1, 1},
+    {"tap", "tap PATH", {A::Path}, 1, 1},
     {"tap-at", "tap-at X Y", {A::Number, A::Number}, 2, 2},
     {"drag", "drag X Y DX DY FRAMES", {A::Number, A::Number, A::Number, A::Number, A::PositiveCount}, 5, 5},
     {"key", "key back", {A::BackKey}, 1, 1},
     {"type", "type TEXT", {A::Text}, 1, 1},
-    {"wait-active", "wait-active PATH [MAX_FRAMES]", {A::Text, A::Count}, 1, 2},
-    {"expect-active", "expect-active PATH", {A::Text}, 1, 1},
-    {"expect-inactive", "expect-inactive PATH", {A::Text}, 1, 1},
-    {"expect-text", "expect-text PATH TEXT", {A::Text, A::Text}, 2, 2},
+    {"wait-active", "wait-active PATH [MAX_FRAMES]", {A::Path, A::Count}, 1, 2},
+    {"expect-active", "expect-active PATH", {A::Path}, 1, 1},
+    {"expect-inactive", "expect-inactive PATH", {A::Path}, 1, 1},
+    {"expect-text", "expect-text PATH TEXT", {A::Path, A::Text}, 2, 2},
     {"expect-account", "expect-account JSON_POINTER JSON_VALUE", {A::JsonPointer, A::Json}, 2, 2},
     {"screenshot", "screenshot FILE", {A::Text}, 1, 1},
     {"dump-account", "dump-account FILE", {A::Text}, 1, 1},
@@ -35,6 +37,7 @@ constexpr ScriptCommands::Spec kSpecs[] = {
 std::optional<std::string> CheckArg(A kind, const std::string& text) {
   switch (kind) {
     case A::Text: return std::nullopt;
+    case A::Path: return ScriptPath::Check(text);
     case A::Count:
       if (ScriptCommands::ReadCount(text)) return std::nullopt;
       return "\"" + text + "\" is not a whole number from 0 to " + std::to_string(kMaxCount);

@@ -14,7 +14,7 @@ namespace lm {
 // runs so that a typo on line 40 fails at once, not after a minute of play.
 class ScriptCommands {
  public:
-  enum class Arg { Text, Count, PositiveCount, Number, DateTime, BackKey, JsonPointer, Json };
+  enum class Arg { Text, Path, Count, PositiveCount, Number, DateTime, BackKey, JsonPointer, Json };
   struct Spec {
     std::string_view name;
     std::string_view usage;

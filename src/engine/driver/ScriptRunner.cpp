@@ -20,8 +20,6 @@
 namespace lm {
 namespace {
 
-constexpr const char* kAccountKey = "Account";
-
 float Coordinate(const std::string& text) { return static_cast<float>(*ScriptCommands::ReadNumber(text)); }
 long long Count(const std::string& text) { return *ScriptCommands::ReadCount(text); }
 
@@ -167,7 +165,8 @@ void ScriptRunner::ExpectText(const std::string& path, const std::string& expect
 }
 
 std::string ScriptRunner::SavedAccount() {
-  std::string text = m_host.Prefs().GetString(kAccountKey);
+  if (m_options.accountKey.empty()) throw ScriptFailure("the runner was given no account key");
+  std::string text = m_host.Prefs().GetString(m_options.accountKey);
   if (text.empty()) throw ScriptFailure("no account is saved");
   return text;
 }

@@ -32,7 +32,14 @@ class ScriptRunner {
     long long framesRun = 0;
   };
 
-  explicit ScriptRunner(ScriptHost& host) : m_host(host) {}
+  struct Options {
+    // The preference key under which the game saves its account (expect-account, dump-account
+    // read it); empty: those commands fail.
+    std::string accountKey;
+  };
+
+  explicit ScriptRunner(ScriptHost& host, Options options = {})
+      : m_host(host), m_options(std::move(options)) {}
 
   Report Run(const std::vector<ScriptCommand>& commands);
   // Parses and runs the script text; a script with parse errors runs nothing.
@@ -56,6 +63,7 @@ class ScriptRunner {
   std::string SavedAccount();
 
   ScriptHost& m_host;
+  Options m_options;
   long long m_frames = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lm {
@@ -18,6 +19,9 @@ class JsonField {
   static std::optional<FieldValue> Read(const rapidjson::Value& v, FieldType type,
                                         const std::vector<std::string>& enumNames,
                                         std::string& error);
+  // Whether arrays and objects in the JSON text nest more than `levels` deep (strings are
+  // skipped, so brackets inside them do not count). One pass, no recursion, for any input.
+  static bool NestsDeeperThan(std::string_view json, int levels);
   // A JSON value shortened for a message.
   static std::string Show(const rapidjson::Value& v);
   static std::optional<Vec2> ReadVec2(const rapidjson::Value& v);

@@ -1,6 +1,7 @@
 #include "engine/io/LayoutReader.h"
 
 #include "engine/io/JsonField.h"
+#include "engine/io/ResourceFolder.h"
 #include "engine/platform/DevLog.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/CallRegistry.h"
@@ -12,6 +13,10 @@
 namespace lm {
 
 namespace {
+
+// Objects may nest SceneObject::kMaxDepth deep, two JSON levels each, plus their components'
+// values; deeper JSON is refused before it is parsed, so nothing walks a deeper value.
+constexpr int kMaxJsonNesting = 256;
 
 bool IsComment(std::string_view key) { return key.size() >= 2 && key.substr(0, 2) == "//"; }
 
@@ -52,7 +57,11 @@ void LayoutReader::Error(const SceneObject& o, const Component& c, std::string_v
 }
 
 bool LayoutReader::Parse(std::string_view json, rapidjson::Document& doc) {
-  doc.Parse(json.data(), json.size());
+  if (JsonField::NestsDeeperThan(json, kMaxJsonNesting)) {
+    Error(nullptr, "JSON nested deeper than " + std::to_string(kMaxJsonNesting) + " levels");
+    return false;
+  }
+  doc.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
   if (!doc.HasParseError()) return true;
   Error(nullptr, "JSON error at offset " + std::to_string(doc.GetErrorOffset()) + ": " +
                      rapidjson::GetParseError_En(doc.GetParseError()));
@@ -118,11 +127,11 @@ std::unique_ptr<SceneObject> LayoutReader::ReadRoot(const rapidjson::Value& v,
     return nullptr;
   }
   auto root = std::make_unique<SceneObject>(name);
-  ReadObject(*root, v);
+  ReadObject(*root, v, 1);
   return root;
 }
 
-void LayoutReader::ReadObject(SceneObject& o, const rapidjson::Value& v) {
+void LayoutReader::ReadObject(SceneObject& o, const rapidjson::Value& v, int level) {
   for (auto& m : v.GetObject()) {
     std::string_view key(m.name.GetString(), m.name.GetStringLength());
     const rapidjson::Value& val = m.value;
@@ -150,6 +159,11 @@ void LayoutReader::ReadObject(SceneObject& o, const rapidjson::Value& v) {
         Error(&o, "\"children\" must be an array");
         continue;
       }
+      if (level == SceneObject::kMaxDepth && !val.Empty()) {
+        Error(&o, "children nested deeper than " + std::to_string(SceneObject::kMaxDepth) +
+                      " levels are not read");
+        continue;
+      }
       for (rapidjson::SizeType i = 0; i < val.Size(); ++i) {
         const rapidjson::Value& c = val[i];
         auto name = c.IsObject() ? c.FindMember("name") : c.MemberEnd();
@@ -158,7 +172,7 @@ void LayoutReader::ReadObject(SceneObject& o, const rapidjson::Value& v) {
           Error(&o, "child " + std::to_string(i) + " has no \"name\"");
           continue;
         }
-        ReadObject(o.CreateChild(name->value.GetString()), c);
+        ReadObject(o.CreateChild(name->value.GetString()), c, level + 1);
       }
     } else if (!IsComment(key)) {
       Error(&o, "unknown key " + Quote(key));
@@ -242,6 +256,10 @@ std::optional<FieldValue> LayoutReader::ResolveResource(const FieldSpec& f,
   auto find = [&](const auto& fn, const char* what) -> std::optional<FieldValue> {
     using R = decltype(fn(std::string_view{}));
     if (name.empty()) return FieldValue{R{nullptr}};
+    if (!ResourceFolder::StaysInside(name)) {
+      error = std::string(what) + " " + Quote(name) + " is not a path inside the assets folder";
+      return std::nullopt;
+    }
     R r = fn ? fn(name) : nullptr;
     if (!r) {
       error = std::string("unknown ") + what + " " + Quote(name);

@@ -52,7 +52,8 @@ class LayoutReader {
   bool Parse(std::string_view json, rapidjson::Document& doc);
   std::unique_ptr<SceneObject> ReadRoot(const rapidjson::Value& v, std::string_view defaultName,
                                         std::string_view where);
-  void ReadObject(SceneObject& o, const rapidjson::Value& v);
+  // `level` counts from the root (1).
+  void ReadObject(SceneObject& o, const rapidjson::Value& v, int level);
   void ReadRect(SceneObject& o, const rapidjson::Value& v);
   void ReadComponent(SceneObject& o, const rapidjson::Value& v);
   void ReadField(SceneObject& o, Component& c, const FieldSpec& f, const rapidjson::Value& v);

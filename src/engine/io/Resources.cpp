@@ -12,6 +12,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -61,6 +63,28 @@ Sprite::Draw DrawOnFirstUse(std::filesystem::path file, std::string label, Vec2 
   };
 }
 
+std::string Dimensions(Vec2 size) {
+  return std::to_string(static_cast<long long>(size.x)) + "x" + std::to_string(static_cast<long long>(size.y));
+}
+
+// The scale a sprite of that own size is rasterised at: `scale`, or less so that its pixels stay
+// within SpriteRasterizer::kMaxSide a side (logged). Nothing (logged) for a PNG over the limit,
+// which cannot be drawn smaller without decoding it whole.
+std::optional<float> CappedScale(const std::string& label, bool svg, Vec2 size, float scale) {
+  const float max = SpriteRasterizer::kMaxSide;
+  const float fit = std::min({scale, max / size.x, max / size.y});
+  if (fit >= scale) return scale;
+  const std::string limit = std::to_string(static_cast<int>(max)) + " pixels a side";
+  if (!svg) {
+    DevLog::Error("Sprite: " + label + " is " + Dimensions(size) + ", over " + limit + ": not loaded");
+    return std::nullopt;
+  }
+  Vec2 drawn{std::max(1.0f, std::round(size.x * fit)), std::max(1.0f, std::round(size.y * fit))};
+  DevLog::Warning("Sprite: " + label + " declares " + Dimensions(size) + ": drawn at " + Dimensions(drawn) +
+                  ", the most for " + limit);
+  return fit;
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
@@ -89,8 +113,11 @@ const Sprite* Resources::LoadSpriteFile(const std::filesystem::path& file, std::
     DevLog::Error("Sprite: cannot read " + label + ": " + error);
     return nullptr;
   }
+  const std::string ext = file.extension().string();
+  std::optional<float> scale = CappedScale(label, ext == ".svg" || ext == ".SVG", *size, m_rasterScale);
+  if (!scale) return nullptr;
   auto sprite = std::make_unique<Sprite>(file.stem().string(), std::string(path), *size,
-                                         DrawOnFirstUse(file, std::move(label), *size, m_rasterScale));
+                                         DrawOnFirstUse(file, std::move(label), *size, *scale));
   const Sprite* s = sprite.get();
   m_sprites.emplace(std::string(path), std::move(sprite));
   m_spriteNames.emplace(s->name(), s);  // the first of a name stays

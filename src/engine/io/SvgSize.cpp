@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::string_view kSpace = " \t\n\v\f\r";
 constexpr std::size_t kSniffBytes = 4095;  // what SDL_image reads to tell an SVG
-constexpr float kMaxSide = 16384;          // larger sizes are left to the rasteriser
 constexpr std::size_t kMaxDigits = 9;
 
 bool IsSpace(char c) { return kSpace.find(c) != std::string_view::npos; }
@@ -133,7 +132,7 @@ std::optional<float> Side(std::string_view attribute, std::optional<float> fromV
   std::optional<float> v = attribute.empty() ? std::optional<float>(0) : Length(attribute);
   if (!v) return std::nullopt;
   if (*v == 0) v = fromViewBox;
-  if (!v || *v <= 0 || *v > kMaxSide) return std::nullopt;
+  if (!v || *v <= 0) return std::nullopt;
   return std::ceil(*v);
 }
 

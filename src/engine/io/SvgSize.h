@@ -13,7 +13,8 @@ namespace lm {
 // Answers only where that reading is certain: plain numbers with no unit or "px", exactly one
 // <svg> element, "<svg" within the first 4 KiB (where SDL_image looks for it). Anything else
 // (other units, percentages, a size left to the drawing's bounds, a nested <svg>, not an SVG at
-// all) is nothing: the caller then rasterises the file to learn its size.
+// all) is nothing: the caller then rasterises the file to learn its size. Sizes of any magnitude
+// are read (up to nine digits), so that an oversized sprite is known before anything draws it.
 class SvgSize {
  public:
   static std::optional<Vec2> Of(std::string_view text);

@@ -5,7 +5,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string_view>
 
 namespace lm {
@@ -61,11 +64,36 @@ std::optional<Vec2> StatedSvgSize(const std::filesystem::path& file) {
   return size;
 }
 
+bool Fits(Vec2 size) { return size.x <= SpriteRasterizer::kMaxSide && size.y <= SpriteRasterizer::kMaxSide; }
+
+// The size a PNG's header states when it is over the limit, so that it is not decoded to learn
+// it; nothing otherwise.
+std::optional<Vec2> OversizedPng(const std::filesystem::path& file) {
+  unsigned char head[24] = {};
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (!rw) return std::nullopt;
+  const std::size_t got = SDL_RWread(rw, head, 1, sizeof head);
+  SDL_RWclose(rw);
+  constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (got != sizeof head || !std::equal(std::begin(kSignature), std::end(kSignature), head) ||
+      std::string_view(reinterpret_cast<const char*>(head + 12), 4) != "IHDR") {
+    return std::nullopt;
+  }
+  const auto word = [&](int at) {
+    return static_cast<float>((std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
+                              (std::uint32_t{head[at + 2]} << 8) | std::uint32_t{head[at + 3]});
+  };
+  Vec2 size{word(16), word(20)};
+  return Fits(size) ? std::nullopt : std::optional<Vec2>(size);
+}
+
 }  // namespace
 
 std::optional<Vec2> SpriteRasterizer::Measure(const std::filesystem::path& file, std::string& error) {
   if (IsSvg(file)) {
     if (std::optional<Vec2> stated = StatedSvgSize(file)) return stated;
+  } else if (std::optional<Vec2> oversized = OversizedPng(file)) {
+    return oversized;
   }
   SDL_Surface* native = LoadNative(file, error);
   if (!native) return std::nullopt;
@@ -82,6 +110,10 @@ std::shared_ptr<SDL_Surface> SpriteRasterizer::Draw(const std::filesystem::path&
     int w = std::max(1, static_cast<int>(std::lround(size.x * scale)));
     int h = std::max(1, static_cast<int>(std::lround(size.y * scale)));
     drawn = LoadSized(file, w, h);
+  }
+  if (!drawn && !Fits(size)) {
+    error = "it cannot be drawn within " + std::to_string(static_cast<int>(kMaxSide)) + " pixels a side";
+    return nullptr;
   }
   if (!drawn) drawn = LoadNative(file, error);
   if (!drawn) return nullptr;

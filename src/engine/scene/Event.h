@@ -3,8 +3,10 @@
 #include "engine/scene/CallArg.h"
 #include "engine/scene/PersistentCall.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -14,8 +16,10 @@ namespace lm {
 
 // An event of a widget: the listeners wired in the layout file (persistent, copied with clones)
 // run first, in file order, then the listeners added by code (not copied with clones), in the
-// order they were added. Listeners may add or remove listeners while the event runs; a listener
-// added then first runs at the next invocation.
+// order they were added. Listeners may add or remove listeners while the event runs: one removed
+// then is not called afterwards, one added then first runs at the next invocation, and every
+// other listener runs once. An event that runs inside itself more than kMaxNesting times (a loop
+// of listeners, such as two buttons wired to click each other) throws std::runtime_error.
 namespace detail {
 template <class... Args>
 constexpr CallArgType EventValueType() {
@@ -37,6 +41,7 @@ class Event {
   using Listener = std::function<void(Args...)>;
   // The type of value a file listener can receive from this event.
   static constexpr CallArgType kValueType = detail::EventValueType<Args...>();
+  static constexpr int kMaxNesting = 32;
 
   Event() = default;
   Event(const Event& other) : m_persistent(other.m_persistent) {}
@@ -65,13 +70,26 @@ class Event {
   }
 
   void Invoke(Args... args) const {
+    if (m_running == kMaxNesting) {
+      throw std::runtime_error("Event: a listener loop: the event ran inside itself " +
+                               std::to_string(kMaxNesting) + " times");
+    }
+    Running running(m_running);
     if (!m_persistent.empty()) {
       CallArg value = ValueOf(args...);
       for (std::size_t i = 0; i < m_persistent.size(); ++i) m_persistent[i].Invoke(value);
     }
-    std::size_t n = m_listeners.size();
-    for (std::size_t i = 0; i < n && i < m_listeners.size(); ++i) {
-      std::shared_ptr<Listener> fn = m_listeners[i].fn;  // survives removal during the call
+    // Handles grow with each addition, so the list stays sorted by handle: each step takes the
+    // next listener after the last one called, by handle, wherever removals moved it; those
+    // added during this round have handles past `last`.
+    const int last = m_lastHandle;
+    int called = 0;
+    for (;;) {
+      auto next = std::upper_bound(m_listeners.begin(), m_listeners.end(), called,
+                                   [](int h, const Entry& e) { return h < e.handle; });
+      if (next == m_listeners.end() || next->handle > last) break;
+      called = next->handle;
+      std::shared_ptr<Listener> fn = next->fn;  // survives removal during the call
       (*fn)(args...);
     }
   }
@@ -80,6 +98,14 @@ class Event {
   struct Entry {
     int handle;
     std::shared_ptr<Listener> fn;
+  };
+  // Counts an invocation for as long as it runs, however it ends.
+  struct Running {
+    int& count;
+    explicit Running(int& c) : count(c) { ++count; }
+    ~Running() { --count; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
   };
   static CallArg ValueOf() { return {}; }
   template <class A>
@@ -99,6 +125,7 @@ class Event {
   std::vector<PersistentCall> m_persistent;
   std::vector<Entry> m_listeners;
   int m_lastHandle = 0;
+  mutable int m_running = 0;  // invocations under way
 };
 
 }  // namespace lm

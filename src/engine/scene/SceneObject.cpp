@@ -44,6 +44,7 @@ SceneObject& SceneObject::CreateChild(std::string name) {
 }
 
 SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
+  if (std::string problem = DepthProblem(*child); !problem.empty()) throw std::length_error(problem);
   SceneObject& c = *child;
   bool wasActive = c.m_activeSelf;  // a detached object counts its own flag only
   c.m_parent = this;
@@ -72,6 +73,10 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   if (parent == m_parent && parent) return;
   if (parent && (parent == this || parent->IsDescendantOf(*this))) {
     DevLog::Error("SceneObject: cannot move " + Path() + " under its own subtree");
+    return;
+  }
+  if (std::string problem = parent ? parent->DepthProblem(*this) : ""; !problem.empty()) {
+    DevLog::Error(problem);
     return;
   }
   World* world = parent ? parent->m_world : m_world;
@@ -134,6 +139,24 @@ bool SceneObject::IsDescendantOf(const SceneObject& ancestor) const {
     if (o == &ancestor) return true;
   }
   return false;
+}
+
+int SceneObject::depth() const {
+  int levels = 1;
+  for (const SceneObject* o = m_parent; o; o = o->m_parent) ++levels;
+  return levels;
+}
+
+int SceneObject::height() const {
+  int below = 0;
+  for (const auto& c : m_children) below = std::max(below, c->height());
+  return below + 1;
+}
+
+std::string SceneObject::DepthProblem(const SceneObject& child) const {
+  if (depth() + child.height() <= kMaxDepth) return {};
+  return "SceneObject: " + child.name() + " under " + Path() + " would nest the tree deeper than " +
+         std::to_string(kMaxDepth) + " levels";
 }
 
 SceneObject* SceneObject::Find(std::string_view path) {

@@ -28,6 +28,10 @@ class CloneMap;
 // findable, until the end of the frame.
 class SceneObject {
  public:
+  // Most levels a tree may have, its root included. Trees are built from files and templates, so
+  // the bound keeps every walk over them (clone, destroy, layout, raycast) shallow.
+  static constexpr int kMaxDepth = 64;
+
   explicit SceneObject(std::string name);
   ~SceneObject();
   SceneObject(const SceneObject&) = delete;
@@ -49,16 +53,22 @@ class SceneObject {
   SceneObject& top();
   // A new empty child, placed last.
   SceneObject& CreateChild(std::string name);
-  // Adopts a detached object as the last child.
+  // Adopts a detached object as the last child. Both throw std::length_error, adding nothing,
+  // when the tree would get more than kMaxDepth levels.
   SceneObject& AddChild(std::unique_ptr<SceneObject> child);
   // Moves this object under `parent` as its last child; null makes it a root of its world.
   // worldPositionStays keeps the world position and scale of the pivot (else the local values).
+  // A move that would nest the tree deeper than kMaxDepth is logged and not made.
   void SetParent(SceneObject* parent, bool worldPositionStays = true);
   int siblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
   void SetAsFirstSibling();
   bool IsDescendantOf(const SceneObject& ancestor) const;
+  // Levels from the top ancestor down to this object (1 for a root).
+  int depth() const;
+  // Levels of this subtree (1 for an object without children).
+  int height() const;
 
   // The object at a relative path: segments joined by "/", each the exact name of a child (the
   // first child of that name, inactive ones included); ".." is the parent, "." or an empty path
@@ -136,6 +146,8 @@ class SceneObject {
     }
     for (const auto& ch : m_children) ch->CollectAll<T>(out);
   }
+  // Empty when `child` fits below this object, else why it does not.
+  std::string DepthProblem(const SceneObject& child) const;
   std::unique_ptr<SceneObject> CloneInto(CloneMap& map) const;
   static void FinishClone(SceneObject& copy, const CloneMap& map);
   static void RunAttachHooks(SceneObject& copy);

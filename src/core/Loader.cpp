@@ -30,7 +30,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "room/LoadableComponent.h"
+#include "ui/LoadableComponent.h"
 #include "state/ConfigInfo.h"
 
 namespace lm {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "room/LoadableComponent.h"
+#include "ui/LoadableComponent.h"
 #include "room/RoomFieldRoot.h"
 
 namespace lm {

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "core/Global.h"
+#include "data/Localization.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/AssetFiles.h"
 #include "engine/platform/PrefsStore.h"
@@ -63,8 +64,13 @@ class ScreenFixture : public ::testing::Test {
     ui.getFont = [this](std::string_view name) { return resources.FindFont(name); };
     ui.backPressed = [this] { return std::exchange(back, false); };
     ui.quit = [this] { ++quitCalls; };
+    m_oldSeams = Localization::seams();
+    Localization::Seams seams = m_oldSeams;
+    seams.table = [this] { return &tables.locales; };
+    Localization::SetSeams(std::move(seams));
   }
   ~ScreenFixture() override {
+    Localization::SetSeams(m_oldSeams);
     UiServices::Get() = UiServices{};
     ExtensionOfSceneObject::SetWorld(nullptr);
     Global::SetFactory(nullptr);
@@ -75,11 +81,15 @@ class ScreenFixture : public ::testing::Test {
     AssetFiles::SetRoot(m_oldAssets);
   }
 
-  // Reads the shipped scene `scene` and adds its roots to the world (active, as the boot loader
-  // binds them). Root component kind T is registered first. Fails the test on a read error.
+  // Registers the root component kinds that the scenes to be read hold.
+  template <class... T>
+  void UseRootKinds() {
+    ((kinds.Find(T::kKind) ? void() : void(kinds.Register<T>())), ...);
+  }
+  // Reads the shipped scene `scene` (its root kinds registered with UseRootKinds) and adds its
+  // roots to the world (active, as the boot loader binds them). Fails the test on a read error.
   template <class T>
   T& LoadRoot(std::string_view scene, std::string_view rootName) {
-    if (!kinds.Find(T::kKind)) kinds.Register<T>();
     if (!world.FindRoot(rootName)) {
       LayoutResult result = resources.ReadScene(scene);
       EXPECT_EQ(result.errors, std::vector<std::string>{}) << scene;
@@ -96,6 +106,13 @@ class ScreenFixture : public ::testing::Test {
     component.BindRoot();
     component.root->InitAll();
     return *component.root;
+  }
+
+  // A locale row: `english` is the text of `key` in the tests' language.
+  void AddLocale(const std::string& key, const std::string& english) {
+    LocaleData& row = tables.locales.emplace_back();
+    row.id = key;
+    row.english = english;
   }
 
   // An instance template named `name` for the factory (a room's furniture, a cat).
@@ -137,6 +154,7 @@ class ScreenFixture : public ::testing::Test {
  private:
   std::filesystem::path m_oldAssets;
   bool m_oldStrict;
+  Localization::Seams m_oldSeams;
 };
 
 }  // namespace lm::test

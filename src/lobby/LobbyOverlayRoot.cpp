@@ -4,8 +4,8 @@
 #include "data/Localization.h"
 #include "engine/platform/DevLog.h"
 #include "messages/RewardInfo.h"
-#include "ui/BalanceText.h"
 #include "state/AccountInfo.h"
+#include "ui/BalanceText.h"
 
 namespace lm {
 

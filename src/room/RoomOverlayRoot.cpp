@@ -5,8 +5,8 @@
 #include "core/Global.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Text.h"
-#include "ui/BalanceText.h"
 #include "state/CatInfo.h"
+#include "ui/BalanceText.h"
 #include "ui/ViewExtension.h"
 
 namespace lm {

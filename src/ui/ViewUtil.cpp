@@ -32,11 +32,11 @@ int PercentOf(double whole) {
 }  // namespace
 
 std::string ViewUtil::GetRateText(float rate) {
-  return CompositeFormat::Format("{0}%", {PercentOf(std::floor(static_cast<double>(rate) * 100.0))});
+  return CompositeFormat::Format("{0}%", {PercentOf(std::floor(rate * 100.0f))});
 }
 
 std::string ViewUtil::GetPercentText(float rate) {
-  return CompositeFormat::Format("{0}%", {PercentOf(std::ceil(static_cast<double>(rate)))});
+  return CompositeFormat::Format("{0}%", {PercentOf(std::ceil(rate))});
 }
 
 std::string ViewUtil::GetDefaultEquip(ItemEquipType equipType) {

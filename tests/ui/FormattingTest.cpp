@@ -69,6 +69,7 @@ TEST(FormattingTest, PercentTextsOfNanInfinityAndHugeValues) {
       {-3e9f, "-2147483648%", "-2147483648%"},
       {0.5f, "50%", "1%"},
       {-0.25f, "-25%", "0%"},
+      {0.29f, "29%", "1%"},  // the product is taken in float, as the game shows it
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ViewUtil::GetRateText(c.rate), c.rateText) << c.rate;

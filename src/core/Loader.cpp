@@ -30,8 +30,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "room/LoadableComponent.h"
 #include "state/ConfigInfo.h"
+#include "ui/LoadableComponent.h"
 
 namespace lm {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "lobby/LobbyOverlayRoot.h"
-#include "room/LoadableComponent.h"
+#include "ui/LoadableComponent.h"
 
 namespace lm {
 

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/scene/Text.h"
+#include "lobby/LobbyFloor.h"
 #include "messages/ILobbyScreen.h"
 #include "ui/BaseRoot.h"
+#include "ui/Widget.h"
 
 namespace lm {
 
@@ -18,13 +20,12 @@ class CatInfo;
 // with the full overlay (visitors, unlocking, notices, dialogs).
 class LobbyOverlayRoot : public BaseOverlay, public ILobbyScreen {
  public:
-  LobbyOverlayRoot() : panelQuit(std::make_unique<PanelQuit>()) {}
-
-  Text* goldText = nullptr;
-  Text* gemText = nullptr;
-  Text* heartText = nullptr;
-  std::vector<SceneObject*> floorz;  // the storeys of the house front, each holding its doors
-  std::unique_ptr<PanelQuit> panelQuit;
+  Widget<Text> goldText{this, "Root/pnl_currency/pnl_gold/Text"};
+  Widget<Text> gemText{this, "Root/pnl_currency/pnl_gem/Text"};
+  Widget<Text> heartText{this, "Root/pnl_currency/pnl_heart/Text"};
+  // The storeys of the house front, top down, each holding its doors.
+  WidgetArray<LobbyFloor> floorz{this, "Root/pnl_rooms/Scroll View/Viewport/Content"};
+  Widget<PanelQuit> panelQuit{this, "Root/pnl_quit_popout"};
 
   // Called when the player enters a living cat's room.
   std::function<void(const CatInfo&)> onOpenRoom;
@@ -33,7 +34,7 @@ class LobbyOverlayRoot : public BaseOverlay, public ILobbyScreen {
   void OnClickQuit() override;
 
   // Door i of the lobby (storeys in order, doors in child order); null beyond the last door.
-  SceneObject* door(std::size_t i) const { return i < m_doorz.size() ? m_doorz[i] : nullptr; }
+  LobbyDoorSlot* door(std::size_t i) const { return i < m_doorz.size() ? m_doorz[i] : nullptr; }
   std::size_t doorCount() const { return m_doorz.size(); }
   void OnClickDoor(std::size_t i);
 
@@ -45,21 +46,8 @@ class LobbyOverlayRoot : public BaseOverlay, public ILobbyScreen {
   void OpenSystemMsg(LocalePreserveKey key) override;
   void OpenReward(const RewardInfo& reward) override;
 
- protected:
-  void Widgets(WidgetFields& w) override {
-    w("Root/pnl_currency/pnl_gold/Text", goldText);
-    w("Root/pnl_currency/pnl_gem/Text", gemText);
-    w("Root/pnl_currency/pnl_heart/Text", heartText);
-    w("Root/pnl_rooms/Scroll View/Viewport/Content", floorz);
-    w("Root/pnl_quit_popout", panelQuit);
-    BaseOverlay::Widgets(w);
-  }
-
  private:
-  void ApplyCatInfo(SceneObject& door, const CatInfo* cat);
-
-  std::vector<SceneObject*> m_doorz;
-  std::vector<const CatInfo*> m_doorCatz;
+  std::vector<LobbyDoorSlot*> m_doorz;
 };
 
 }  // namespace lm

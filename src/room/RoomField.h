@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "room/LoadableComponent.h"
 #include "room/RoomFieldRoot.h"
+#include "ui/LoadableComponent.h"
 
 namespace lm {
 

@@ -32,7 +32,6 @@ SceneObject* FindSpot(SceneObject& furniture, const std::string& anchor) {
 
 void RoomFieldRoot::OnStart() {
   BaseRoot::OnStart();
-  if (!rootTf) return;
   SceneObject& root = *rootTf->sceneObject();
   m_equipAnchorz.clear();
   for (int t = static_cast<int>(ItemEquipType::Wallpaper); t <= static_cast<int>(ItemEquipType::Feedbowl); ++t)
@@ -74,7 +73,7 @@ void RoomFieldRoot::Refresh() {
 void RoomFieldRoot::PlaceCat(SceneObject& cat, const std::vector<SceneObject*>& spots) {
   RectTransform& tf = cat.rectTransform();
   if (spots.empty()) {
-    if (defaultTf) tf.SetPosition(defaultTf->position());
+    tf.SetPosition(defaultTf->position());
     return;
   }
   const std::size_t pick = static_cast<std::size_t>(m_catInfo->state.posRandomSeed) % spots.size();
@@ -82,7 +81,6 @@ void RoomFieldRoot::PlaceCat(SceneObject& cat, const std::vector<SceneObject*>& 
 }
 
 void RoomFieldRoot::PlaceBubble(SceneObject& cat, const std::string& bubble) {
-  if (!bubbleTf) return;
   SceneObject& bubbleObj = *bubbleTf->sceneObject();
   if (bubble.empty()) {
     bubbleObj.SetActive(false);

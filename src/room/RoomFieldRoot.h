@@ -6,6 +6,7 @@
 #include "engine/scene/RectTransform.h"
 #include "room/FieldAnchor.h"
 #include "ui/BaseRoot.h"
+#include "ui/Widget.h"
 
 namespace lm {
 
@@ -17,9 +18,9 @@ class CatInfo;
 // furniture offers for that state.
 class RoomFieldRoot : public BaseRoot {
  public:
-  RectTransform* rootTf = nullptr;
-  RectTransform* bubbleTf = nullptr;
-  RectTransform* defaultTf = nullptr;
+  Widget<RectTransform> rootTf{this, "Root"};
+  Widget<RectTransform> bubbleTf{this, "Root/EventBubble"};
+  Widget<RectTransform> defaultTf{this, "Root/Default"};
 
   void OnStart() override;
   // Redraws the room for its cat; nothing without a cat. Throws "Prefab [name] is not exist"
@@ -27,14 +28,6 @@ class RoomFieldRoot : public BaseRoot {
   void Refresh();
   void SetCatInfo(const CatInfo* catInfo);
   const CatInfo* catInfo() const { return m_catInfo; }
-
- protected:
-  void Widgets(WidgetFields& w) override {
-    w("Root", rootTf);
-    w("Root/EventBubble", bubbleTf);
-    w("Root/Default", defaultTf);
-    BaseRoot::Widgets(w);
-  }
 
  private:
   void PlaceCat(SceneObject& cat, const std::vector<SceneObject*>& spots);

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "room/LoadableComponent.h"
 #include "room/RoomOverlayRoot.h"
+#include "ui/LoadableComponent.h"
 
 namespace lm {
 

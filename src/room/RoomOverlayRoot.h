@@ -6,6 +6,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Text.h"
 #include "ui/BaseRoot.h"
+#include "ui/Widget.h"
 
 namespace lm {
 
@@ -16,15 +17,13 @@ class CatInfo;
 // with the full overlay.
 class RoomOverlayRoot : public BaseOverlay {
  public:
-  RoomOverlayRoot() : panelQuit(std::make_unique<PanelQuit>()) {}
-
-  Text* roomNoText = nullptr;
-  Text* catNameText = nullptr;
-  Text* gemText = nullptr;
-  Text* goldText = nullptr;
-  Text* heartText = nullptr;
-  Button* lobbyButton = nullptr;
-  std::unique_ptr<PanelQuit> panelQuit;
+  Widget<Text> roomNoText{this, "Root/TopPnl/tpnl_roominfo/pnl_room_number/txt_roomnumber"};
+  Widget<Text> catNameText{this, "Root/TopPnl/tpnl_roominfo/pnl_catname/txt_catname"};
+  Widget<Text> gemText{this, "Root/TopPnl/pnl_currency/pnl_gem/Text"};
+  Widget<Text> goldText{this, "Root/TopPnl/pnl_currency/pnl_gold/Text"};
+  Widget<Text> heartText{this, "Root/TopPnl/pnl_currency/pnl_heart/Text"};
+  Widget<Button> lobbyButton{this, "Root/SubBotPnl/tbtn_toLobby"};
+  Widget<PanelQuit> panelQuit{this, "Root/CenPnl/pnl_quit_popout"};
 
   // Called when the player takes the shortcut to the lobby.
   std::function<void()> onClickLobby;
@@ -37,17 +36,6 @@ class RoomOverlayRoot : public BaseOverlay {
   void RefreshAll(const CatInfo* cat, int roomIndex);
   void RefreshTopPanelCurrency();
 
- protected:
-  void Widgets(WidgetFields& w) override {
-    w("Root/TopPnl/tpnl_roominfo/pnl_room_number/txt_roomnumber", roomNoText);
-    w("Root/TopPnl/tpnl_roominfo/pnl_catname/txt_catname", catNameText);
-    w("Root/TopPnl/pnl_currency/pnl_gem/Text", gemText);
-    w("Root/TopPnl/pnl_currency/pnl_gold/Text", goldText);
-    w("Root/TopPnl/pnl_currency/pnl_heart/Text", heartText);
-    w("Root/SubBotPnl/tbtn_toLobby", lobbyButton);
-    w("Root/CenPnl/pnl_quit_popout", panelQuit);
-    BaseOverlay::Widgets(w);
-  }
 };
 
 }  // namespace lm

@@ -58,7 +58,6 @@ void BaseOverlay::RefreshComponent() {
 }
 
 void PanelQuit::OnStart() {
-  if (!btnQuit) return;
   btnQuit->onValueChanged().AddListener([](bool on) {
     if (!on) return;
     if (const auto& quit = UiServices::Get().quit) quit();

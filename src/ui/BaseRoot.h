@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Toggle.h"
-#include "ui/PanelBase.h"
+#include "ui/Widget.h"
 
 namespace lm {
 
@@ -42,14 +42,8 @@ class BaseOverlay : public BaseRoot {
 // The quit confirmation: switching "confirm_quit" on ends the program.
 class PanelQuit : public PanelBase {
  public:
-  Toggle* btnQuit = nullptr;
+  Widget<Toggle> btnQuit{this, "confirm_quit"};
   void OnStart() override;
-
- protected:
-  void Widgets(WidgetFields& w) override {
-    w("confirm_quit", btnQuit);
-    PanelBase::Widgets(w);
-  }
 };
 
 }  // namespace lm

@@ -1,92 +1,43 @@
 #pragma once
 
-// Panels: plain objects bound to a scene object of a layout, whose widget fields are found by
-// relative path. A panel declares its widget fields in Widgets(): its own fields first, in
-// declaration order, then the base class's (call Base::Widgets(w) last). That one list drives
-// binding, the child list and the layout check.
+// Panels: plain objects bound to a scene object of a layout, whose widget fields (Widget.h) are
+// found by relative path. Each field registers itself with its panel where it is declared; the
+// field order is the panel's own fields in declaration order, then its base class's, and so on.
+// That one order drives binding, the child list and the layout check.
 //
 // Lifecycle of a tree:
-//   construct root (constructors create every single sub-panel)
-//   → ResetRoot(root, rootName)   bind every widget field by path
-//   → InitRoot(root)              build the child lists, OnStart on every panel (pre-order)
+//   construct root (every single sub-panel is created with its Widget field)
+//   → ResetRoot(root, rootName)   bind every widget field by path, then the hand-assigned fields
+//   → InitRoot(root)              refuses a tree with binding problems (strict binding) or logs
+//                                 them; builds the child lists, OnStart on every panel (pre-order)
 //   → Open()/Close() as the screen needs; UpdateRoot(root) once per frame (pre-order, hidden
 //     panels included)
+// A started tree is never bound again: a later ResetRoot or ResetRecursive is refused (the child
+// lists point at the panels it would replace).
 // Slots grown by ResizeArrayPanel are bound, started and opened when cloned; they are not in
 // their owner's child list, so they get no OnUpdate from the tree walk.
+//
+// Strict binding (on in debug builds, and in tests through their fixture; off in release, where
+// problems are logged and the screen runs with empty widgets that throw when used) makes every
+// binding problem fail InitRoot, listing them all.
 
 #include <concepts>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
 namespace lm {
 
-class PanelBase;
-
-// The visitor that Widgets() declares its fields to. One instance walks one panel.
-class WidgetFields {
- public:
-  enum class Mode { Bind, Children };
-
-  WidgetFields(Mode mode, PanelBase& panel, std::vector<std::string>* problems)
-      : m_mode(mode), m_panel(panel), m_problems(problems) {}
-
-  // A single sub-panel (created by the owner's constructor).
-  template <class P>
-    requires std::derived_from<P, PanelBase>
-  void operator()(std::string_view path, std::unique_ptr<P>& field);
-  // An array of sub-panels: one per child of the object at `path`.
-  template <class P>
-    requires std::derived_from<P, PanelBase>
-  void operator()(std::string_view path, std::vector<std::unique_ptr<P>>& field);
-  // A component of the object at `path`.
-  template <class C>
-    requires std::derived_from<C, Component>
-  void operator()(std::string_view path, C*& field) {
-    if (m_mode != Mode::Bind) return;
-    SceneObject* obj = Resolve(path, typeid(C).name());
-    field = obj ? obj->GetComponent<C>() : nullptr;
-    if (obj && !field) Problem(path, std::string("has no ") + Demangle(typeid(C).name()));
-  }
-  // The components of kind C on the children of the object at `path` (children without one are
-  // skipped).
-  template <class C>
-    requires std::derived_from<C, Component>
-  void operator()(std::string_view path, std::vector<C*>& field) {
-    if (m_mode != Mode::Bind) return;
-    field.clear();
-    if (SceneObject* obj = Resolve(path, "array")) {
-      for (const auto& child : obj->children())
-        if (C* c = child->GetComponent<C>()) field.push_back(c);
-    }
-  }
-  void operator()(std::string_view path, SceneObject*& field);
-  void operator()(std::string_view path, std::vector<SceneObject*>& field);
-  // Any other type: a warning naming the type; the field is left as it is.
-  template <class T>
-  void operator()(std::string_view path, T&) {
-    if (m_mode == Mode::Bind) UnsupportedType(path, Demangle(typeid(T).name()));
-  }
-
-  static std::string Demangle(const char* name);
-
- private:
-  SceneObject* Resolve(std::string_view path, std::string_view what);
-  void Problem(std::string_view path, const std::string& message);
-  void UnsupportedType(std::string_view path, const std::string& typeName);
-  void AddChild(PanelBase& child);
-  void BindChild(PanelBase& child, SceneObject* obj);
-
-  Mode m_mode;
-  PanelBase& m_panel;
-  std::vector<std::string>* m_problems;
-};
+class AssignedField;
+class WidgetField;
 
 class PanelBase {
  public:
@@ -98,6 +49,7 @@ class PanelBase {
   SceneObject* sceneObject() const { return m_sceneObject; }
   void setSceneObject(SceneObject* obj) { m_sceneObject = obj; }
   const std::vector<PanelBase*>& children() const { return m_children; }
+  bool started() const { return m_started; }
 
   virtual void OnStart() {}
   virtual void OnOpened() {}
@@ -109,12 +61,14 @@ class PanelBase {
   void Close();
 
   struct Util {
-    // Builds the child lists of the tree, then OnStart on every panel in pre-order.
+    // Starts a bound tree: with strict binding, throws std::runtime_error listing every binding
+    // problem of the last ResetRoot; builds the child lists, then OnStart on every panel in
+    // pre-order.
     static void InitRoot(PanelBase& root);
     static void UpdateRoot(PanelBase& root);
     // Binds the tree to the active root object named `rootPath` (none when not found). Returns
-    // the problems met (unresolved paths, missing components, unsupported field types), which are
-    // also written to the developer log.
+    // the problems met (unresolved paths, missing components, unassigned fields), which are also
+    // written to the developer log and kept for InitRoot. Refused for a started tree.
     static std::vector<std::string> ResetRoot(PanelBase& root, std::string_view rootPath);
     static std::vector<std::string> ResetRecursive(PanelBase& panel);
     static void SetChildren(PanelBase& panel);
@@ -125,18 +79,41 @@ class PanelBase {
     template <class T>
       requires std::derived_from<T, PanelBase>
     static void ResizeArrayPanel(std::vector<std::unique_ptr<T>>& panelz, int size);
+    // Opens one slot per entry of `data` (ResizeArrayPanel), then `fill(slot, entry)` for each.
+    template <class T, class Range, class Fill>
+      requires std::derived_from<T, PanelBase>
+    static void FillArrayPanel(std::vector<std::unique_ptr<T>>& panelz, const Range& data, Fill&& fill);
+
+    // Whether binding problems fail InitRoot (and slot cloning). Default: on unless NDEBUG.
+    static void SetStrictBinding(bool on);
+    static bool StrictBinding();
   };
 
- protected:
-  // Declares the widget fields with their paths: own fields first, then Base::Widgets(w).
-  virtual void Widgets(WidgetFields&) {}
-
  private:
-  friend class WidgetFields;
+  friend class WidgetField;
+  friend class AssignedField;
+  friend class BindContext;
+
+  struct Registration {
+    WidgetField* field;
+    const std::type_info* declaredBy;
+  };
+
+  void Register(WidgetField& field, const std::type_info& declaredBy) { m_widgets.push_back({&field, &declaredBy}); }
+  void Register(AssignedField& field) { m_assigned.push_back(&field); }
+  // The widget fields in field order.
+  std::vector<WidgetField*> FieldOrder() const;
+  AssignedField* FindAssigned(std::string_view name) const;
+  static void BindTree(PanelBase& panel, std::vector<std::string>& problems);
+  static void AssignMarked(PanelBase& root, std::vector<std::string>& problems);
   static void PrepareSlot(PanelBase& slot, SceneObject& clone);
 
   SceneObject* m_sceneObject = nullptr;
   std::vector<PanelBase*> m_children;
+  std::vector<Registration> m_widgets;
+  std::vector<AssignedField*> m_assigned;
+  std::vector<std::string> m_bindProblems;  // of the last ResetRoot, checked by InitRoot
+  bool m_started = false;
 };
 
 // The root of a panel tree.
@@ -148,42 +125,6 @@ class RootPanelBase : public PanelBase {
 };
 
 // --- template definitions ------------------------------------------------------------------
-
-template <class P>
-  requires std::derived_from<P, PanelBase>
-void WidgetFields::operator()(std::string_view path, std::unique_ptr<P>& field) {
-  if (m_mode == Mode::Children) {
-    if (!field) throw std::logic_error("panel field \"" + std::string(path) + "\" is none: its tree cannot start");
-    AddChild(*field);
-    return;
-  }
-  SceneObject* obj = Resolve(path, "panel");
-  if (!obj) {
-    field.reset();
-    return;
-  }
-  if (!field) field = std::make_unique<P>();
-  BindChild(*field, obj);
-}
-
-template <class P>
-  requires std::derived_from<P, PanelBase>
-void WidgetFields::operator()(std::string_view path, std::vector<std::unique_ptr<P>>& field) {
-  if (m_mode == Mode::Children) {
-    for (auto& p : field)
-      if (p) AddChild(*p);
-    return;
-  }
-  std::vector<std::unique_ptr<P>> fresh;
-  if (SceneObject* obj = Resolve(path, "panel array")) {
-    for (const auto& child : obj->children()) {
-      auto p = std::make_unique<P>();
-      BindChild(*p, child.get());
-      fresh.push_back(std::move(p));
-    }
-  }
-  field = std::move(fresh);
-}
 
 template <class T>
   requires std::derived_from<T, PanelBase>
@@ -205,6 +146,17 @@ void PanelBase::Util::ResizeArrayPanel(std::vector<std::unique_ptr<T>>& panelz, 
     }
   }
   for (std::size_t i = 0; i < want; ++i) panelz[i]->Open();
+}
+
+template <class T, class Range, class Fill>
+  requires std::derived_from<T, PanelBase>
+void PanelBase::Util::FillArrayPanel(std::vector<std::unique_ptr<T>>& panelz, const Range& data, Fill&& fill) {
+  const auto count = std::size(data);
+  if (count > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+    throw std::length_error("FillArrayPanel: too many entries");
+  ResizeArrayPanel(panelz, static_cast<int>(count));
+  std::size_t i = 0;
+  for (const auto& entry : data) fill(*panelz[i++], entry);
 }
 
 }  // namespace lm

@@ -2,6 +2,7 @@
 
 #include "engine/scene/CallRegistry.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/AssignedRef.h"
 #include "ui/BackButton.h"
 #include "ui/SfxComponent.h"
 #include "ui/SmallComponents.h"
@@ -19,6 +20,7 @@ void RegisterUiComponents(ComponentRegistry& kinds, CallRegistry& calls) {
   kinds.Register<NonDrawingGraphic>();
   kinds.Register<LocaleText>().Field("key", &LocaleText::key);
   kinds.Register<LocaleImage>().Field("key", &LocaleImage::key);
+  kinds.Register<AssignedRef>().Field("field", &AssignedRef::field);
   calls.RegisterComponentCall<BackButton>("BackButton.Pop", CallArgType::None, {},
                                           [](BackButton& b, const CallArg&) { b.Pop(); });
   calls.RegisterComponentCall<CloseParentPanel>("CloseParentPanel.CloseParent", CallArgType::None, {},

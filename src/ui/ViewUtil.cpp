@@ -1,6 +1,8 @@
 #include "ui/ViewUtil.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "data/CatData.h"
@@ -18,14 +20,23 @@ std::string LowerName(std::string_view name) {
   return s;
 }
 
+// A whole percentage for the screen: NaN shows 0, values beyond int (infinities included) show
+// the nearest int, so no value reaches an undefined float-to-int conversion.
+int PercentOf(double whole) {
+  if (std::isnan(whole)) return 0;
+  constexpr double lo = std::numeric_limits<int>::min();
+  constexpr double hi = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(whole, lo, hi));
+}
+
 }  // namespace
 
 std::string ViewUtil::GetRateText(float rate) {
-  return CompositeFormat::Format("{0}%", {static_cast<int>(std::floor(rate * 100.0f))});
+  return CompositeFormat::Format("{0}%", {PercentOf(std::floor(rate * 100.0f))});
 }
 
 std::string ViewUtil::GetPercentText(float rate) {
-  return CompositeFormat::Format("{0}%", {static_cast<int>(std::ceil(rate))});
+  return CompositeFormat::Format("{0}%", {PercentOf(std::ceil(rate))});
 }
 
 std::string ViewUtil::GetDefaultEquip(ItemEquipType equipType) {
@@ -61,7 +72,7 @@ std::string ViewUtil::GetSpriteName(const CatData& catData, CatSpriteTag spriteT
   return catData.refName + "_" + LowerName(NameOf(spriteTag));
 }
 
-std::string ViewUtil::GetCurrencyText(int currency) {
+std::string ViewUtil::GetCurrencyText(std::int64_t currency) {
   if (currency <= 0) return "0";
   std::string out;
   for (int k = 1;; ++k) {

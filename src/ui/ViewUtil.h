@@ -4,6 +4,7 @@
 // built-in key of an item's type, and the colours of affordable and unaffordable amounts.
 // Reached as Global::ViewUtil.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,10 @@ class ViewUtil {
   static constexpr Color USABLE_COLOR{35, 36, 44, 255};     // #23242C
 
   static Color GetUsableColor(bool isUsable) { return isUsable ? USABLE_COLOR : UNUSABLE_COLOR; }
-  // A fraction 0..1 as a whole percentage rounded down: 0.256 → "25%".
+  // A fraction 0..1 as a whole percentage rounded down: 0.256 → "25%". NaN shows "0%"; values
+  // beyond the int range (infinities included) show the nearest int.
   static std::string GetRateText(float rate);
-  // A value already in percent, rounded up: 42.1 → "43%".
+  // A value already in percent, rounded up: 42.1 → "43%". NaN and infinities as above.
   static std::string GetPercentText(float rate);
   // "def_" + the slot name in lower case: Rug → "def_rug".
   static std::string GetDefaultEquip(ItemEquipType equipType);
@@ -36,7 +38,7 @@ class ViewUtil {
   // "<refName>_<tag in lower case>": "cat7_face".
   static std::string GetSpriteName(const CatData& catData, CatSpriteTag spriteTag);
   // Thousands separators: 1234567 → "1,234,567"; 0 and below → "0".
-  static std::string GetCurrencyText(int currency);
+  static std::string GetCurrencyText(std::int64_t currency);
 
   // Locale lookups (the current language; names filled in by the script form).
   static std::string GetLocaleText(std::string_view key);

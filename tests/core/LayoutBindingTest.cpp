@@ -60,11 +60,11 @@ TEST_F(LayoutBindingTest, TheLobbyAndRoomRootTreesBindWithoutAProblem) {
   const auto& lobby = *world.FindRoot("LobbyOverlay")->GetComponent<LobbyOverlay>()->root;
   EXPECT_EQ(lobby.floorz.size(), 5u);  // the roof, three storeys, the ground
   ASSERT_TRUE(lobby.panelQuit);
-  EXPECT_NE(lobby.panelQuit->btnQuit, nullptr);
+  EXPECT_NE(lobby.panelQuit->btnQuit.get(), nullptr);
   const auto& room = *world.FindRoot("RoomOverlay")->GetComponent<RoomOverlay>()->root;
   ASSERT_TRUE(room.panelQuit);
   EXPECT_EQ(room.panelQuit->sceneObject()->Path(), "RoomOverlay/Root/CenPnl/pnl_quit_popout");
-  EXPECT_NE(world.FindRoot("RoomField")->GetComponent<RoomField>()->root->defaultTf, nullptr);
+  EXPECT_NE(world.FindRoot("RoomField")->GetComponent<RoomField>()->root->defaultTf.get(), nullptr);
 }
 
 TEST_F(LayoutBindingTest, TheStartSceneHoldsTheBootObjectTheLoadingScreenAndTheLog) {

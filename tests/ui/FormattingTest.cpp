@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/CatData.h"
 #include "ui/CompositeFormat.h"
 #include "ui/ViewUtil.h"
@@ -47,6 +49,32 @@ TEST(FormattingTest, CurrencyRatesAndTimes) {
   EXPECT_EQ(ViewUtil::GetTimeText(5, 7), "05:07");
   EXPECT_EQ(ViewUtil::GetTimeText(1, 2, 3), "01:02:03");
   EXPECT_EQ(ViewUtil::GetTimeText(0, 125), "00:125");
+}
+
+// Values that reach the percent texts from broken arithmetic must not be undefined float-to-int
+// conversions: NaN shows 0, values beyond int show the nearest int.
+TEST(FormattingTest, PercentTextsOfNanInfinityAndHugeValues) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    float rate;
+    const char* rateText;
+    const char* percentText;
+  } cases[] = {
+      {nan, "0%", "0%"},
+      {-nan, "0%", "0%"},
+      {inf, "2147483647%", "2147483647%"},
+      {-inf, "-2147483648%", "-2147483648%"},
+      {3e9f, "2147483647%", "2147483647%"},
+      {-3e9f, "-2147483648%", "-2147483648%"},
+      {0.5f, "50%", "1%"},
+      {-0.25f, "-25%", "0%"},
+      {0.29f, "29%", "1%"},  // the product is taken in float, as the game shows it
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ViewUtil::GetRateText(c.rate), c.rateText) << c.rate;
+    EXPECT_EQ(ViewUtil::GetPercentText(c.rate), c.percentText) << c.rate;
+  }
 }
 
 TEST(FormattingTest, NamesAndItemTypeKeys) {

@@ -1,4 +1,5 @@
-// Panel binding by path, field order, child lists, the tree walks and slot arrays.
+// Panel binding by path, field order, child lists, the tree walks, slot arrays, strict binding,
+// optional and hand-assigned fields.
 
 #include <gtest/gtest.h>
 
@@ -8,16 +9,18 @@
 #include "engine/scene/Text.h"
 #include "engine/scene/World.h"
 #include "support/LogProbe.h"
+#include "ui/AssignedField.h"
+#include "ui/AssignedRef.h"
 #include "ui/ChildLink.h"
 #include "ui/ExtensionOfSceneObject.h"
-#include "ui/PanelBase.h"
+#include "ui/Widget.h"
 
 namespace lm {
 namespace {
 
 std::vector<std::string>* g_trace = nullptr;
 
-class Traced : public PanelBase {
+class Traced : public RootPanelBase {
  public:
   std::string label;
   void OnStart() override { g_trace->push_back("start " + label); }
@@ -33,58 +36,34 @@ class Leaf : public Traced {
 class PanelA : public Traced {
  public:
   PanelA() { label = "A"; }
-  std::unique_ptr<Leaf> a1 = std::make_unique<Leaf>();
-
- protected:
-  void Widgets(WidgetFields& w) override {
-    w("a1", a1);
-    Traced::Widgets(w);
-  }
+  Widget<Leaf> a1{this, "a1"};
 };
 
 class BasePanel : public Traced {
  public:
-  std::unique_ptr<Leaf> baseChild = std::make_unique<Leaf>();
-  Text* baseText = nullptr;
-
- protected:
-  void Widgets(WidgetFields& w) override {
-    w("b/base", baseChild);
-    w("b/base", baseText);
-    Traced::Widgets(w);
-  }
+  Widget<Leaf> baseChild{this, "b/base"};
+  Widget<Text> baseText{this, "b/base"};
 };
 
 class RootPanel : public BasePanel {
  public:
   RootPanel() { label = "root"; }
-  std::unique_ptr<PanelA> a = std::make_unique<PanelA>();
-  std::unique_ptr<Leaf> b = std::make_unique<Leaf>();
-  Text* self = nullptr;
-  std::vector<std::unique_ptr<Leaf>> slots;
-  std::vector<Text*> texts;
-  std::vector<SceneObject*> objects;
-  SceneObject* missing = nullptr;
-  double unsupported = 1.5;
-
- protected:
-  void Widgets(WidgetFields& w) override {
-    w("a", a);
-    w("b", b);
-    w("", self);
-    w("list", slots);
-    w("list", texts);
-    w("list", objects);
-    w("nope/none", missing);
-    w("a", unsupported);
-    BasePanel::Widgets(w);
-  }
+  Widget<PanelA> a{this, "a"};
+  Widget<Leaf> b{this, "b"};
+  Widget<Text> self{this};
+  WidgetArray<Leaf> slots{this, "list"};
+  WidgetArray<Text> texts{this, "list"};
+  WidgetArray<SceneObject> objects{this, "list"};
+  Widget<SceneObject> maybe{this, "nope/none", WidgetNeed::Optional};
+  Widget<Image> maybeImage{this, "a", WidgetNeed::Optional};
 };
 
 class PanelTreeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_trace = &trace;
+    m_oldStrict = PanelBase::Util::StrictBinding();
+    PanelBase::Util::SetStrictBinding(true);
     SceneObject& root = world.CreateRoot("Root");
     root.AddComponent<Text>();
     root.CreateChild("a").CreateChild("a1");
@@ -100,87 +79,150 @@ class PanelTreeTest : public ::testing::Test {
   }
   void TearDown() override {
     ExtensionOfSceneObject::SetWorld(nullptr);
+    PanelBase::Util::SetStrictBinding(m_oldStrict);
     g_trace = nullptr;
   }
+  SceneObject& Root() { return *world.FindRoot("Root"); }
 
   World world;
   std::vector<std::string> trace;
   test::LogProbe log;
+  bool m_oldStrict = true;
 };
 
-TEST_F(PanelTreeTest, BindsByPathInFieldOrderAndReportsProblems) {
+TEST_F(PanelTreeTest, BindsByPathAndAbsentOptionalWidgetsAreNoProblem) {
   RootPanel root;
-  const auto problems = PanelBase::Util::ResetRoot(root, "Root");
-  ASSERT_EQ(root.sceneObject(), world.FindRoot("Root"));
-  EXPECT_EQ(root.a->sceneObject()->name(), "a");
+  const auto problems = root.ResetAll("Root");
+  EXPECT_EQ(problems, std::vector<std::string>{});
+  ASSERT_EQ(root.sceneObject(), &Root());
   EXPECT_EQ(root.a->a1->sceneObject()->Path(), "Root/a/a1");
-  EXPECT_EQ(root.self, root.sceneObject()->GetComponent<Text>());
+  EXPECT_EQ(root.self.get(), Root().GetComponent<Text>());
   ASSERT_EQ(root.slots.size(), 4u);  // inactive children count
-  EXPECT_EQ(root.slots[3]->sceneObject()->name(), "slot (3)");
+  EXPECT_EQ(root.slots[3].sceneObject()->name(), "slot (3)");
   EXPECT_EQ(root.texts.size(), 3u);  // the child without a text is skipped
   EXPECT_EQ(root.objects.size(), 4u);
-  EXPECT_EQ(root.baseText, root.baseChild->sceneObject()->GetComponent<Text>());
-  EXPECT_EQ(root.missing, nullptr);
-  EXPECT_EQ(root.unsupported, 1.5);
-  ASSERT_EQ(problems.size(), 2u);
-  EXPECT_NE(problems[0].find("\"nope/none\": not found"), std::string::npos) << problems[0];
-  EXPECT_NE(problems[1].find("unsupported field type double"), std::string::npos) << problems[1];
-  EXPECT_TRUE(log.Contains("unsupported field type double"));
+  EXPECT_EQ(root.baseText.get(), root.baseChild->sceneObject()->GetComponent<Text>());
+  EXPECT_FALSE(root.maybe);
+  EXPECT_FALSE(root.maybeImage);  // found, but without an image: optional too
+  EXPECT_EQ(log.lines, std::vector<std::string>{});
+  root.InitAll();
 }
 
-TEST_F(PanelTreeTest, StartAndUpdateWalkThePreOrderOfTheFieldOrder) {
+TEST_F(PanelTreeTest, StartAndUpdateWalkOwnFieldsFirstThenTheBaseClasses) {
   RootPanel root;
-  PanelBase::Util::ResetRoot(root, "Root");
+  root.ResetAll("Root");
   root.a->label = "A";
   root.a->a1->label = "A1";
   root.b->label = "B";
-  for (std::size_t i = 0; i < root.slots.size(); ++i) root.slots[i]->label = "S" + std::to_string(i);
+  for (std::size_t i = 0; i < root.slots.size(); ++i) root.slots[i].label = "S" + std::to_string(i);
   root.baseChild->label = "base";
-  root.sceneObject()->SetActive(false);  // hidden panels are updated too
-  PanelBase::Util::InitRoot(root);
+  Root().SetActive(false);  // hidden panels are updated too
+  root.InitAll();
   const std::vector<std::string> starts = {"start root", "start A", "start A1", "start B", "start S0",
                                            "start S1", "start S2", "start S3", "start base"};
   EXPECT_EQ(trace, starts);
   trace.clear();
-  PanelBase::Util::UpdateRoot(root);
+  root.UpdateAll();
   ASSERT_EQ(trace.size(), starts.size());
   EXPECT_EQ(trace[2], "update A1");
   EXPECT_EQ(root.children().size(), 7u);
 }
 
-TEST_F(PanelTreeTest, MissingSubPanelCannotStart) {
-  world.FindRoot("Root")->child(0)->SetName("renamed");
+class WrongKindRoot : public RootPanel {
+ public:
+  Widget<Image> image{this, "b/base"};  // holds a text, not an image
+};
+
+TEST_F(PanelTreeTest, StrictBindingFailsTheStartWithEveryProblemListed) {
+  Root().child(0)->SetName("renamed");  // sub-panel "a" is gone
+  WrongKindRoot root;
+  const auto problems = root.ResetAll("Root");
+  ASSERT_EQ(problems.size(), 2u);  // own fields first
+  EXPECT_NE(problems[0].find("\"b/base\": has no lm::Image"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[1].find("\"a\": not found"), std::string::npos) << problems[1];
+  EXPECT_FALSE(root.a);
+  try {
+    root.InitAll();
+    FAIL() << "InitAll started a tree with binding problems";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("2 binding problem(s)"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(problems[1]), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(root.a->Open(), std::logic_error);  // an empty widget throws when used
+}
+
+TEST_F(PanelTreeTest, WithoutStrictBindingProblemsAreLoggedAndTheTreeStarts) {
+  PanelBase::Util::SetStrictBinding(false);
+  Root().child(0)->SetName("renamed");
   RootPanel root;
-  PanelBase::Util::ResetRoot(root, "Root");
-  EXPECT_EQ(root.a, nullptr);
-  EXPECT_THROW(PanelBase::Util::InitRoot(root), std::logic_error);
+  root.ResetAll("Root");
+  root.InitAll();
+  EXPECT_TRUE(log.Contains("\"a\": not found"));
+  EXPECT_TRUE(log.Contains("1 binding problem(s)"));
+  EXPECT_EQ(trace.front(), "start root");
+}
+
+TEST_F(PanelTreeTest, BindingAgainAfterTheStartIsRefusedAndTheChildListStaysValid) {
+  RootPanel root;
+  root.ResetAll("Root");
+  root.InitAll();
+  Leaf* slot0 = root.slots.items()[0].get();
+  EXPECT_THROW(root.ResetAll("Root"), std::logic_error);
+  EXPECT_THROW(PanelBase::Util::ResetRecursive(*root.a), std::logic_error);
+  EXPECT_THROW(root.InitAll(), std::logic_error);
+  EXPECT_EQ(root.slots.items()[0].get(), slot0);
+  EXPECT_EQ(root.children()[2], slot0);  // after a, b
+  trace.clear();
+  root.UpdateAll();
+  EXPECT_EQ(trace.size(), 9u);
+
+  PanelBase::Util::SetStrictBinding(false);
+  EXPECT_EQ(root.ResetAll("Root").size(), 1u);
+  EXPECT_EQ(root.slots.items()[0].get(), slot0);
+  EXPECT_TRUE(log.Contains("bound again after its start: refused"));
 }
 
 TEST_F(PanelTreeTest, ResizeArrayPanelReusesClosesAndClones) {
   RootPanel root;
-  PanelBase::Util::ResetRoot(root, "Root");
-  PanelBase::Util::InitRoot(root);
-  SceneObject& list = *world.FindRoot("Root")->Find("list");
+  root.ResetAll("Root");
+  root.InitAll();
+  SceneObject& list = *Root().Find("list");
   list.child(0)->rectTransform().SetLocalScale({2, 2, 1});
 
   trace.clear();
-  PanelBase::Util::ResizeArrayPanel(root.slots, 3);
+  root.slots.Resize(3);
   EXPECT_EQ(root.slots.size(), 4u);
-  EXPECT_FALSE(root.slots[3]->sceneObject()->activeSelf());
+  EXPECT_FALSE(root.slots[3].sceneObject()->activeSelf());
   EXPECT_EQ(trace, (std::vector<std::string>{"open leaf", "open leaf", "open leaf"}));
 
   trace.clear();
-  PanelBase::Util::ResizeArrayPanel(root.slots, 6);
+  root.slots.Resize(6);
   ASSERT_EQ(root.slots.size(), 6u);
   EXPECT_EQ(list.childCount(), 6u);
-  EXPECT_EQ(list.child(5), root.slots[5]->sceneObject());
+  EXPECT_EQ(list.child(5), root.slots[5].sceneObject());
   EXPECT_EQ(list.child(4)->rectTransform().localScale().x, 2.0f);
   EXPECT_EQ(std::count(trace.begin(), trace.end(), "start leaf"), 2);
   EXPECT_EQ(std::count(trace.begin(), trace.end(), "open leaf"), 6);
   for (const auto& s : root.slots) EXPECT_TRUE(s->sceneObject()->activeSelf());
 
-  PanelBase::Util::ResizeArrayPanel(root.slots, 0);
+  root.slots.Resize(0);
   for (const auto& s : root.slots) EXPECT_FALSE(s->sceneObject()->activeSelf());
+}
+
+TEST_F(PanelTreeTest, FillOpensOneSlotPerEntryAndFillsEachInOrder) {
+  RootPanel root;
+  root.ResetAll("Root");
+  root.InitAll();
+  const std::vector<std::string> names = {"x", "y", "z", "w", "v"};
+  root.slots.Fill(names, [](Leaf& slot, const std::string& name) { slot.label = name; });
+  ASSERT_EQ(root.slots.size(), 5u);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(root.slots[i].label, names[i]);
+    EXPECT_TRUE(root.slots[i].sceneObject()->activeSelf());
+  }
+  root.slots.Fill(std::vector<std::string>{"only"}, [](Leaf& slot, const std::string& name) { slot.label = name; });
+  EXPECT_EQ(root.slots[0].label, "only");
+  EXPECT_FALSE(root.slots[1].sceneObject()->activeSelf());
 }
 
 TEST_F(PanelTreeTest, OpenWithoutObjectStillNotifies) {
@@ -188,6 +230,40 @@ TEST_F(PanelTreeTest, OpenWithoutObjectStillNotifies) {
   lone.Open();
   lone.Close();
   EXPECT_EQ(trace, (std::vector<std::string>{"open leaf"}));
+}
+
+// Hand-assigned fields: a marker in the layout names the field of the nearest panel above.
+class Sheet : public PanelBase {
+ public:
+  Assigned<SceneObject> maxLevelObj{this, "maxLevelObj"};
+  Assigned<Text> note{this, "note", WidgetNeed::Optional};
+};
+
+class SheetRoot : public RootPanelBase {
+ public:
+  Widget<Sheet> sheet{this, "b"};
+  Widget<SceneObject> marker{this, "b/base"};  // binding by path is unaffected
+};
+
+TEST_F(PanelTreeTest, AssignedFieldsAreTakenFromTheirMarkersNotByPath) {
+  SceneObject& mark = Root().Find("b/base")->CreateChild("deep_marker");
+  mark.AddComponent<AssignedRef>().field = "maxLevelObj";
+  SheetRoot root;
+  EXPECT_EQ(root.ResetAll("Root"), std::vector<std::string>{});
+  EXPECT_EQ(root.sheet->maxLevelObj.get(), &mark);
+  EXPECT_FALSE(root.sheet->note);
+  root.InitAll();
+}
+
+TEST_F(PanelTreeTest, AnUnassignedFieldAndAnUnclaimedMarkerAreProblems) {
+  Root().Find("a")->AddComponent<AssignedRef>().field = "maxLevelObj";  // not below the sheet
+  SheetRoot root;
+  const auto problems = root.ResetAll("Root");
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("Root/a: no panel above declares the field maxLevelObj"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[1].find("Root/b / maxLevelObj: no AssignedRef"), std::string::npos) << problems[1];
+  EXPECT_THROW(root.InitAll(), std::runtime_error);
+  EXPECT_THROW(root.sheet->maxLevelObj->SetActive(true), std::logic_error);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "room/LoadableComponent.h"
+#include "ui/LoadableComponent.h"
 
 #include "engine/scene/Canvas.h"
 #include "engine/scene/SceneObject.h"

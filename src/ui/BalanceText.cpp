@@ -1,0 +1,25 @@
+#include "ui/BalanceText.h"
+
+#include "core/Global.h"
+#include "engine/scene/Text.h"
+#include "state/AccountInfo.h"
+#include "ui/ViewExtension.h"
+#include "ui/ViewUtil.h"
+
+namespace lm {
+namespace {
+
+void ShowAmount(Text& text, std::int64_t amount) {
+  ViewExtension::SetLocaleText(text, ViewUtil::GetCurrencyText(amount));
+}
+
+}  // namespace
+
+void BalanceText::Show(Text& gemText, Text& goldText, Text& heartText) {
+  const MoneyInfo& money = Global::account().money;
+  ShowAmount(gemText, money.gemBalance());
+  ShowAmount(goldText, money.goldBalance());
+  ShowAmount(heartText, money.heart());
+}
+
+}  // namespace lm

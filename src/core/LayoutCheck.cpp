@@ -13,7 +13,7 @@
 #include "engine/scene/Font.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Sprite.h"
-#include "room/LoadableComponent.h"
+#include "ui/LoadableComponent.h"
 
 namespace lm {
 namespace fs = std::filesystem;

@@ -9,6 +9,8 @@
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Button.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -101,6 +103,23 @@ TEST(Engine, HeadlessRunsPlaySilently) {
   EXPECT_EQ(silent->played(), (std::vector<std::string>{"Audio/tick"}));
 }
 
+TEST(Engine, ScreenshotsTakeTheScreenCanvasReferenceSize) {
+  FixtureAssets assets;
+  Engine engine(Headless());
+  for (SceneObject* root : engine.LoadScene("Menu")) {
+    if (Canvas* c = root->GetComponent<Canvas>()) c->SetReferenceResolution({360, 640});
+  }
+  engine.RunFrame();
+  std::filesystem::path file = std::filesystem::temp_directory_path() / "lm_engine_shot_small.png";
+  ASSERT_TRUE(engine.SaveScreenshot(file));
+  SDL_Surface* png = IMG_Load(file.c_str());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->w, 360);
+  EXPECT_EQ(png->h, 640);
+  SDL_FreeSurface(png);
+  std::filesystem::remove(file);
+}
+
 TEST(Engine, ScreenshotsAre720By1280PngsWithoutADisplay) {
   FixtureAssets assets;
   Engine engine(Headless());
@@ -129,7 +148,14 @@ TEST(Engine, ScreenshotsAre720By1280PngsWithoutADisplay) {
   std::filesystem::remove(file);
 }
 
-TEST(Engine, AWindowUnderTheDummyVideoDriverDrawsSettledFramesForFree) {
+void PushWindowEvent(SDL_WindowEventID event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = static_cast<Uint8>(event);
+  SDL_PushEvent(&e);
+}
+
+TEST(Engine, AWindowPresentsOnlyFramesThatChangedAndNothingWhileHidden) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   FixtureAssets assets;
   EngineOptions o;
@@ -138,14 +164,55 @@ TEST(Engine, AWindowUnderTheDummyVideoDriverDrawsSettledFramesForFree) {
   ASSERT_FALSE(engine.headless());
   ASSERT_NE(engine.renderStats(), nullptr);
   EXPECT_EQ(Engine::Current(), &engine);
+  const RenderStats& stats = *engine.renderStats();
   engine.LoadScene("Menu");
   engine.RunFrames(3);
-  RenderStats settled = *engine.renderStats();
+  RenderStats settled = stats;
   EXPECT_GT(settled.drawCalls, 0u);
+  EXPECT_GE(settled.presents, 1u);
   engine.RunFrames(3);
-  EXPECT_EQ(engine.renderStats()->textRenders, settled.textRenders);
-  EXPECT_EQ(engine.renderStats()->textureCreations, settled.textureCreations);
+  EXPECT_EQ(stats.textRenders, settled.textRenders);
+  EXPECT_EQ(stats.textureCreations, settled.textureCreations);
+  EXPECT_EQ(stats.drawCalls, settled.drawCalls) << "a settled frame draws nothing";
+  EXPECT_EQ(stats.presents, settled.presents) << "and presents nothing";
   EXPECT_EQ(engine.screenSize(), (Vec2{540, 960}));
+
+  PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+  engine.RunFrames(2);
+  EXPECT_EQ(stats.presents, settled.presents + 1) << "an expose draws once";
+
+  engine.LoadScene("Menu");
+  engine.RunFrames(1);
+  EXPECT_EQ(stats.presents, settled.presents + 2) << "a scene load draws";
+
+  SceneObject* button = engine.world().FindPath("Menu/btn_open");
+  ASSERT_NE(button, nullptr);
+  button->rectTransform().SetAnchoredPosition({50, -50});
+  engine.RunFrames(2);
+  EXPECT_EQ(stats.presents, settled.presents + 3) << "a move draws once";
+
+  PushWindowEvent(SDL_WINDOWEVENT_HIDDEN);
+  engine.RunFrames(1);
+  const std::uint64_t hidden = stats.presents;
+  button->rectTransform().SetAnchoredPosition({60, -60});
+  engine.RunFrames(2);
+  EXPECT_EQ(stats.presents, hidden) << "a hidden window presents nothing";
+  PushWindowEvent(SDL_WINDOWEVENT_SHOWN);
+  engine.RunFrames(2);
+  EXPECT_EQ(stats.presents, hidden + 1) << "shown again, it draws what it missed";
+}
+
+TEST(Engine, HeadlessOffscreenFramesFollowTheWindowsRule) {
+  FixtureAssets assets;
+  Engine engine(Headless());
+  EXPECT_EQ(engine.renderStats(), nullptr);
+  engine.EnableOffscreenFrames();
+  engine.LoadSceneAsync("Menu");
+  engine.RunFrames(3);
+  ASSERT_NE(engine.renderStats(), nullptr);
+  EXPECT_EQ(engine.renderStats()->framesDrawn, 1u);
+  EXPECT_EQ(engine.renderStats()->frames, 3u);
+  EXPECT_EQ(engine.renderStats()->presents, 1u);
 }
 
 }  // namespace

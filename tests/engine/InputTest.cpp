@@ -58,6 +58,15 @@ class InputTest : public ::testing::Test {
   SceneObject* canvas = nullptr;
 };
 
+TEST_F(InputTest, ReferenceCoordinatesFollowTheScreenCanvasGrid) {
+  input.SetScreenSize({540, 960});
+  EXPECT_EQ(input.ReferenceToScreen({360, 640}), (Vec2{270, 480})) << "the default 720x1280 grid";
+  canvas->GetComponent<Canvas>()->SetReferenceResolution({1080, 1920});
+  EXPECT_EQ(input.reference(), (Vec2{1080, 1920}));
+  EXPECT_EQ(input.ReferenceToScreen({1080, 1920}), (Vec2{540, 960}));
+  EXPECT_EQ(input.ScreenToReference({270, 480}), (Vec2{540, 960}));
+}
+
 TEST_F(InputTest, TheTopmostTargetTakesTheTapAndCoveredOrHiddenOnesNothing) {
   int under = 0;
   int over = 0;

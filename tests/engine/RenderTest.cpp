@@ -14,11 +14,14 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/ScrollRect.h"
 #include "engine/scene/Text.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace lm {
@@ -42,6 +45,11 @@ class RenderTest : public ::testing::Test {
   void Draw() {
     pass.Run(world, target.size());
     renderer.Render(pass, world);
+  }
+  // One frame through the window's rule: true when it was drawn.
+  bool DrawIfChanged() {
+    pass.Run(world, target.size());
+    return renderer.RenderIfChanged(pass, world);
   }
   unsigned At(int x, int y) const { return target.PixelAt(x, y); }
   // Pixels in the rectangle whose green channel is bright (white text on red).
@@ -167,6 +175,58 @@ TEST_F(RenderTest, BestFitShrinksLongTextsToTheirRectangle) {
   int inside = Bright(0, 0, 200, 60);
   EXPECT_GT(inside, 30);
   EXPECT_EQ(Bright(200, 0, 720, 300) + Bright(0, 60, 200, 300), 0) << "nothing outside the box";
+}
+
+// Every property the renderer reads makes a frame differ; anything else leaves it settled.
+TEST_F(RenderTest, OnlyFramesThatDrawSomethingElseAreDrawn) {
+  Time::Reset();
+  Time::BeginFrame(0);
+  Image& box = Box(*canvas, "box", 0, 0, 100, 100).AddComponent<Image>();
+  box.SetSprite(res.FindSprite("red_box"));
+  Text& label = Box(*canvas, "label", 0, 200, 300, 60).AddComponent<Text>();
+  label.SetText("Tom");
+  label.SetColor({255, 255, 255, 255});
+  ASSERT_TRUE(DrawIfChanged()) << "the first frame";
+  EXPECT_FALSE(DrawIfChanged());
+  EXPECT_EQ(At(50, 50), kRed);
+
+  SceneObject* camera = nullptr;
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"moved", [&] { box.sceneObject()->rectTransform().SetAnchoredPosition({10, -10}); }},
+      {"resized", [&] { box.sceneObject()->rectTransform().SetSizeDelta({90, 100}); }},
+      {"recoloured", [&] { box.SetColor({200, 255, 255, 255}); }},
+      {"tinted", [&] { box.SetTint({255, 255, 255, 128}); }},
+      {"another sprite", [&] { box.SetSprite(res.FindSprite("frame")); }},
+      {"sliced", [&] { box.SetType(Image::Type::Sliced); }},
+      {"borders", [&] { box.SetBorder({10, 10, 10, 10}); }},
+      {"filled", [&] { box.SetType(Image::Type::Filled); }},
+      {"fill amount", [&] { box.SetFillAmount(0.5f); }},
+      {"fill origin", [&] { box.SetFillOrigin(1); }},
+      {"hidden", [&] { box.sceneObject()->SetActive(false); }},
+      {"shown", [&] { box.sceneObject()->SetActive(true); }},
+      {"disabled", [&] { box.SetEnabled(false); }},
+      {"new text", [&] { label.SetText("Tommy"); }},
+      {"text colour", [&] { label.SetColor({0, 255, 0, 255}); }},
+      {"text fade", [&] { label.SetFade(0.5f); }},
+      {"caret on", [&] { label.SetCaretVisible(true); }},
+      {"caret blinks off", [&] { Time::BeginFrame(0.6); }},
+      {"a camera's background", [&] {
+         camera = &world.CreateRoot("Camera");
+         camera->AddComponent<Camera>().SetBackgroundColor({0, 0, 255, 255});
+       }},
+      {"invalidated", [&] { renderer.Invalidate(); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    EXPECT_TRUE(DrawIfChanged()) << what;
+    EXPECT_FALSE(DrawIfChanged()) << "settled after: " << what;
+  }
+  Time::BeginFrame(0.7);
+  EXPECT_FALSE(DrawIfChanged()) << "the caret is still off";
+  pass.Run(world, {100, 100});
+  EXPECT_TRUE(renderer.RenderIfChanged(pass, world)) << "a screen of another size";
+  EXPECT_TRUE(DrawIfChanged()) << "and back";
+  EXPECT_EQ(At(500, 500), kBlue) << "the last drawn frame shows the camera's background";
 }
 
 }  // namespace

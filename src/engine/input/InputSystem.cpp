@@ -1,6 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include "engine/scene/Button.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/EventTrigger.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/InputField.h"
@@ -54,12 +55,16 @@ void FireTrigger(SceneObject* o, EventTrigger::Type type, const PointerData& dat
 InputSystem::InputSystem(World& world, const LayoutPass& layout, std::function<void()> refresh)
     : m_world(world), m_layout(layout), m_refresh(std::move(refresh)) {}
 
+Vec2 InputSystem::reference() const { return Canvas::ScreenReference(m_world); }
+
 Vec2 InputSystem::ReferenceToScreen(Vec2 ref) const {
-  return {ref.x * m_screen.x / 720.0f, ref.y * m_screen.y / 1280.0f};
+  const Vec2 grid = reference();
+  return {ref.x * m_screen.x / grid.x, ref.y * m_screen.y / grid.y};
 }
 
 Vec2 InputSystem::ScreenToReference(Vec2 p) const {
-  return {m_screen.x > 0 ? p.x * 720.0f / m_screen.x : 0, m_screen.y > 0 ? p.y * 1280.0f / m_screen.y : 0};
+  const Vec2 grid = reference();
+  return {m_screen.x > 0 ? p.x * grid.x / m_screen.x : 0, m_screen.y > 0 ? p.y * grid.y / m_screen.y : 0};
 }
 
 void InputSystem::BeginFrame() {
@@ -139,7 +144,8 @@ void InputSystem::PointerMove(Vec2 p) {
   SceneObject* drag = m_drag.get();
   if (!drag) return;
   if (!m_dragging) {
-    float threshold = std::max(5.0f, 10.0f * m_screen.y / 1280.0f);
+    // Ten reference pixels, never under five window pixels.
+    float threshold = std::max(5.0f, 10.0f * m_screen.y / reference().y);
     Vec2 d = p - m_pressPos;
     if (std::hypot(d.x, d.y) < threshold) return;
     m_dragging = true;

@@ -35,8 +35,8 @@ class InputField;
 // | Escape released, secondary   | the back input of this frame                                 |
 // | button released              |                                                              |
 //
-// Positions are window pixels; the *Reference* variants take the 720×1280 reference grid (origin
-// top left, y down), scaled to the window.
+// Positions are window pixels; the *Reference* variants take the reference grid of the world's
+// screen canvas (720×1280 without one; origin top left, y down), stretched to the window.
 class InputSystem {
  public:
   // `layout` is the pass whose results the raycast reads; `refresh` re-runs it when the tree
@@ -45,6 +45,8 @@ class InputSystem {
 
   void SetScreenSize(Vec2 size) { m_screen = size; }
   Vec2 screenSize() const { return m_screen; }
+  // The reference grid: the first screen canvas's reference area.
+  Vec2 reference() const;
   Vec2 ReferenceToScreen(Vec2 ref) const;
   Vec2 ScreenToReference(Vec2 p) const;
 

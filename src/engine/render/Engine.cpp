@@ -6,9 +6,11 @@
 #include "engine/input/SdlInput.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/DevLog.h"
+#include "engine/render/FrameLimiter.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/SoftwareTarget.h"
 #include "engine/render/WindowBackend.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/LayoutPass.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -31,6 +33,10 @@ struct Engine::Impl {
   std::unique_ptr<WindowBackend> window;
   std::unique_ptr<SdlInput> sdlInput;
   std::unique_ptr<FrameRenderer> renderer;
+  // Headless with offscreen frames: the picture the renderer draws into.
+  std::unique_ptr<SoftwareTarget> frameTarget;
+  bool offscreenFrames = false;
+  FrameLimiter limiter = FrameLimiter::Real(1.0 / 60);
   std::unique_ptr<SoftwareTarget> shotTarget;
   std::unique_ptr<FrameRenderer> shotRenderer;
   std::vector<std::shared_ptr<SceneLoad>> pendingScenes;
@@ -62,7 +68,7 @@ Engine::Engine(EngineOptions options) : m_options(std::move(options)), m_impl(st
   if (!im.audio) im.audio = std::make_unique<SilentAudio>();
   AudioOutput::Install(im.audio.get());
   if (im.window) m_screen = im.window->outputSize();
-  im.resources.SetRasterScale(m_screen.y / 1280.0f);
+  FollowScreenCanvas();
   im.input = std::make_unique<InputSystem>(im.world, im.layout,
                                            [this] { m_impl->layout.Run(m_impl->world, m_screen); });
   im.input->SetScreenSize(m_screen);
@@ -103,6 +109,7 @@ void Engine::RunPhase(const char* what, const std::function<void()>& phase) {
 
 void Engine::RunFrame() {
   Impl& im = *m_impl;
+  if (im.window) im.limiter.Wait();
   ++im.frames;
   double now = m_options.headless
                    ? static_cast<double>(im.frames - 1) / 60.0
@@ -121,7 +128,7 @@ void Engine::RunFrame() {
   if (m_updateHook) RunPhase("update", m_updateHook);
   im.layout.Run(im.world, m_screen);
   im.input->MarkLayoutStale();
-  if (im.renderer) Render();
+  if (im.renderer || im.offscreenFrames) Render();
   if (auto* silent = dynamic_cast<SilentAudio*>(im.audio.get())) silent->EndFrame();
   RunPhase("destroy", [&im] { im.world.FlushDestroyed(); });
 }
@@ -137,21 +144,13 @@ void Engine::RunFrames(int count) {
 }
 
 void Engine::Run() {
-  while (!m_quit) {
-    std::uint64_t start = SDL_GetPerformanceCounter();
-    RunFrame();
-    if (!m_impl->window || !m_impl->window->vsync()) {
-      double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
-                     static_cast<double>(SDL_GetPerformanceFrequency());
-      if (spent < 1.0 / 60 && !m_options.headless) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
-    }
-  }
+  while (!m_quit) RunFrame();
 }
 
 void Engine::PumpEvents() {
   Impl& im = *m_impl;
   if (!im.window) return;
-  if (im.window->idle()) SDL_WaitEventTimeout(nullptr, 250);
+  if (im.window->hidden()) SDL_WaitEventTimeout(nullptr, 250);
   im.sdlInput->SetPixelScale(im.window->pixelScale());
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -167,12 +166,35 @@ void Engine::PumpEvents() {
     }
     im.sdlInput->Handle(e);
   }
+  if (im.window->TakeDamage()) im.renderer->Invalidate();
 }
 
 void Engine::Render() {
   Impl& im = *m_impl;
-  im.renderer->Render(im.layout, im.world);
-  im.window->Present();
+  if (im.window && im.window->hidden()) return;
+  if (im.offscreenFrames && (!im.frameTarget || im.frameTarget->size() != m_screen)) {
+    im.frameTarget = std::make_unique<SoftwareTarget>(static_cast<int>(m_screen.x), static_cast<int>(m_screen.y));
+    im.renderer = std::make_unique<FrameRenderer>(im.frameTarget->renderer(), im.resources.DefaultFont());
+  }
+  if (!im.renderer->RenderIfChanged(im.layout, im.world)) return;
+  if (im.window) im.window->Present();
+  im.renderer->NotePresent();
+}
+
+void Engine::EnableOffscreenFrames() {
+  if (!m_impl->window) m_impl->offscreenFrames = true;
+}
+
+void Engine::FollowScreenCanvas() {
+  Impl& im = *m_impl;
+  const Canvas* canvas = Canvas::FirstScreenCanvas(im.world);
+  if (!im.window) {
+    // Headless, the screen is the canvas's reference area, drawn one pixel per unit.
+    m_screen = canvas ? canvas->referenceResolution() : Canvas::kDefaultReference;
+    if (im.input) im.input->SetScreenSize(m_screen);
+  }
+  // Sprites are drawn at the size they take on this screen.
+  im.resources.SetRasterScale(canvas ? canvas->ScaleFactor(m_screen) : m_screen.y / Canvas::kDefaultReference.y);
 }
 
 // --- Scenes ----------------------------------------------------------------------------------------
@@ -200,6 +222,8 @@ void Engine::RunScene(SceneLoad& load) {
     load.errors = std::move(result.errors);
     for (auto& root : result.roots) load.roots.push_back(&im.world.AddRoot(std::move(root)));
   });
+  FollowScreenCanvas();
+  if (im.renderer) im.renderer->Invalidate();
   im.input->MarkLayoutStale();
   // Handlers may add or remove handlers: run over a copy.
   auto handlers = im.sceneHandlers;
@@ -222,8 +246,9 @@ void Engine::UnloadAll() { m_impl->world.DestroyAll(); }
 
 bool Engine::SaveScreenshot(const std::filesystem::path& png) {
   Impl& im = *m_impl;
-  if (!im.shotTarget) {
-    im.shotTarget = std::make_unique<SoftwareTarget>(720, 1280);
+  const Vec2 reference = Canvas::ScreenReference(im.world);
+  if (!im.shotTarget || im.shotTarget->size() != reference) {
+    im.shotTarget = std::make_unique<SoftwareTarget>(static_cast<int>(reference.x), static_cast<int>(reference.y));
     if (!im.shotTarget->ok()) return false;
     im.shotRenderer = std::make_unique<FrameRenderer>(im.shotTarget->renderer(), im.resources.DefaultFont());
   }

@@ -21,7 +21,8 @@ class SceneObject;
 struct RenderStats;
 
 struct EngineOptions {
-  // No window, no audio device, 1/60 s of time per frame, a 720×1280 screen.
+  // No window, no audio device, 1/60 s of time per frame, a screen the size of the screen
+  // canvas's reference area (720×1280 before a canvas exists).
   bool headless = false;
   int width = 540;
   int height = 960;
@@ -38,11 +39,13 @@ struct EngineOptions {
 //   3. window and input events, then the injected input of RunFrame(injectInput)
 //   4. Behaviour Start/Update, then the update hook
 //   5. layout of every canvas for the screen size
-//   6. drawing and present (windowed only)
+//   6. drawing and present (windowed, or headless with offscreen frames), only when the frame
+//      would draw something else than the last one drawn (an expose, a resize or a scene load
+//      always draws)
 //   7. the frame's destroys
-// Exceptions thrown by game code inside a phase are logged and the frame goes on. While the
-// window is hidden or unfocused, each frame first waits up to 250 ms for an event, so an idle
-// game runs at about four frames per second.
+// Exceptions thrown by game code inside a phase are logged and the frame goes on. A window's
+// frames start at most 60 times a second whatever the display's vsync does. While the window is
+// hidden or minimised nothing is drawn, and each frame first waits up to 250 ms for an event.
 class Engine {
  public:
   explicit Engine(EngineOptions options = {});
@@ -59,7 +62,7 @@ class Engine {
   AudioOutput& audio();
   LayoutPass& layout();
   bool headless() const { return m_options.headless; }
-  // Window pixels (720×1280 headless).
+  // Window pixels (headless: the screen canvas's reference area).
   Vec2 screenSize() const { return m_screen; }
 
   // --- Frames ----------------------------------------------------------------------------------
@@ -97,9 +100,13 @@ class Engine {
   void UnloadAll();
 
   // --- Pictures --------------------------------------------------------------------------------
-  // Lays the world out at 720×1280 and draws it with the software renderer into a PNG.
+  // Lays the world out at the screen canvas's reference area and draws it with the software
+  // renderer into a PNG.
   bool SaveScreenshot(const std::filesystem::path& png);
-  // The window renderer's counters (null headless).
+  // Headless: frames are drawn offscreen by the software renderer, with the window's rule of
+  // drawing only what changed, so tests can count what a frame draws.
+  void EnableOffscreenFrames();
+  // The frame renderer's counters (null headless until a frame was drawn offscreen).
   const RenderStats* renderStats() const;
 
  private:
@@ -109,10 +116,12 @@ class Engine {
   const std::function<void()>* m_inject = nullptr;
   void RunPhase(const char* what, const std::function<void()>& phase);
   void Render();
+  // The screen size (headless) and the sprites' raster scale from the first screen canvas.
+  void FollowScreenCanvas();
 
   EngineOptions m_options;
   std::unique_ptr<Impl> m_impl;
-  Vec2 m_screen{720, 1280};
+  Vec2 m_screen{720, 1280};  // until a screen canvas exists
   bool m_quit = false;
   std::function<void()> m_updateHook;
 };

@@ -59,6 +59,14 @@ void FrameRenderer::Render(const LayoutPass& layout, const World& world) {
   if (m_frame % 60 == 0) m_texts.Sweep(m_frame, kKeepTextFrames);
 }
 
+bool FrameRenderer::RenderIfChanged(const LayoutPass& layout, const World& world) {
+  ++m_stats.frames;
+  if (!m_signature.Record(layout, world, Time::time())) return false;
+  Render(layout, world);
+  ++m_stats.framesDrawn;
+  return true;
+}
+
 void FrameRenderer::SetClip(const RectF& clip) {
   if (m_clipSet && clip == m_clip) return;
   m_clip = clip;

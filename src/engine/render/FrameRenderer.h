@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/FrameSignature.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/TextCache.h"
@@ -37,6 +38,13 @@ class FrameRenderer {
 
   // Clears with the main camera's background (black without one) and draws; does not present.
   void Render(const LayoutPass& layout, const World& world);
+  // Renders only a frame that would draw something else than the last one did (or the first
+  // after Invalidate); true when it drew, and the caller then presents.
+  bool RenderIfChanged(const LayoutPass& layout, const World& world);
+  // The next RenderIfChanged draws: the picture on screen was lost or is stale.
+  void Invalidate() { m_signature.Invalidate(); }
+  // Counts a present of what RenderIfChanged drew.
+  void NotePresent() { ++m_stats.presents; }
   const RenderStats& stats() const { return m_stats; }
   // Every texture copy of the following frames is appended to `out` (null stops recording).
   void SetRecorder(std::vector<DrawRecord>* out) { m_recorder = out; }
@@ -54,6 +62,7 @@ class FrameRenderer {
 
   SDL_Renderer* m_renderer;
   RenderStats m_stats;
+  FrameSignature m_signature;
   SpriteTextures m_sprites;
   TextCache m_texts;
   std::vector<DrawRecord>* m_recorder = nullptr;

@@ -57,12 +57,22 @@ bool WindowBackend::Handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT_MINIMIZED: m_hidden = true; break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_EXPOSED: m_hidden = false; break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: m_focused = true; break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: m_focused = false; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      m_hidden = false;
+      m_damaged = true;
+      break;
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED: m_damaged = true; break;
     default: break;
   }
   return true;
+}
+
+bool WindowBackend::TakeDamage() {
+  bool damaged = m_damaged;
+  m_damaged = false;
+  return damaged;
 }
 
 void WindowBackend::Present() { SDL_RenderPresent(m_renderer); }

@@ -11,7 +11,8 @@ union SDL_Event;
 
 namespace lm {
 
-// The game window and its SDL renderer (accelerated with vsync, or software when that fails).
+// The game window and its SDL renderer (accelerated with vsync, or software when that fails;
+// the engine's frame limiter paces frames either way).
 class WindowBackend {
  public:
   // Null (logged) when no window can be made.
@@ -26,10 +27,13 @@ class WindowBackend {
   // Pixels per window coordinate (mouse positions come in window coordinates).
   Vec2 pixelScale() const;
   bool vsync() const { return m_vsync; }
-  // Hidden, minimised or without the focus: the frame loop then waits for events.
-  bool idle() const { return m_hidden || !m_focused; }
-  // Follows visibility and focus; true for a window event.
+  // Hidden or minimised: nothing is drawn, and the frame loop waits for events.
+  bool hidden() const { return m_hidden; }
+  // Follows visibility and damage; true for a window event.
   bool Handle(const SDL_Event& e);
+  // Whether the picture on screen was lost or resized since the last call (exposed, shown,
+  // restored, resized): the next frame must be drawn even if nothing changed.
+  bool TakeDamage();
   void Present();
   void SetTextInput(bool on);
 
@@ -39,7 +43,7 @@ class WindowBackend {
   SDL_Renderer* m_renderer = nullptr;
   bool m_vsync = false;
   bool m_hidden = false;
-  bool m_focused = true;
+  bool m_damaged = true;
 };
 
 }  // namespace lm

@@ -3,6 +3,8 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 #include <cmath>
 
@@ -19,6 +21,19 @@ float Canvas::ScaleFactor(Vec2 screen) const {
   float logW = std::log2(screen.x / m_reference.x);
   float logH = std::log2(screen.y / m_reference.y);
   return std::exp2(logW + (logH - logW) * m_match);
+}
+
+const Canvas* Canvas::FirstScreenCanvas(const World& world) {
+  for (const auto& root : world.roots()) {
+    const Canvas* c = root->canvas();
+    if (c && c->renderMode() == RenderMode::Screen) return c;
+  }
+  return nullptr;
+}
+
+Vec2 Canvas::ScreenReference(const World& world) {
+  const Canvas* c = FirstScreenCanvas(world);
+  return c ? c->referenceResolution() : kDefaultReference;
 }
 
 void Canvas::SetCamera(Camera* camera) { m_camera.Set(camera); }

@@ -7,6 +7,7 @@
 namespace lm {
 
 class Camera;
+class World;
 
 // Marks a root object whose subtree is drawn and hit. A screen canvas lays its subtree out on
 // the reference area (720×1280 by default) scaled to the window; a world canvas places it in
@@ -15,6 +16,14 @@ class Canvas final : public ComponentOf<Canvas> {
  public:
   static constexpr std::string_view kKind = "Canvas";
   enum class RenderMode { Screen, World };
+  // The reference area of a screen canvas that sets none, and of a world without one.
+  static constexpr Vec2 kDefaultReference{720, 1280};
+
+  // The screen canvas of the world's first root that has one (active or not), or null: the
+  // canvas whose reference area the engine sizes screenshots, sprites and pointer grids by.
+  static const Canvas* FirstScreenCanvas(const World& world);
+  // Its reference area, or kDefaultReference without one.
+  static Vec2 ScreenReference(const World& world);
 
   RenderMode renderMode() const { return m_mode; }
   void SetRenderMode(RenderMode m) { m_mode = m; }
@@ -40,7 +49,7 @@ class Canvas final : public ComponentOf<Canvas> {
  private:
   RenderMode m_mode = RenderMode::Screen;
   int m_sortingOrder = 0;
-  Vec2 m_reference{720, 1280};
+  Vec2 m_reference = kDefaultReference;
   float m_match = 0.5f;
   ComponentRef<Camera> m_camera;
 };

@@ -1,7 +1,6 @@
 #include "core/AssetCheck.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <array>
@@ -14,6 +13,7 @@
 
 #include "core/LayoutCheck.h"
 #include "data/ConstValue.h"
+#include "data/JsonReader.h"
 
 namespace lm {
 namespace fs = std::filesystem;
@@ -113,10 +113,13 @@ bool IsFurniture(const rapidjson::Value& row) {
   return (v.IsInt() && v.GetInt() == 3) || (v.IsString() && EqualsNoCase(v.GetString(), "Furniture"));
 }
 
-// The rows of a table file ("stockz"), or nullptr with the reason in error.
-const rapidjson::Value* Rows(const rapidjson::Document& doc, std::string& error) {
-  if (doc.HasParseError()) {
-    error = std::string("not valid JSON (") + rapidjson::GetParseError_En(doc.GetParseError()) + ")";
+// The rows of a table file's text ("stockz"), read by the game's own bounded reader, or nullptr
+// with the reason in error.
+const rapidjson::Value* ParsedRows(const std::string& text, rapidjson::Document& doc, std::string& error) {
+  try {
+    JsonReader::Parse(text, doc);
+  } catch (const std::exception& e) {
+    error = std::string("not valid JSON (") + e.what() + ")";
     return nullptr;
   }
   if (!doc.IsObject() || !doc.HasMember("stockz") || !doc["stockz"].IsArray()) {
@@ -232,10 +235,7 @@ void AssetCheck::CheckTables() {
     const fs::path file = m_root / "Data" / (std::string(table) + ".json");
     rapidjson::Document& doc = docs[table];
     const rapidjson::Value* list = nullptr;
-    if (ReadFile(file, text)) {
-      doc.Parse(text.c_str());
-      list = Rows(doc, error);
-    }
+    if (ReadFile(file, text)) list = ParsedRows(text, doc, error);
     if (!list) Report("Data/" + std::string(table) + ".json", error);
     rows[table] = list;
   }
@@ -292,7 +292,12 @@ void AssetCheck::CheckCatTemplate(const std::string& record, const std::string& 
   std::string text;
   rapidjson::Document doc;
   if (!ReadFile(file, text)) return;  // the missing template is reported on its own
-  if (doc.Parse(text.c_str()).HasParseError() || !doc.IsObject()) return;  // reported by the layout scan
+  try {
+    JsonReader::Parse(text, doc);
+  } catch (const std::exception&) {
+    return;  // reported by the layout check
+  }
+  if (!doc.IsObject()) return;
   std::set<std::string> children;
   if (doc.HasMember("children") && doc["children"].IsArray())
     for (const auto& child : doc["children"].GetArray()) children.insert(Str(child, "name"));

@@ -58,7 +58,7 @@ std::optional<std::string> CheckArg(A kind, const std::string& text) {
       return "\"" + text + "\" is not a JSON pointer (like /money/m_gold)";
     case A::Json: {
       rapidjson::Document doc;
-      if (!doc.Parse(text.c_str(), text.size()).HasParseError()) return std::nullopt;
+      if (!doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size()).HasParseError()) return std::nullopt;
       return "\"" + text + "\" is not a JSON value (a string is written \"\\\"text\\\"\")";
     }
   }

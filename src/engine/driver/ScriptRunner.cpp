@@ -173,10 +173,10 @@ std::string ScriptRunner::SavedAccount() {
 
 void ScriptRunner::ExpectAccount(const std::string& pointer, const std::string& json) {
   rapidjson::Document account;
-  if (account.Parse(SavedAccount().c_str()).HasParseError())
+  if (account.Parse<rapidjson::kParseIterativeFlag>(SavedAccount().c_str()).HasParseError())
     throw ScriptFailure("the saved account is not valid JSON");
   rapidjson::Document expected;
-  expected.Parse(json.c_str(), json.size());
+  expected.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
   const rapidjson::Value* actual = rapidjson::Pointer(pointer.c_str(), pointer.size()).Get(account);
   if (!actual) throw ScriptFailure("the saved account has no value at " + pointer);
   if (*actual != expected)

@@ -27,33 +27,29 @@ std::vector<std::string> TableTexts() {
   return texts;
 }
 
-void BareParse(benchmark::State& state) {
+// Parses every table's bytes with `parse` once per iteration.
+template <class Parse>
+void ParseTables(benchmark::State& state, Parse parse) {
   const auto texts = TableTexts();
   std::size_t bytes = 0;
   for (const auto& t : texts) bytes += t.size();
   for (auto _ : state) {
     for (const auto& t : texts) {
       rapidjson::Document doc;
-      doc.Parse(t.data(), t.size());
+      parse(t, doc);
       benchmark::DoNotOptimize(doc.IsObject());
     }
   }
   state.SetBytesProcessed(static_cast<int64_t>(bytes * state.iterations()));
 }
 
+void BareParse(benchmark::State& state) {
+  ParseTables(state, [](const std::string& t, rapidjson::Document& doc) { doc.Parse(t.data(), t.size()); });
+}
+
 // The game's parse of the same bytes: iterative, depth-bounded, surrogate escapes checked.
 void BoundedParse(benchmark::State& state) {
-  const auto texts = TableTexts();
-  std::size_t bytes = 0;
-  for (const auto& t : texts) bytes += t.size();
-  for (auto _ : state) {
-    for (const auto& t : texts) {
-      rapidjson::Document doc;
-      lm::JsonReader::Parse(t, doc);
-      benchmark::DoNotOptimize(doc.IsObject());
-    }
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(bytes * state.iterations()));
+  ParseTables(state, [](const std::string& t, rapidjson::Document& doc) { lm::JsonReader::Parse(t, doc); });
 }
 
 // The reader including its file reads (that is what boot does).

@@ -28,26 +28,7 @@
 #include "engine/scene/Text.h"
 #include "engine/scene/VerticalLayoutGroup.h"
 #include "engine/scene/World.h"
-
-// --- Heap allocations, counted by a replaced operator new ------------------------------------------
-
-// The replacements pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/CountingNew.h"
 
 namespace {
 
@@ -215,9 +196,9 @@ void SettledFrame(benchmark::State& state) {
   RenderStats before = s.renderer->stats();
   long long allocations = 0;
   for (auto _ : state) {
-    long long a0 = g_allocations.load();
+    long long a0 = lm::test::HeapAllocations();
     s.Frame();
-    allocations += g_allocations.load() - a0;
+    allocations += lm::test::HeapAllocations() - a0;
   }
   RenderStats after = s.renderer->stats();
   double frames = static_cast<double>(state.iterations());

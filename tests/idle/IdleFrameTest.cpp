@@ -17,24 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "support/TempDir.h"
-
-// The replacements pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/CountingNew.h"
 
 namespace lm {
 namespace {
@@ -77,10 +60,10 @@ class IdleFrameTest : public ::testing::Test {
   Cost Measure(int settle, int frames) {
     for (int i = 0; i < settle; ++i) game->RunFrame();
     const RenderStats before = *game->engine().renderStats();
-    const long long allocations = g_allocations.load();
+    const long long allocations = lm::test::HeapAllocations();
     for (int i = 0; i < frames; ++i) game->RunFrame();
     const RenderStats& after = *game->engine().renderStats();
-    return {g_allocations.load() - allocations, after.textRenders - before.textRenders,
+    return {lm::test::HeapAllocations() - allocations, after.textRenders - before.textRenders,
             after.textureCreations - before.textureCreations, after.framesDrawn - before.framesDrawn,
             after.presents - before.presents};
   }
@@ -97,9 +80,9 @@ class IdleFrameTest : public ::testing::Test {
 };
 
 TEST_F(IdleFrameTest, SettledLobbyAndRoomFramesCostNothing) {
-  const long long start = g_allocations.load();
+  const long long start = lm::test::HeapAllocations();
   ASSERT_TRUE(game->RunUntilLobby(1200));
-  ASSERT_GT(g_allocations.load(), start + 1000) << "the counter counts the boot's allocations";
+  ASSERT_GT(lm::test::HeapAllocations(), start + 1000) << "the counter counts the boot's allocations";
   const RenderStats& stats = *game->engine().renderStats();
   EXPECT_GT(stats.framesDrawn, 10u) << "the loading gauge animates";
   ExpectSettled(Measure(60, 30), "lobby");

@@ -39,6 +39,15 @@ std::string QueryText(const std::filesystem::path& file, const char* sql) {
 class PrefsStoreTest : public ::testing::Test {
  protected:
   std::filesystem::path File() const { return m_dir.path() / PrefsStore::kFileName; }
+  // A store in the new folder `data` holding Account = "saved"; its file.
+  static std::filesystem::path SavedInFolder(const std::filesystem::path& data) {
+    std::filesystem::create_directory(data);
+    const std::filesystem::path file = data / PrefsStore::kFileName;
+    auto store = PrefsStore::OpenFile(file);
+    store->SetString("Account", "saved");
+    EXPECT_TRUE(store->Flush());
+    return file;
+  }
 
   test::TempDir m_dir;
   test::LogProbe m_log;
@@ -140,13 +149,7 @@ TEST_F(PrefsStoreTest, OpenInDataDirCreatesTheFolder) {
 // Root ignores file modes, so as root the check runs as the unprivileged user "nobody".
 TEST_F(PrefsStoreTest, ReadOnlyFolderStillReadsAndKeepsChangesInMemory) {
   const std::filesystem::path data = m_dir.path() / "data";
-  std::filesystem::create_directory(data);
-  const std::filesystem::path file = data / PrefsStore::kFileName;
-  {
-    auto store = PrefsStore::OpenFile(file);
-    store->SetString("Account", "saved");
-    ASSERT_TRUE(store->Flush());
-  }
+  const std::filesystem::path file = SavedInFolder(data);
   ASSERT_EQ(chmod(m_dir.path().c_str(), 0755), 0);
   ASSERT_EQ(chmod(file.c_str(), 0444), 0);
   ASSERT_EQ(chmod(data.c_str(), 0555), 0);
@@ -170,13 +173,7 @@ TEST_F(PrefsStoreTest, ReadOnlyFolderStillReadsAndKeepsChangesInMemory) {
 // save lands. As root (who ignores file modes) the check runs as the user "nobody".
 TEST_F(PrefsStoreTest, WritableFileInReadOnlyFolderIsReadAndSavesLandOnceItIsWritable) {
   const std::filesystem::path data = m_dir.path() / "data";
-  std::filesystem::create_directory(data);
-  const std::filesystem::path file = data / PrefsStore::kFileName;
-  {
-    auto store = PrefsStore::OpenFile(file);
-    store->SetString("Account", "saved");
-    ASSERT_TRUE(store->Flush());
-  }
+  const std::filesystem::path file = SavedInFolder(data);
   const bool root = geteuid() == 0;
   ASSERT_EQ(chmod(m_dir.path().c_str(), 0755), 0);
   if (root) {

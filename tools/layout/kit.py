@@ -110,10 +110,13 @@ def filled(sprite, origin=0):
             "fillOrigin": origin, "fillAmount": 1, "raycastTarget": False}
 
 
-def text(value="", size=26, color=INK, align="MiddleCenter", fit=None, overflow=False):
-    """A text; `fit` = (min, max) turns on best fit; `overflow` lets lines run past the bottom."""
+def text(value="", size=26, color=INK, align="MiddleCenter", fit=None, overflow=False, line=False):
+    """A text; `fit` = (min, max) turns on best fit; `overflow` lets lines run past the bottom; a
+    `line` never wraps (best fit then shrinks it to the width)."""
     c = {"kind": "Text", "text": value, "font": FONT, "fontSize": size, "color": color,
          "alignment": align, "raycastTarget": False}
+    if line:
+        c["horizontalOverflow"] = "overflow"
     if fit:
         c.update(bestFit=True, minSize=fit[0], maxSize=fit[1])
     if overflow:

@@ -8,9 +8,9 @@ DIM = "#2a1a1099"
 FRAME_W = 600
 
 
-def label(name, key, rect, size=26, color=INK, align="MiddleCenter", fit=None):
-    """A static text from the locale table."""
-    return obj(name, rect, [text("", size, color, align, fit), locale(key)])
+def label(name, key, rect, size=26, color=INK, align="MiddleCenter", fit=None, line=True):
+    """A static text from the locale table; one line unless `line` is off."""
+    return obj(name, rect, [text("", size, color, align, fit, line=line), locale(key)])
 
 
 def value(name, rect, size=26, color=INK, align="MiddleCenter", fit=None, initial="", overflow=False):

@@ -176,7 +176,7 @@ def preview():
 
 def shop_reset():
     ask = obj("pnl_confirm", box(0, 40, 520, 200), [], [
-        label("txt_title", "UI/SHOP/RESET_TITLE", box(0, 40, 500, 100), 28, INK, fit=(14, 28)),
+        label("txt_title", "UI/SHOP/RESET_TITLE", box(0, 40, 500, 100), 28, INK, line=False),
         icon("icon", "icon_gold", box(-50, -50, 56, 56)),
         value("txt_cost", box(40, -50, 120, 56), 30, INK, "MiddleLeft", initial="100"),
     ])
@@ -197,7 +197,7 @@ def quit_panel():
     """The quit question of the back input with nothing open (the same as the lobby's)."""
     bg = obj("Popup_Bg", box(0, 0, 560, 380), [image("panel_popup", hit=True)], [
         icon("img_icon", "icon_quit", box(0, 120, 96, 96), aspect=False),
-        label("txt_title", "UI/QUIT/TITLE", box(0, 30, 500, 80), 30, INK, fit=(14, 30)),
+        label("txt_title", "UI/QUIT/TITLE", box(0, 30, 500, 80), 30, INK, line=False),
     ])
     quit_btn = obj("confirm_quit", box(-130, -110, 220, 88), [image("btn_primary", hit=True), {"kind": "Toggle"}],
                    [label("Text", "UI/QUIT/QUIT", fill(), 30, WHITE, fit=(14, 30))])

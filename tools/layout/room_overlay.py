@@ -260,7 +260,7 @@ def manage_button(i, name, popout, sprite, key):
     calls = [listener("onValueChanged", popout, "SetActive")] if popout else []
     kids = [obj("img_on", fill(), [image("slot_selected")]),
             icon("icon", sprite, box(0, -10, 64, 64, "tc", "tc")),
-            label("Text", key, box(0, 8, 116, 50, "bc", "bc"), 18, INK, fit=(10, 18))]
+            label("Text", key, box(0, 6, 116, 48, "bc", "bc"), 15, INK, line=False)]
     if popout:
         kids.append(obj(popout, box(-(18 + i * 132), -416, 688, 400, "bl", "bl"),
                         [image("panel_popup", hit=True), button(tint=False)], [], active=False))

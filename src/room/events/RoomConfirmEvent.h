@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "data/EventData.h"
+#include "ui/RoomConfirmBase.h"
+
+namespace lm {
+
+class CatInfo;
+struct RewardInfo;
+
+// What the talk and the walk dialog share: the event being played (opened with its id; a tap
+// advances the script instead of closing the dialog) and its end: the rule applies the event for
+// the cat of the room shown, the chosen answer's hearts show in the room's reward dialog, and the
+// dialog closes. Closed before the end, it applies nothing.
+class RoomConfirmEvent : public RoomConfirmBase<int> {
+ public:
+  // The cat of the room shown, and the room's reward dialog (set by the room overlay).
+  std::function<const CatInfo*()> curCat;
+  std::function<void(const RewardInfo&)> openReward;
+
+  bool isClickForEnd() const override { return false; }
+
+  const EventData& eventData() const { return m_eventData; }
+  int pageIndex() const { return m_pageIndex; }
+
+  // Advances the script by one step.
+  virtual void RefreshPage() = 0;
+
+ protected:
+  void OnClick() override { RefreshPage(); }
+  // Looks up the event of the argument and rewinds to its first page; throws for an event the
+  // table lacks.
+  void LoadEvent();
+  const CatInfo& CurCat() const;
+  // Applies the event with answer `selectionIndex`, shows that answer's hearts (when the event has
+  // it) and closes the dialog.
+  void Finish(int selectionIndex);
+
+  EventData m_eventData;
+  int m_pageIndex = 0;
+};
+
+}  // namespace lm

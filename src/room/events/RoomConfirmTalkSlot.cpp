@@ -1,0 +1,7 @@
+#include "room/events/RoomConfirmTalkSlot.h"
+
+namespace lm {
+
+void RoomConfirmTalkSlot::OnStart() {}
+
+}  // namespace lm

@@ -1,0 +1,8 @@
+#include "room/events/RoomConfirmWalk.h"
+
+namespace lm {
+
+void RoomConfirmWalk::OnOpen() {}
+void RoomConfirmWalk::RefreshPage() {}
+
+}  // namespace lm

@@ -1,0 +1,7 @@
+#include "room/lists/RoomPanelLetterList.h"
+
+namespace lm {
+
+void RoomPanelLetterList::SetCatInfo(const CatInfo&) {}
+
+}  // namespace lm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "data/EventData.h"
 #include "ui/RoomConfirmBase.h"
@@ -8,6 +9,7 @@
 namespace lm {
 
 class CatInfo;
+class Text;
 struct RewardInfo;
 
 // What the talk and the walk dialog share: the event being played (opened with its id; a tap
@@ -33,7 +35,14 @@ class RoomConfirmEvent : public RoomConfirmBase<int> {
   // Looks up the event of the argument and rewinds to its first page; throws for an event the
   // table lacks.
   void LoadEvent();
+  // The number of pages to play: an event without pages plays one empty page, so that opening
+  // never ends it and a talk's answers still show.
+  int PageCount() const;
+  // Page `page`, or an empty page outside the script.
+  EventSrciptData Page(int page) const;
   const CatInfo& CurCat() const;
+  // The locale script of `key` (names filled in); nothing for a key the table left blank.
+  static void LoadScript(Text& text, const std::string& key);
   // Applies the event with answer `selectionIndex`, shows that answer's hearts (when the event has
   // it) and closes the dialog.
   void Finish(int selectionIndex);

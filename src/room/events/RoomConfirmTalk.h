@@ -30,7 +30,6 @@ class RoomConfirmTalk : public RoomConfirmEvent {
 
  private:
   void ShowPage(int page);
-  void End();
 
   int m_selectionIndex = 0;
 };

@@ -2,6 +2,10 @@
 
 namespace lm {
 
-void RoomConfirmTalkSlot::OnStart() {}
+void RoomConfirmTalkSlot::OnStart() {
+  selectBtn->onClick().AddListener([this] {
+    if (onSelect) onSelect(m_index);
+  });
+}
 
 }  // namespace lm

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace lm {
 
@@ -17,6 +18,20 @@ bool BreaksAnywhere(char32_t c) {
   return (c >= 0x2E80 && c <= 0x30FF) ||  // CJK radicals, punctuation, kana
          (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
          (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Closing punctuation, small kana and the prolonged sound mark may not start a line: they stay
+// with the character before them. Opening brackets may not end one: they stay with the next.
+bool NoLineStart(char32_t c) {
+  static constexpr std::u32string_view kChars =
+      U"、。，．・：；？！‼⁇⁈⁉ー…‥々〻ゝゞヽヾ〉》」』】〕〗〙〟）］｝｠’”"
+      U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ,.!?:;)]}%";
+  return kChars.find(c) != std::u32string_view::npos;
+}
+
+bool NoLineEnd(char32_t c) {
+  static constexpr std::u32string_view kChars = U"〈《「『【〔〖〘〝（［｛｟‘“([{";
+  return kChars.find(c) != std::u32string_view::npos;
 }
 
 }  // namespace
@@ -65,6 +80,12 @@ void TextLayout::Tokenize(std::vector<Token>& out) const {
         if (d == '\n' || BreaksAnywhere(d) || space != (kind == Token::Space)) break;
         j += Utf8::SequenceLength(m_text, j);
       }
+    } else if (NoLineEnd(c) && j < m_text.size()) {
+      const char32_t d = Utf8::Decode(m_text, j);
+      if (d != '\n' && d != ' ') j += Utf8::SequenceLength(m_text, j);
+    }
+    if (kind == Token::Word) {
+      while (j < m_text.size() && NoLineStart(Utf8::Decode(m_text, j))) j += Utf8::SequenceLength(m_text, j);
     }
     out.push_back({i, j, Measure(i, j), kind});
     i = j;

@@ -13,7 +13,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace lm {
 
 // Lines of a text at one font size: word wrapping at spaces (Han and kana characters break
-// anywhere, a word wider than the line breaks between characters), "\n" breaks, per-line
+// anywhere, except before closing punctuation and small kana or after an opening bracket; a word
+// wider than the line breaks between characters), "\n" breaks, per-line
 // alignment, line spacing, and the pixels with SDL_ttf, one blended render per colour run.
 class TextLayout {
  public:

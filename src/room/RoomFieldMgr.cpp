@@ -4,11 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/EngineHost.h"
 #include "core/Global.h"
 #include "data/ConstValue.h"
 #include "data/ILoader.h"
-#include "engine/render/Engine.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/RectTransform.h"
@@ -20,11 +18,15 @@
 #include "room/RoomOverlayRoot.h"
 #include "room/RootObjects.h"
 #include "state/AccountInfo.h"
+#include "ui/UiServices.h"
 
 namespace lm {
 
 RoomFieldMgr::RoomFieldMgr()
-    : screenWidth([] { return EngineHost::IsSet() ? EngineHost::Get().screenSize().x : 720.0f; }),
+    : screenWidth([] {
+        const auto& width = UiServices::Get().screenWidth;
+        return width ? width() : 720.0f;
+      }),
       now([] { return Time::time(); }) {}
 RoomFieldMgr::~RoomFieldMgr() = default;
 

@@ -64,7 +64,8 @@ class RoomFieldMgr final : public IRoomScreen {
 
   // What the overlay's shortcut to the lobby does (set by the view manager).
   std::function<void()> openLobby;
-  // The screen width in pixels and the seconds since start; the engine's by default.
+  // The screen width in pixels (the UI services' one, else the 720 of the reference grid) and
+  // the seconds since start (the frame time).
   std::function<float()> screenWidth;
   std::function<double()> now;
 

@@ -26,7 +26,7 @@ int Clamped(std::int64_t v) {
 
 void RoomPanelLevelUp::OnStart() {
   levelUpBtn->onClick().AddListener([this] {
-    if (overlay && m_catInfo) overlay->confirmLevelUp->DoConfirm(m_catInfo);
+    if (overlay && m_catInfo) overlay->confirmLevelUp->DoConfirm(*m_catInfo);
   });
 }
 
@@ -51,7 +51,7 @@ void RoomPanelLevelUp::ShowNext(const CatInfo& cat, const LevelUpData& next) {
   levelUpAleart->SetActive(enabled);
   finishExpObj->SetActive(account.HasExp(cat.exp, next));
   finishItemObj->SetActive(account.HasItemz(next.needCurrency.itemz));
-  maxLevelObj->SetActive(false);
+  if (maxLevelObj) maxLevelObj->SetActive(false);
 }
 
 void RoomPanelLevelUp::ShowMaxLevel() {
@@ -63,7 +63,7 @@ void RoomPanelLevelUp::ShowMaxLevel() {
   levelUpAleart->SetActive(false);
   finishExpObj->SetActive(false);
   finishItemObj->SetActive(false);
-  maxLevelObj->SetActive(true);
+  if (maxLevelObj) maxLevelObj->SetActive(true);
 }
 
 }  // namespace lm

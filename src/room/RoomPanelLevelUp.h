@@ -30,7 +30,8 @@ class RoomPanelLevelUp : public PanelBase {
   Widget<SceneObject> finishExpObj{this, "pnl_needaction/pnl_title_finish"};
   Widget<SceneObject> finishItemObj{this, "pnl_needitem/pnl_title_finish"};
   WidgetArray<PanelNeedItem> needItemz{this, "pnl_needitem/pnl_list"};
-  Assigned<SceneObject> maxLevelObj{this, "maxLevelObj"};
+  // Optional until the shipped layout marks its maximum-level sheet with an AssignedRef.
+  Assigned<SceneObject> maxLevelObj{this, "maxLevelObj", WidgetNeed::Optional};
 
   // The level-up button opens the level-up dialog for the cat shown.
   void OnStart() override;

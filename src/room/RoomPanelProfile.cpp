@@ -40,7 +40,7 @@ std::string FriendName(const std::string& id) {
 
 }  // namespace
 
-void RoomPanelProfile::SetCatInfo(const CatInfo& cat) {
+void RoomPanelProfile::SetCatInfo(CatInfo& cat) {
   const CatData* data = cat.data();
   if (!data) throw std::runtime_error("Cat " + cat.id + " is not bound to the cat table");
   ViewExtension::LoadSprite(*portraitImage, ViewUtil::GetSpriteName(*data, CatSpriteTag::Face));

@@ -33,7 +33,7 @@ class RoomPanelProfile : public PanelBase {
 
   // Fills the sheet for `cat`. Throws when the cat's state type has no cat-state record or its
   // hobby index lies outside its record's hobbies (a damaged account or table).
-  void SetCatInfo(const CatInfo& cat);
+  void SetCatInfo(CatInfo& cat);
 
  private:
   void SetDetails(const CatInfo& cat);

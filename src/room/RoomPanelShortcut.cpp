@@ -58,7 +58,7 @@ void RoomPanelShortcut::OnClickOpenLobby() {
 void RoomPanelShortcut::OnClickReadMemo() {
   const CatInfo* cat = overlay ? overlay->curCat() : nullptr;
   if (!cat) return;
-  overlay->confirmLetter->DoConfirm(&ReadyMemo(*cat));
+  overlay->confirmLetter->DoConfirm(ReadyMemo(*cat));
   Global::model().ReadMemo(cat->id);
 }
 

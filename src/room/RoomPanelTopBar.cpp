@@ -6,13 +6,16 @@
 
 namespace lm {
 
+void RoomPanelTopBar::SetCat(const CatInfo* cat) {
+  m_cat = cat;
+  m_shownHunger = -1;
+}
+
 void RoomPanelTopBar::OnUpdate() {
-  if (!m_cat) return;
-  const float hunger = m_cat->hunger();
-  const float fill = hunger / static_cast<float>(ConstValue::HUNGER_MAX);
-  if (hungryGage->fillAmount() != fill) hungryGage->SetFillAmount(fill);
-  std::string text = ViewUtil::GetPercentText(hunger);
-  if (hungryText->text() != text) hungryText->SetText(std::move(text));
+  if (!m_cat || m_cat->hunger() == m_shownHunger) return;
+  m_shownHunger = m_cat->hunger();
+  hungryGage->SetFillAmount(m_shownHunger / ConstValue::HUNGER_MAX);
+  hungryText->SetText(ViewUtil::GetPercentText(m_shownHunger));
 }
 
 }  // namespace lm

@@ -23,14 +23,15 @@ class RoomPanelTopBar : public PanelBase {
   Widget<Text> lvText{this, "tpnl_progress/pnl_catlevel/pnl_text/Text/txt_level"};
   Widget<Text> expText{this, "tpnl_progress/pnl_catlevel/gage_level/pnl_ratio/txt_ratio"};
 
-  // The current cat's hunger: the gauge at hunger / 100 and its percentage rounded up. The text
-  // is set only when it changes, so a settled frame renders nothing.
+  // The current cat's hunger: the gauge at hunger / 100 and its percentage rounded up. Both are
+  // redrawn only when the hunger changed, so a settled frame formats and renders nothing.
   void OnUpdate() override;
-  // What the hunger gauge reads (set by the room manager).
-  void SetCat(const CatInfo* cat) { m_cat = cat; }
+  // What the hunger gauge reads (set by the overlay).
+  void SetCat(const CatInfo* cat);
 
  private:
   const CatInfo* m_cat = nullptr;
+  float m_shownHunger = -1;  // the hunger the gauge shows; -1 for none yet
 };
 
 }  // namespace lm

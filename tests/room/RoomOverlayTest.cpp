@@ -160,14 +160,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, MemoShortcut,
                                            MemoCase{CatMemoryState::Ready, MemoType::MemoryMemo, false, true},
                                            MemoCase{CatMemoryState::Wait, MemoType::NormalMemo, false, false}));
 
-TEST_F(RoomOverlayTest, TheVisitorShortcutsAllLeadToTheLobby) {
+TEST_F(RoomOverlayTest, TheShortcutsLeadToTheLobbyTheirTabOrTheLetter) {
   int lobbies = 0;
   mgr.openLobby = [&] { ++lobbies; };
+  MemoData& memo = tables.memos.emplace_back();
+  memo.id = 5;
+  memo.type = MemoType::NormalMemo;
+  Cat(0).memory.state = CatMemoryState::Ready;
+  Cat(0).memory.memoId = 5;
   mgr.OpenRoom("c1");
   RoomPanelShortcut& row = *overlay().panelShortcut;
   for (Button* b : {row.lobbyButton.get(), row.peddlerButton.get(), row.adsButton.get(), row.catGodButton.get()})
     b->onClick().Invoke();
   EXPECT_EQ(lobbies, 4);
+  row.jobButton->onClick().Invoke();
+  EXPECT_TRUE(overlay().jobButton->isOn());
+  row.achieveButton->onClick().Invoke();
+  EXPECT_TRUE(overlay().manageButton->isOn());
+  EXPECT_TRUE(overlay().achieveButton->isOn());
+  row.memoButton->onClick().Invoke();
+  EXPECT_TRUE(overlay().confirmLetter->sceneObject()->activeSelf());
+  EXPECT_EQ(overlay().confirmLetter->arg().id, 5);
+  EXPECT_EQ(Cat(0).memory.state, CatMemoryState::Wait) << "read by the rule";
+  EXPECT_EQ(Cat(0).memory.readMemoz, std::vector<int>{5});
 }
 
 TEST_F(RoomOverlayTest, TheProfileNamesTheFavouritesOrTheEmptyTextWithoutThem) {

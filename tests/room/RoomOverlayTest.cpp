@@ -216,6 +216,26 @@ TEST_F(RoomOverlayTest, TheProfileNamesTheFavouritesOrTheEmptyTextWithoutThem) {
   EXPECT_EQ(TextOf(p.worstCatTest), "-");  // a cat the house lacks
 }
 
+TEST_F(RoomOverlayTest, TheProfileListsOpenTheRoomsFoodAndLetterDialogs) {
+  ItemData& fish = tables.AddItem("fish1", ItemType::Consumable, ItemUseType::Food);
+  fish.feedbackz.resize(2);
+  MemoData& memo = tables.memos.emplace_back();
+  memo.id = 9;
+  memo.type = MemoType::MemoryMemo;
+  Cat(0).eatenFoodz.push_back({"fish1", 2});
+  Cat(0).memory.readMemoz = {9};
+  mgr.OpenRoom("c1");
+  RoomPanelProfile& p = *overlay().profile;
+  ASSERT_FALSE(p.foodList->slotz.empty());
+  p.foodList->slotz[0].replayButton->onClick().Invoke();
+  EXPECT_TRUE(overlay().confirmFood->sceneObject()->activeSelf());
+  EXPECT_EQ(overlay().confirmFood->arg().id, "fish1");
+  ASSERT_FALSE(p.letterList->memoryMemoSlotz.empty());
+  p.letterList->memoryMemoSlotz[0].clickBtn->onClick().Invoke();
+  EXPECT_TRUE(overlay().confirmLetter->sceneObject()->activeSelf());
+  EXPECT_EQ(overlay().confirmLetter->arg().id, 9);
+}
+
 TEST_F(RoomOverlayTest, ADamagedHobbyOrStateIsAClearErrorNotACrash) {
   mgr.OpenRoom("c1");
   Cat(0).favorite.hobbyIndex = 4;

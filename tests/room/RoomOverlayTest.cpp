@@ -255,17 +255,53 @@ TEST_F(RoomOverlayTest, ADamagedHobbyOrStateIsAClearErrorNotACrash) {
       std::runtime_error);
 }
 
-TEST_F(RoomOverlayTest, AnItemUsedOpensItsDialogAndARenameNoneButBothRefresh) {
-  tables.AddItem("name1", ItemType::Consumable, ItemUseType::Rename);
+// An item used on the cat, by its use: the dialog that shows the result ("" for none).
+struct UseCase {
+  ItemUseType use;
+  const char* dialog;
+};
+
+class ItemUsed : public RoomOverlayTest, public ::testing::WithParamInterface<UseCase> {};
+
+TEST_P(ItemUsed, OpensTheDialogOfItsUseAndRefreshesTheBalances) {
+  tables.AddItem("used", ItemType::Consumable, GetParam().use).feedbackz.resize(2);
   mgr.OpenRoom("c1");
   SceneObject& cen = *overlay().sceneObject()->Find("Root/CenPnl");
   for (const auto& popup : cen.children()) popup->SetActive(false);
   account().money.setGold(ConstValue::MONEY_JAMMER + 1234567);
-  overlay().UseItem("name1", 0);
-  for (const auto& popup : cen.children()) EXPECT_FALSE(popup->activeSelf()) << popup->name();
+  mgr.UseItem("used", 40);
+  for (const auto& popup : cen.children()) EXPECT_EQ(popup->activeSelf(), popup->name() == GetParam().dialog) << popup->name();
   EXPECT_EQ(TextOf(overlay().panelTopBar->goldText), "1,234,567");
-  overlay().UseItem("toy1", 0);
-  EXPECT_TRUE(overlay().confirmToy->sceneObject()->activeSelf());
+  if (GetParam().use == ItemUseType::GetGold) {
+    EXPECT_EQ(overlay().confirmGold->arg().resultArg, 40);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Uses, ItemUsed,
+                         ::testing::Values(UseCase{ItemUseType::Food, "popup_food"}, UseCase{ItemUseType::Toy, "popup_toy"},
+                                           UseCase{ItemUseType::Heal, "popup_drug"},
+                                           UseCase{ItemUseType::GetGold, "popup_goldpk"},
+                                           UseCase{ItemUseType::GetGem, "popup_gempk"},
+                                           UseCase{ItemUseType::Rename, ""}),
+                         [](const auto& info) { return std::string(NameOf(info.param.use)); });
+
+TEST_F(RoomOverlayTest, TheRoomsDeferredActionsOpenTheRealDialogs) {
+  mgr.OpenRoom("c1");
+  IRoomScreen& screen = mgr;
+  screen.OpenSystemMsg(LocalePreserveKey::UPDATE_SHOP);
+  EXPECT_TRUE(overlay().confirmSystemMsg->sceneObject()->activeSelf());
+  EXPECT_EQ(overlay().confirmSystemMsg->arg(), LocalePreserveKey::UPDATE_SHOP);
+  screen.OpenPurchase(120);
+  EXPECT_TRUE(overlay().confirmPurchase->sceneObject()->activeSelf());
+  EXPECT_EQ(overlay().confirmPurchase->arg(), 120);
+  EXPECT_FALSE(screen.IsShopPanelShown());  // closed when the room opened
+  overlay().bottomShop->sceneObject()->parent()->SetActive(true);
+  overlay().bottomShop->Open();
+  EXPECT_TRUE(screen.IsShopPanelShown());
+}
+
+TEST_F(RoomOverlayTest, AnItemOutsideTheTableIsAClearError) {
+  mgr.OpenRoom("c1");
   EXPECT_THROW(overlay().UseItem("nothing", 0), std::runtime_error);
 }
 

@@ -31,6 +31,7 @@ void CoreServices::Install(Engine& engine) {
   };
   ui.backPressed = [&engine] { return engine.input().backPressed(); };
   ui.quit = [] { Quit(); };
+  ui.screenWidth = [&engine] { return engine.screenSize().x; };
   StateLocalization::Install();
   StateLocalization::SetCurrentCatName([]() -> std::optional<std::string> {
     if (!Global::hasView()) return std::nullopt;

@@ -1,25 +1,33 @@
 #include "room/RoomFieldMgr.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 #include "core/Global.h"
 #include "data/ConstValue.h"
 #include "data/ILoader.h"
-#include "data/Localization.h"
-#include "engine/platform/DevLog.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "room/RoomField.h"
 #include "room/RoomFieldRoot.h"
 #include "room/RoomOverlay.h"
 #include "room/RoomOverlayRoot.h"
 #include "room/RootObjects.h"
 #include "state/AccountInfo.h"
+#include "ui/UiServices.h"
 
 namespace lm {
 
-RoomFieldMgr::RoomFieldMgr() = default;
+RoomFieldMgr::RoomFieldMgr()
+    : screenWidth([] {
+        const auto& width = UiServices::Get().screenWidth;
+        return width ? width() : 720.0f;
+      }),
+      now([] { return Time::time(); }) {}
 RoomFieldMgr::~RoomFieldMgr() = default;
 
 void RoomFieldMgr::Init() {
@@ -27,7 +35,8 @@ void RoomFieldMgr::Init() {
   RoomOverlay& overlay = RootObjects::Get<RoomOverlay>();
   if (overlay.canvas) overlay.canvas->SetCamera(m_worldCamera);
   if (!overlay.root) throw std::runtime_error("RoomFieldMgr: the room overlay has no panel tree");
-  overlay.root->onClickLobby = [this] {
+  overlay.root->curCatOf = [this] { return curCat(); };
+  overlay.root->openLobby = [this] {
     if (openLobby) openLobby();
   };
   overlay.root->InitAll();
@@ -36,22 +45,31 @@ void RoomFieldMgr::Init() {
   RoomField& roomField = RootObjects::Get<RoomField>();
   if (roomField.canvas) roomField.canvas->SetCamera(m_worldCamera);
   if (!roomField.root) throw std::runtime_error("RoomFieldMgr: the room field has no panel tree");
+  RoomFieldRoot& first = *roomField.root;
   m_fieldz.clear();
   m_fieldz.push_back(std::move(roomField.root));
-  // Clone before the first room starts, so the copies carry no run-time layers.
-  PanelBase::Util::ResizeArrayPanel(m_fieldz, static_cast<int>(Global::data().cat().size()));
-  m_fieldz.front()->InitAll();
+  TakeRooms(first, static_cast<int>(Global::data().cat().size()));
   m_curRoomIndex = 0;
   m_slideState = SlideState::Stop;
+}
+
+// Clones the first room for the others before the first one starts, so the copies carry none of
+// the run-time layers; every room reports its drags and bubble taps here.
+void RoomFieldMgr::TakeRooms(RoomFieldRoot& first, int count) {
+  first.roomMgr = this;
+  PanelBase::Util::ResizeArrayPanel(m_fieldz, count);
+  first.InitAll();
+  for (auto& room : m_fieldz) room->roomMgr = this;
 }
 
 void RoomFieldMgr::OpenRoom(const std::string& catId) {
   std::vector<CatInfo*> live = Global::account().house.GetLiveCatz();
   PanelBase::Util::ResizeArrayPanel(m_fieldz, static_cast<int>(live.size()));
+  for (auto& room : m_fieldz) room->roomMgr = this;
   for (std::size_t i = 0; i < live.size(); ++i) {
     RoomFieldRoot& room = *m_fieldz[i];
     if (SceneObject* obj = room.sceneObject())
-      obj->rectTransform().SetAnchoredPosition({static_cast<float>(i) * ConstValue::ROOM_WIDTH, 0});
+      obj->rectTransform().SetPosition({static_cast<float>(i) * ConstValue::ROOM_WIDTH, 0});
     room.SetCatInfo(live[i]);
     room.Open();
   }
@@ -59,7 +77,7 @@ void RoomFieldMgr::OpenRoom(const std::string& catId) {
   const auto it = std::find_if(live.begin(), live.end(), [&](const CatInfo* c) { return c->key() == catId; });
   m_curRoomIndex = it == live.end() ? -1 : static_cast<int>(it - live.begin());
   m_maxRoomIndex = static_cast<int>(live.size());
-  MoveCamera(0);
+  MoveCamera();
   RefreshAll();
 }
 
@@ -69,7 +87,49 @@ void RoomFieldMgr::Close() {
     if (room) room->Close();
 }
 
+void RoomFieldMgr::MoveSlide(float xDelta) {
+  if (m_slideState != SlideState::Slide) {
+    m_slideState = SlideState::Slide;
+    m_slideStartTime = now();
+  }
+  const float width = screenWidth();
+  if (width > 0) m_slideOffset += xDelta * kDragScale / width;
+  MoveCamera();
+}
+
+void RoomFieldMgr::EndSlide() {
+  const double elapsed = now() - m_slideStartTime;
+  // No time and no offset gives NaN, which passes neither speed test.
+  const double speed = static_cast<double>(m_slideOffset) / elapsed;
+  if (m_slideOffset < -ConstValue::SLIDE_WIDTH || speed < -ConstValue::SLIDE_SPEED) {
+    if (m_curRoomIndex > 0) {
+      --m_curRoomIndex;
+      m_slideOffset += ConstValue::ROOM_WIDTH;
+      RefreshForSlide();
+    }
+  } else if (m_slideOffset > ConstValue::SLIDE_WIDTH || speed > ConstValue::SLIDE_SPEED) {
+    if (m_curRoomIndex < m_maxRoomIndex - 1) {
+      ++m_curRoomIndex;
+      m_slideOffset -= ConstValue::ROOM_WIDTH;
+      RefreshForSlide();
+    }
+  }
+  m_slideState = SlideState::Rollback;
+}
+
 void RoomFieldMgr::UpdateAll() {
+  if (m_slideState == SlideState::Rollback) {
+    if (std::fabs(m_slideOffset) > 50) {
+      m_slideOffset *= 0.9f;
+    } else {
+      m_slideOffset *= 0.6f;
+      if (std::fabs(m_slideOffset) < 1) {
+        m_slideOffset = 0;
+        m_slideState = SlideState::Stop;
+      }
+    }
+    MoveCamera();
+  }
   if (RoomFieldRoot* room = field()) room->UpdateAll();
   if (m_overlay) m_overlay->UpdateAll();
 }
@@ -79,21 +139,21 @@ RoomFieldRoot* RoomFieldMgr::field() const {
   return m_fieldz[static_cast<std::size_t>(m_curRoomIndex)].get();
 }
 
-const CatInfo* RoomFieldMgr::curCat() const {
+CatInfo* RoomFieldMgr::curCat() const {
   const RoomFieldRoot* room = field();
   return room ? room->catInfo() : nullptr;
 }
 
-void RoomFieldMgr::MoveCamera(float xOffset) {
+void RoomFieldMgr::MoveCamera() {
   if (m_worldCamera)
-    m_worldCamera->SetPosition({xOffset + static_cast<float>(m_curRoomIndex) * ConstValue::ROOM_WIDTH, 0, -10});
+    m_worldCamera->SetPosition({m_slideOffset + static_cast<float>(m_curRoomIndex) * ConstValue::ROOM_WIDTH, 0, kCameraDepth});
 }
 
 // ---- Refresh entry points ----
 
 void RoomFieldMgr::RefreshAll() {
   RefreshFieldOnly();
-  if (m_overlay) m_overlay->RefreshAll(curCat(), m_curRoomIndex);
+  if (m_overlay) m_overlay->RefreshAll();
 }
 
 void RoomFieldMgr::RefreshFieldOnly() {
@@ -101,29 +161,65 @@ void RoomFieldMgr::RefreshFieldOnly() {
 }
 
 void RoomFieldMgr::RefreshForJob() {
-  if (m_overlay) m_overlay->RefreshTopPanelCurrency();
+  if (!m_overlay) return;
+  m_overlay->bottomJob->Refresh();
+  m_overlay->bottomManage->Refresh();
+  m_overlay->panelShortcut->Refresh();
+  m_overlay->RefreshTopPanelCurrency();
 }
 
 void RoomFieldMgr::RefreshForMemo() {
-  if (m_overlay) m_overlay->RefreshAll(curCat(), m_curRoomIndex);
+  if (!m_overlay) return;
+  m_overlay->RefreshCatProfile();
+  m_overlay->bottomManage->Refresh();
+  m_overlay->panelShortcut->Refresh();
 }
 
-void RoomFieldMgr::RefreshForReward() { RefreshForJob(); }
-void RoomFieldMgr::RefreshForBuy() { RefreshForJob(); }
+void RoomFieldMgr::RefreshForReward() {
+  if (!m_overlay) return;
+  m_overlay->bottomManage->Refresh();
+  m_overlay->RefreshLevelUpCondition();
+  m_overlay->RefreshTopPanelCurrency();
+  m_overlay->panelShortcut->Refresh();
+  m_overlay->RefreshCatProfile();
+}
 
-// The room's dialogs come with the full room screen; until then their messages go to the log.
+void RoomFieldMgr::RefreshForBuy() {
+  if (!m_overlay) return;
+  m_overlay->bottomManage->Refresh();
+  m_overlay->bottomInven->Refresh();
+  m_overlay->RefreshLevelUpCondition();
+  m_overlay->RefreshTopPanelCurrency();
+  m_overlay->bottomShop->Refresh();
+}
+
+void RoomFieldMgr::RefreshForSlide() {
+  RefreshFieldOnly();
+  if (!m_overlay) return;
+  m_overlay->panelShortcut->Refresh();
+  m_overlay->RefreshLevelUpCondition();
+  m_overlay->RefreshCatProfile();
+}
+
+bool RoomFieldMgr::IsShopPanelShown() const {
+  const SceneObject* shop = m_overlay && m_overlay->bottomShop ? m_overlay->bottomShop->sceneObject() : nullptr;
+  return shop && shop->activeInHierarchy();
+}
+
+void RoomFieldMgr::ReIndexShop() {
+  if (m_overlay) m_overlay->bottomShop->ReIndex();
+}
+
 void RoomFieldMgr::OpenSystemMsg(LocalePreserveKey key) {
-  DevLog::Info("Room message: " + Localization::GetLocaleText(key));
+  if (m_overlay) m_overlay->confirmSystemMsg->DoConfirm(key);
 }
 
 void RoomFieldMgr::OpenPurchase(int gem) {
-  DevLog::Info("Room: " + std::to_string(gem) + " gems bought");
-  RefreshForJob();
+  if (m_overlay) m_overlay->confirmPurchase->DoConfirm(gem);
 }
 
-void RoomFieldMgr::UseItem(const std::string& itemId, int) {
-  DevLog::Info("Room: item " + itemId + " used");
-  RefreshAll();
+void RoomFieldMgr::UseItem(const std::string& itemId, int arg) {
+  if (m_overlay) m_overlay->UseItem(itemId, arg);
 }
 
 }  // namespace lm

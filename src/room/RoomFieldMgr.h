@@ -1,9 +1,13 @@
 #pragma once
 
-// The room field manager in its first form: the row of rooms in world space (one per living
-// cat, 700 units apart), the camera resting on the room shown, the room overlay, and the refresh
-// entry points that the room's deferred actions call. Sliding between rooms comes with the full
-// room screen.
+// The row of rooms in world space (one per living cat, 700 units apart), the camera resting on
+// the room shown, the horizontal drag between rooms with its spring-back, the room overlay, and
+// the refresh entry points that the room's deferred actions call.
+//
+// Sliding: a drag moves the camera by 640 world units per screen width; on release the room
+// switches when the offset passes 300 units or the drag's mean speed 200 units per second (not
+// past the first or last room), then the offset eases to 0 frame by frame (× 0.9 above 50,
+// × 0.6 below, 0 once under 1).
 
 #include <functional>
 #include <memory>
@@ -23,6 +27,9 @@ class RoomFieldMgr final : public IRoomScreen {
  public:
   enum class SlideState { Stop = 0, Slide = 1, Rollback = 2 };
 
+  static constexpr float kDragScale = 640.0f;  // world units per full screen width
+  static constexpr float kCameraDepth = -10.0f;
+
   RoomFieldMgr();
   ~RoomFieldMgr() override;
   RoomFieldMgr(const RoomFieldMgr&) = delete;
@@ -38,18 +45,29 @@ class RoomFieldMgr final : public IRoomScreen {
   void OpenRoom(const std::string& catId);
   // Closes the overlay and every room.
   void Close();
-  // One frame: the current room's tree, then the overlay's.
+  // A drag event: `xDelta` is the negated horizontal pointer movement in screen pixels (a finger
+  // moving left gives a positive value, toward the next room).
+  void MoveSlide(float xDelta);
+  // The end of a drag: switches room or not, then rolls back.
+  void EndSlide();
+  // One frame: the spring-back, then the current room's tree and the overlay's.
   void UpdateAll();
 
   RoomFieldRoot* field() const;
   RoomOverlayRoot* overlay() const { return m_overlay; }
   // The cat of the room shown; null before a room was opened.
-  const CatInfo* curCat() const;
+  CatInfo* curCat() const;
   int curRoomIndex() const { return m_curRoomIndex; }
   int maxRoomIndex() const { return m_maxRoomIndex; }
+  float slideOffset() const { return m_slideOffset; }
+  const std::vector<std::unique_ptr<RoomFieldRoot>>& fieldz() const { return m_fieldz; }
 
   // What the overlay's shortcut to the lobby does (set by the view manager).
   std::function<void()> openLobby;
+  // The screen width in pixels (the UI services' one, else the 720 of the reference grid) and
+  // the seconds since start (the frame time).
+  std::function<float()> screenWidth;
+  std::function<double()> now;
 
   // ---- IRoomScreen ----
   void RefreshAll() override;
@@ -58,20 +76,24 @@ class RoomFieldMgr final : public IRoomScreen {
   void RefreshForMemo() override;
   void RefreshForReward() override;
   void RefreshForBuy() override;
-  bool IsShopPanelShown() const override { return false; }
-  void ReIndexShop() override {}
+  void RefreshForSlide();
+  bool IsShopPanelShown() const override;
+  void ReIndexShop() override;
   void OpenSystemMsg(LocalePreserveKey key) override;
   void OpenPurchase(int gem) override;
   void UseItem(const std::string& itemId, int arg) override;
 
  private:
-  void MoveCamera(float xOffset);
+  void MoveCamera();
+  void TakeRooms(RoomFieldRoot& first, int count);
 
   Camera* m_worldCamera = nullptr;
   RoomOverlayRoot* m_overlay = nullptr;
   std::vector<std::unique_ptr<RoomFieldRoot>> m_fieldz;
   int m_curRoomIndex = 0;
   int m_maxRoomIndex = 0;
+  float m_slideOffset = 0;
+  double m_slideStartTime = 0;
 };
 
 }  // namespace lm

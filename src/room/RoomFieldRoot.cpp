@@ -10,11 +10,17 @@
 #include "data/ILoader.h"
 #include "data/ItemData.h"
 #include "data/LoadableDataExtension.h"
+#include "data/EventData.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/EventTrigger.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "room/PrefabMgr.h"
+#include "room/RoomFieldMgr.h"
+#include "room/RoomOverlayRoot.h"
 #include "state/AccountInfo.h"
+#include "ui/SmallComponents.h"
 #include "ui/UiServices.h"
 #include "ui/ViewUtil.h"
 
@@ -39,9 +45,42 @@ void RoomFieldRoot::OnStart() {
   m_catAnchor = std::make_unique<FieldAnchor>(root, "Cat");
   m_slideAnchor = std::make_unique<FieldAnchor>(root, "Slide");
   m_eventAnchor = std::make_unique<FieldAnchor>(root, "Event");
+  if (Button* bubble = bubbleTf->sceneObject()->GetComponent<Button>())
+    bubble->onClick().AddListener([this] { OnClickBubble(); });
+  ListenToDrags(*m_slideAnchor->parent);
 }
 
-void RoomFieldRoot::SetCatInfo(const CatInfo* catInfo) {
+void RoomFieldRoot::ListenToDrags(SceneObject& slideLayer) {
+  slideLayer.AddComponent<NonDrawingGraphic>();
+  auto& trigger = slideLayer.AddComponent<EventTrigger>();
+  trigger.AddListener(EventTrigger::Type::Drag, [this](const PointerData& d) {
+    if (roomMgr) roomMgr->MoveSlide(-d.delta.x);
+  });
+  trigger.AddListener(EventTrigger::Type::EndDrag, [this](const PointerData&) {
+    if (roomMgr) roomMgr->EndSlide();
+  });
+}
+
+void RoomFieldRoot::OnClickBubble() {
+  if (!roomMgr || !m_catInfo || roomMgr->curCat() != m_catInfo || !roomMgr->overlay()) return;
+  RoomOverlayRoot& overlay = *roomMgr->overlay();
+  const CatStateInfo& state = m_catInfo->state;
+  switch (state.type()) {
+    case CatStateType::Talk:
+    case CatStateType::Walk: {
+      const EventData* event = LoadableDataExtension::First(Global::data().eventz(), state.eventId);
+      if (!event) throw std::runtime_error("Cat " + m_catInfo->id + " waits with event " + std::to_string(state.eventId) + ", which the event table lacks");
+      if (event->type == EventType::Talk) overlay.confirmTalk->DoConfirm(event->id);
+      else overlay.confirmWalk->DoConfirm(event->id);
+      break;
+    }
+    case CatStateType::Hungry: overlay.confirmSystemMsg->DoConfirm(LocalePreserveKey::CAT_HUNGRY); break;
+    case CatStateType::Sick: overlay.confirmSystemMsg->DoConfirm(LocalePreserveKey::CAT_SICK); break;
+    default: break;
+  }
+}
+
+void RoomFieldRoot::SetCatInfo(CatInfo* catInfo) {
   m_catInfo = catInfo;
   Refresh();
 }

@@ -1,32 +1,111 @@
 #include "room/RoomOverlayRoot.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "core/Global.h"
-#include "engine/scene/Button.h"
-#include "engine/scene/Text.h"
+#include "data/CatData.h"
+#include "data/ILoader.h"
+#include "data/ItemData.h"
+#include "data/LoadableDataExtension.h"
+#include "room/dialogs/PocketInfo.h"
 #include "state/CatInfo.h"
 #include "ui/BalanceText.h"
 #include "ui/ViewExtension.h"
+#include "ui/ViewUtil.h"
 
 namespace lm {
 
 void RoomOverlayRoot::OnStart() {
   BaseOverlay::OnStart();
-  lobbyButton->onClick().AddListener([this] {
-    if (onClickLobby) onClickLobby();
+  panelShortcut->overlay = this;
+  panelShortcut->openLobby = [this] {
+    if (openLobby) openLobby();
+  };
+  panelLevelUp->overlay = this;
+  invenButton->onValueChanged().AddListener([this](bool on) {
+    if (on) bottomInven->Open();
   });
+}
+
+void RoomOverlayRoot::OnOpened() {
+  panelLevelUp->Close();
+  bottomJob->Close();
+  bottomInven->Close();
+  bottomShop->Close();
 }
 
 void RoomOverlayRoot::OnClickQuit() { panelQuit->Open(); }
 
-void RoomOverlayRoot::RefreshAll(const CatInfo* cat, int roomIndex) {
-  ViewExtension::SetLocaleText(*roomNoText, std::to_string(roomIndex + 1));
-  ViewExtension::SetLocaleText(*catNameText, cat ? cat->GetCatName() : std::string());
+void RoomOverlayRoot::SelectInven() { invenButton->SetIsOn(true); }
+void RoomOverlayRoot::SelectJob() { jobButton->SetIsOn(true); }
+
+void RoomOverlayRoot::SelectAchieve() {
+  manageButton->SetIsOn(true);
+  achieveButton->SetIsOn(true);
+}
+
+void RoomOverlayRoot::TogglesOff() { toggleGroup->SetAllTogglesOff(); }
+
+void RoomOverlayRoot::RefreshTopPanelCurrency() {
+  BalanceText::Show(*panelTopBar->gemText, *panelTopBar->goldText, *panelTopBar->heartText);
+}
+
+void RoomOverlayRoot::ShowCatTexts(CatInfo& cat) {
+  profile->SetCatInfo(cat);
+  const CatData* data = cat.data();
+  if (!data) throw std::runtime_error("Cat " + cat.id + " is not bound to the cat table");
+  ViewExtension::LoadText(*panelTopBar->roomNoText, std::string_view(data->stringGroup.number));
+  ViewExtension::SetLocaleText(*panelTopBar->catNameText, cat.GetCatName());
+  panelTopBar->lvText->SetText(std::to_string(cat.level));
+  panelTopBar->SetCat(&cat);
+}
+
+void RoomOverlayRoot::ShowLevelGauge(const CatInfo& cat) {
+  const float rate = cat.GetLevelUpRate();
+  panelTopBar->expGage->SetFillAmount(rate);
+  panelTopBar->expText->SetText(ViewUtil::GetRateText(rate));
+  panelLevelUp->SetCatInfo(cat);
+}
+
+void RoomOverlayRoot::RefreshCatProfile() {
+  if (CatInfo* cat = curCat()) ShowCatTexts(*cat);
+}
+
+void RoomOverlayRoot::RefreshLevelUpCondition() {
+  if (const CatInfo* cat = curCat()) ShowLevelGauge(*cat);
+}
+
+void RoomOverlayRoot::RefreshAll() {
+  bottomJob->Refresh();
+  bottomInven->Refresh();
+  bottomShop->Refresh();
+  bottomManage->Refresh();
+  bottomCharge->Refresh();
+  panelShortcut->Refresh();
+  if (CatInfo* cat = curCat()) {
+    ShowCatTexts(*cat);
+    ShowLevelGauge(*cat);
+  }
   RefreshTopPanelCurrency();
   RefreshComponent();
 }
 
-void RoomOverlayRoot::RefreshTopPanelCurrency() { BalanceText::Show(*gemText, *goldText, *heartText); }
+void RoomOverlayRoot::UseItem(const std::string& itemId, int resultArg) {
+  const ItemData* item = LoadableDataExtension::First(Global::data().item(), itemId);
+  if (!item) throw std::runtime_error("Item [" + itemId + "] is not in the item table");
+  switch (item->useType) {
+    case ItemUseType::Food: confirmFood->DoConfirm(*item); break;
+    case ItemUseType::Toy: confirmToy->DoConfirm(*item); break;
+    case ItemUseType::Heal: confirmHeal->DoConfirm(*item); break;
+    case ItemUseType::GetGold: confirmGold->DoConfirm(PocketInfo(*item, resultArg)); break;
+    case ItemUseType::GetGem: confirmGem->DoConfirm(PocketInfo(*item, resultArg)); break;
+    default: break;
+  }
+  RefreshTopPanelCurrency();
+  RefreshCatProfile();
+  RefreshLevelUpCondition();
+  bottomInven->Refresh();
+}
 
 }  // namespace lm

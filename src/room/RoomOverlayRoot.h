@@ -1,10 +1,35 @@
 #pragma once
 
 #include <functional>
-#include <memory>
+#include <string>
 
-#include "engine/scene/Button.h"
-#include "engine/scene/Text.h"
+#include "engine/scene/Toggle.h"
+#include "engine/scene/ToggleGroup.h"
+#include "room/PanelShopReset.h"
+#include "room/RoomPanelBottomCharge.h"
+#include "room/RoomPanelBottomInven.h"
+#include "room/RoomPanelBottomJob.h"
+#include "room/RoomPanelBottomManage.h"
+#include "room/RoomPanelBottomShop.h"
+#include "room/RoomPanelLevelUp.h"
+#include "room/RoomPanelProfile.h"
+#include "room/RoomPanelShortcut.h"
+#include "room/RoomPanelTopBar.h"
+#include "room/dialogs/RoomConfirmFood.h"
+#include "room/dialogs/RoomConfirmGemPk.h"
+#include "room/dialogs/RoomConfirmGoldPk.h"
+#include "room/dialogs/RoomConfirmHeal.h"
+#include "room/dialogs/RoomConfirmLetter.h"
+#include "room/dialogs/RoomConfirmLevelUp.h"
+#include "room/dialogs/RoomConfirmPreview.h"
+#include "room/dialogs/RoomConfirmPurchase.h"
+#include "room/dialogs/RoomConfirmRename.h"
+#include "room/dialogs/RoomConfirmReward.h"
+#include "room/dialogs/RoomConfirmSpeak.h"
+#include "room/dialogs/RoomConfirmSystemMsg.h"
+#include "room/dialogs/RoomConfirmToy.h"
+#include "room/events/RoomConfirmTalk.h"
+#include "room/events/RoomConfirmWalk.h"
 #include "ui/BaseRoot.h"
 #include "ui/Widget.h"
 
@@ -12,30 +37,76 @@ namespace lm {
 
 class CatInfo;
 
-// The room overlay in its first form: the top bar (room number, the cat's name, the three
-// currencies), the shortcut back to the lobby and the quit panel. The room screens replace it
-// with the full overlay.
+// The interface over the room field: the top bar, the cat's profile and level-up sheets, the
+// shortcut row, the five bottom tabs (in the toggle group "Root"), every room dialog, the quit
+// and shop-reset pop-ups. It shows the cat of the room on display and offers the partial
+// refreshes that the room field manager combines. The field order below is the order of the
+// sub-panels' OnStart and OnUpdate.
 class RoomOverlayRoot : public BaseOverlay {
  public:
-  Widget<Text> roomNoText{this, "Root/TopPnl/tpnl_roominfo/pnl_room_number/txt_roomnumber"};
-  Widget<Text> catNameText{this, "Root/TopPnl/tpnl_roominfo/pnl_catname/txt_catname"};
-  Widget<Text> gemText{this, "Root/TopPnl/pnl_currency/pnl_gem/Text"};
-  Widget<Text> goldText{this, "Root/TopPnl/pnl_currency/pnl_gold/Text"};
-  Widget<Text> heartText{this, "Root/TopPnl/pnl_currency/pnl_heart/Text"};
-  Widget<Button> lobbyButton{this, "Root/SubBotPnl/tbtn_toLobby"};
+  Widget<RoomPanelProfile> profile{this, "Root/TopPnl/tpnl_roominfo/pnl_profile"};
+  Widget<RoomPanelShortcut> panelShortcut{this, "Root/SubBotPnl"};
+  Widget<RoomPanelLevelUp> panelLevelUp{this, "Root/TopPnl/tpnl_progress/pnl_catinfo"};
+  Widget<RoomPanelTopBar> panelTopBar{this, "Root/TopPnl"};
+  Widget<RoomPanelBottomCharge> bottomCharge{this, "Root/BotPnl/tbtn_charging/pnl_charging"};
+  Widget<RoomPanelBottomInven> bottomInven{this, "Root/BotPnl/tbtn_inventory/pnl_inventory"};
+  Widget<RoomPanelBottomJob> bottomJob{this, "Root/BotPnl/tbtn_job/pnl_job"};
+  Widget<RoomPanelBottomManage> bottomManage{this, "Root/BotPnl/tbtn_managing/pnl_managing"};
+  Widget<RoomPanelBottomShop> bottomShop{this, "Root/BotPnl/tbtn_shop/pnl_shop"};
+  Widget<RoomConfirmFood> confirmFood{this, "Root/CenPnl/popup_food"};
+  Widget<RoomConfirmGemPk> confirmGem{this, "Root/CenPnl/popup_gempk"};
+  Widget<RoomConfirmGoldPk> confirmGold{this, "Root/CenPnl/popup_goldpk"};
+  Widget<RoomConfirmHeal> confirmHeal{this, "Root/CenPnl/popup_drug"};
+  Widget<RoomConfirmLetter> confirmLetter{this, "Root/CenPnl/popup_letter"};
+  Widget<RoomConfirmLevelUp> confirmLevelUp{this, "Root/CenPnl/popup_levelup"};
+  Widget<RoomConfirmReward> confirmReward{this, "Root/CenPnl/popup_reward"};
+  Widget<RoomConfirmTalk> confirmTalk{this, "Root/CenPnl/popup_talk"};
+  Widget<RoomConfirmToy> confirmToy{this, "Root/CenPnl/popup_toy"};
+  Widget<RoomConfirmWalk> confirmWalk{this, "Root/CenPnl/popup_walk"};
+  Widget<RoomConfirmSpeak> confirmSpeak{this, "Root/CenPnl/popup_furniture_feedback"};
+  Widget<RoomConfirmRename> confirmName{this, "Root/CenPnl/popup_cat_naming"};
+  Widget<RoomConfirmPreview> confirmPreview{this, "Root/CenPnl/popup_preview"};
+  Widget<RoomConfirmPurchase> confirmPurchase{this, "Root/CenPnl/popup_gem_purchase"};
+  Widget<RoomConfirmSystemMsg> confirmSystemMsg{this, "Root/CenPnl/popup_system_msg"};
   Widget<PanelQuit> panelQuit{this, "Root/CenPnl/pnl_quit_popout"};
+  Widget<PanelShopReset> panelShopReset{this, "Root/CenPnl/pnl_shop_reset_popout"};
+  Widget<ToggleGroup> toggleGroup{this, "Root"};
+  Widget<Toggle> invenButton{this, "Root/BotPnl/tbtn_inventory"};
+  Widget<Toggle> jobButton{this, "Root/BotPnl/tbtn_job"};
+  Widget<Toggle> manageButton{this, "Root/BotPnl/tbtn_managing"};
+  Widget<Toggle> achieveButton{this, "Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/btn_achiv"};
 
-  // Called when the player takes the shortcut to the lobby.
-  std::function<void()> onClickLobby;
+  // The cat of the room on display (set by the room field manager); null before a room opens.
+  std::function<CatInfo*()> curCatOf;
+  // What the lobby shortcuts do (set by the room field manager).
+  std::function<void()> openLobby;
+
+  CatInfo* curCat() const { return curCatOf ? curCatOf() : nullptr; }
 
   void OnStart() override;
+  // Closes the level-up sheet and the job, inventory and shop tabs.
+  void OnOpened() override;
   void OnClickQuit() override;
 
-  // Shows `cat` (room `roomIndex`, counted from 0) and the balances; then the layout's locale
-  // texts and tutorial markers.
-  void RefreshAll(const CatInfo* cat, int roomIndex);
-  void RefreshTopPanelCurrency();
+  // Tabs: switching a toggle on fires its listeners as a tap does.
+  void SelectInven();
+  void SelectJob();
+  void SelectAchieve();
+  void TogglesOff();
 
+  // For the current cat; without one (no room open) they do nothing.
+  void RefreshAll();
+  void RefreshCatProfile();
+  void RefreshLevelUpCondition();
+  void RefreshTopPanelCurrency();
+  // After the rule applied item `itemId` to the current cat: the dialog of the item's use
+  // (none for a rename or an unknown use), then the panels it changes. Throws for an item
+  // outside the table.
+  void UseItem(const std::string& itemId, int resultArg);
+
+ private:
+  void ShowCatTexts(CatInfo& cat);
+  void ShowLevelGauge(const CatInfo& cat);
 };
 
 }  // namespace lm

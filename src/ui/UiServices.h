@@ -16,6 +16,7 @@ struct UiServices {
   std::function<const Font*(std::string_view)> getFont;
   std::function<bool()> backPressed;  // the back input was released this frame
   std::function<void()> quit;         // saves and ends the program
+  std::function<float()> screenWidth; // the window's width in pixels
 
   static UiServices& Get();
 };

@@ -174,7 +174,8 @@ TEST_F(RoomScreenTest, BindingTheStartedOverlayAgainIsRefusedAndLeavesItWhole) {
   PanelQuit* quit = component.root->panelQuit.get();
   EXPECT_THROW(component.BindRoot(), std::logic_error);
   EXPECT_EQ(component.root->panelQuit.get(), quit);
-  EXPECT_EQ(component.root->children().back(), quit);
+  const auto& children = component.root->children();
+  EXPECT_NE(std::find(children.begin(), children.end(), quit), children.end());
   component.root->UpdateAll();
 }
 

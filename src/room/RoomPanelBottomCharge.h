@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/PanelBase.h"
+
+namespace lm {
+
+// The gem-store tab of the room's bottom bar. Bound at its path now; its contents come with the
+// bottom tabs.
+class RoomPanelBottomCharge : public PanelBase {
+ public:
+  void Refresh() {}
+};
+
+}  // namespace lm

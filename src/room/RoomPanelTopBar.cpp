@@ -1,0 +1,21 @@
+#include "room/RoomPanelTopBar.h"
+
+#include "data/ConstValue.h"
+#include "state/CatInfo.h"
+#include "ui/ViewUtil.h"
+
+namespace lm {
+
+void RoomPanelTopBar::SetCat(const CatInfo* cat) {
+  m_cat = cat;
+  m_shownHunger = -1;
+}
+
+void RoomPanelTopBar::OnUpdate() {
+  if (!m_cat || m_cat->hunger() == m_shownHunger) return;
+  m_shownHunger = m_cat->hunger();
+  hungryGage->SetFillAmount(m_shownHunger / ConstValue::HUNGER_MAX);
+  hungryText->SetText(ViewUtil::GetPercentText(m_shownHunger));
+}
+
+}  // namespace lm

@@ -1,0 +1,7 @@
+#include "room/dialogs/RoomConfirmGemPk.h"
+
+namespace lm {
+
+void RoomConfirmGemPk::OnOpen() {}
+
+}  // namespace lm

@@ -1,0 +1,7 @@
+#include "room/dialogs/RoomConfirmGoldPk.h"
+
+namespace lm {
+
+void RoomConfirmGoldPk::OnOpen() {}
+
+}  // namespace lm

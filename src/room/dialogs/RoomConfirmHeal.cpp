@@ -1,0 +1,7 @@
+#include "room/dialogs/RoomConfirmHeal.h"
+
+namespace lm {
+
+void RoomConfirmHeal::OnOpen() {}
+
+}  // namespace lm

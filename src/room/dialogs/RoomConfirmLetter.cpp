@@ -1,0 +1,7 @@
+#include "room/dialogs/RoomConfirmLetter.h"
+
+namespace lm {
+
+void RoomConfirmLetter::OnOpen() {}
+
+}  // namespace lm

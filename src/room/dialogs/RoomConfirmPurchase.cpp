@@ -1,0 +1,7 @@
+#include "room/dialogs/RoomConfirmPurchase.h"
+
+namespace lm {
+
+void RoomConfirmPurchase::OnOpen() {}
+
+}  // namespace lm

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Image.h"
+#include "state/ItemSlotInfo.h"
+#include "ui/PanelInputName.h"
+#include "ui/RoomConfirmBase.h"
+
+namespace lm {
+
+// The rename form for the cat of the room shown (argument: the rename item's inventory slot).
+// A tap on the dialog does nothing; returning a name renames the cat, uses the item and closes.
+class RoomConfirmRename : public RoomConfirmBase<ItemSlotInfo> {
+ public:
+  Widget<PanelInputName> inputName{this, "pnl_for_input/InputField"};
+  Widget<Image> portraitImage{this, "pnl_for_input/target_face"};
+
+  bool isClickForEnd() const override { return false; }
+  void OnReturnText(const std::string& name);
+
+ protected:
+  void OnOpen() override;
+  void OnClick() override {}
+};
+
+}  // namespace lm

@@ -1,0 +1,7 @@
+#include "room/dialogs/RoomConfirmSpeak.h"
+
+namespace lm {
+
+void RoomConfirmSpeak::OnOpen() {}
+
+}  // namespace lm

@@ -1,0 +1,7 @@
+#include "room/dialogs/RoomConfirmSystemMsg.h"
+
+namespace lm {
+
+void RoomConfirmSystemMsg::OnOpen() {}
+
+}  // namespace lm

@@ -1,0 +1,7 @@
+#include "room/dialogs/RoomConfirmToy.h"
+
+namespace lm {
+
+void RoomConfirmToy::OnOpen() {}
+
+}  // namespace lm

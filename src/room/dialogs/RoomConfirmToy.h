@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/ItemData.h"
+#include "room/dialogs/RoomToySlot.h"
+#include "ui/RoomConfirmBase.h"
+
+namespace lm {
+
+// The cat of the room shown playing with a toy: the toy's animation with that cat's figure.
+class RoomConfirmToy : public RoomConfirmBase<ItemData> {
+ public:
+  using RoomToySlot = ::lm::RoomToySlot;
+
+  WidgetArray<RoomToySlot> toySlotz{this, "toyGroup"};
+
+ protected:
+  void OnOpen() override;
+  void OnClick() override {}
+};
+
+}  // namespace lm

@@ -1,0 +1,11 @@
+#include "room/events/RoomConfirmTalkSlot.h"
+
+namespace lm {
+
+void RoomConfirmTalkSlot::OnStart() {
+  selectBtn->onClick().AddListener([this] {
+    if (onSelect) onSelect(m_index);
+  });
+}
+
+}  // namespace lm

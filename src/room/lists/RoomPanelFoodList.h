@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "room/lists/RoomPanelFoodSlot.h"
+#include "ui/Widget.h"
+
+namespace lm {
+
+class CatInfo;
+
+// The profile's list of the foods a cat has eaten. Each drawing shows the list in its saved order,
+// then sorts the cat's list by the cat's score, best first: a food eaten since the last drawing
+// shows last until the next one.
+class RoomPanelFoodList : public PanelBase {
+ public:
+  WidgetArray<RoomPanelFoodSlot> slotz{this, "img_bg/Scroll View/Viewport/Content"};
+
+  // What a slot's replay button does (set by the owner: the room's food dialog).
+  std::function<void(const ItemData&)> onReplay;
+
+  void SetCatInfo(CatInfo& catInfo);
+};
+
+}  // namespace lm

@@ -11,8 +11,8 @@
 namespace lm {
 
 // The name-entry form: the return button is usable only while the entered name is 1 to 16
-// bytes long in UTF-8 (so five characters of three bytes fit, six do not); pressing it hands the
-// name to the owner's callback.
+// bytes long in UTF-8 (so five characters of three bytes fit, six do not), well-formed and free
+// of control characters; pressing it hands the name to the owner's callback.
 class PanelInputName : public PanelBase {
  public:
   Widget<InputField> inputField{this};
@@ -24,6 +24,8 @@ class PanelInputName : public PanelBase {
 
   // Whether `name` may be entered: NAME_LENGTH_MIN to NAME_LENGTH_MAX bytes.
   static bool IsNameLength(std::string_view name);
+  // Whether `name` may be confirmed: IsNameLength, well-formed UTF-8, no C0, DEL or C1 control.
+  static bool IsNameValid(std::string_view name);
 };
 
 }  // namespace lm

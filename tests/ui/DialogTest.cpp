@@ -109,7 +109,7 @@ TEST_F(DialogTest, ADialogWithoutAnObjectCannotStartAndTheErrorNamesItsType) {
 }
 
 // The return button follows the 1–16-byte rule, counted in UTF-8 bytes.
-TEST_F(DialogTest, TheNameFormAcceptsOneToSixteenBytes) {
+TEST_F(DialogTest, TheNameFormAcceptsOneToSixteenBytesWithoutControls) {
   PanelInputName& form = *tree.inputName;
   std::vector<std::string> returned;
   form.SetReturnFunc([&](const std::string& name) { returned.push_back(name); });
@@ -127,12 +127,21 @@ TEST_F(DialogTest, TheNameFormAcceptsOneToSixteenBytes) {
       {"나비나비나비", false},  // six: 18 bytes
       {"ふわふわマ", true},
       {"ふわふわマシ", false},
+      {"Mo\nchi", false},            // control characters cannot be confirmed
+      {"Mochi\x7F", false},
+      {"Mo\xC2\x85" "chi", false},  // U+0085, a C1 control
+      {"\xE3\x81", false},          // a cut-off sequence
+      {"Z\xC3\xA9lie", true},
   };
   for (const auto& c : cases) {
     form.inputField->SetText(c.name);
     EXPECT_EQ(form.returnBtn->interactable(), c.usable) << c.name << " (" << c.name.size() << " bytes)";
   }
   form.inputField->SetText("Mochi");
+  form.returnBtn->onClick().Invoke();
+  EXPECT_EQ(returned, std::vector<std::string>{"Mochi"});
+  // A text changed without a notice is checked again on the press.
+  form.inputField->SetTextWithoutNotify(std::string(17, 'x'));
   form.returnBtn->onClick().Invoke();
   EXPECT_EQ(returned, std::vector<std::string>{"Mochi"});
 }

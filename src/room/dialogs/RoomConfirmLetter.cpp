@@ -1,7 +1,12 @@
 #include "room/dialogs/RoomConfirmLetter.h"
 
+#include "ui/ViewExtension.h"
+
 namespace lm {
 
-void RoomConfirmLetter::OnOpen() {}
+void RoomConfirmLetter::OnOpen() {
+  ViewExtension::LoadSprite(*bgImage, arg().bg);
+  ViewExtension::LoadText(*commentText, arg().comment);
+}
 
 }  // namespace lm

@@ -1,7 +1,13 @@
 #include "room/dialogs/RoomConfirmPurchase.h"
 
+#include "ui/ViewExtension.h"
+#include "ui/ViewUtil.h"
+
 namespace lm {
 
-void RoomConfirmPurchase::OnOpen() {}
+void RoomConfirmPurchase::OnOpen() {
+  ViewExtension::SetLocaleText(*gemText, ViewUtil::GetCurrencyText(arg()));
+  ViewExtension::LoadText(*msgText, LocalePreserveKey::PURCHASE_SUCCESS, {arg()});
+}
 
 }  // namespace lm

@@ -1,7 +1,9 @@
 #include "room/dialogs/RoomConfirmSystemMsg.h"
 
+#include "ui/ViewExtension.h"
+
 namespace lm {
 
-void RoomConfirmSystemMsg::OnOpen() {}
+void RoomConfirmSystemMsg::OnOpen() { ViewExtension::LoadText(*msgText, arg()); }
 
 }  // namespace lm

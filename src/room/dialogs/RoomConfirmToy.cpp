@@ -1,7 +1,22 @@
 #include "room/dialogs/RoomConfirmToy.h"
 
+#include "data/CatData.h"
+#include "room/dialogs/DialogView.h"
+#include "state/CatInfo.h"
+
 namespace lm {
 
-void RoomConfirmToy::OnOpen() {}
+void RoomConfirmToy::OnOpen() {
+  const CatInfo& cat = DialogView::RoomCat("RoomConfirmToy");
+  const std::string& catRefName = cat.data() ? cat.data()->refName : cat.id;
+  for (auto& slot : toySlotz.items()) {
+    if (slot->sceneObject()->name() == arg().refName) {
+      slot->Open();
+      slot->ShowCat(catRefName);
+    } else {
+      slot->Close();
+    }
+  }
+}
 
 }  // namespace lm

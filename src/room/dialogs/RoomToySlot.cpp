@@ -2,6 +2,8 @@
 
 namespace lm {
 
-void RoomToySlot::ShowCat(const std::string&) {}
+void RoomToySlot::ShowCat(const std::string& catRefName) {
+  for (SceneObject* figure : catz.items()) figure->SetActive(figure->name() == catRefName);
+}
 
 }  // namespace lm

@@ -1,0 +1,37 @@
+#include "room/dialogs/DialogView.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "data/CatData.h"
+#include "data/Enums.h"
+#include "engine/scene/Image.h"
+#include "room/dialogs/CurRoomCat.h"
+#include "state/CatInfo.h"
+#include "ui/UiServices.h"
+#include "ui/ViewExtension.h"
+#include "ui/ViewUtil.h"
+
+namespace lm {
+
+void DialogView::SetSprite(Image& image, std::string_view name) {
+  const auto& get = UiServices::Get().getSprite;
+  image.SetSprite((get && !name.empty()) ? get(name) : nullptr);
+}
+
+void DialogView::SetCatFace(Image& image, const CatInfo& cat) {
+  if (!cat.data()) throw std::runtime_error("Cat [" + cat.id + "] has no table row");
+  SetSprite(image, ViewUtil::GetSpriteName(*cat.data(), CatSpriteTag::Face));
+}
+
+void DialogView::SetItemName(Text& text, std::string_view itemNameKey) {
+  ViewExtension::SetLocaleText(text, ViewUtil::GetLocaleText(itemNameKey));
+}
+
+CatInfo& DialogView::RoomCat(std::string_view dialog) {
+  CatInfo* cat = CurRoomCat::Get();
+  if (!cat) throw std::logic_error(std::string(dialog) + ": no room is shown");
+  return *cat;
+}
+
+}  // namespace lm

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace lm {
+
+class CatInfo;
+class Image;
+class Text;
+
+// What several dialogs show alike: a sprite by name, a cat's face, an item's name.
+class DialogView {
+ public:
+  // The sprite named `name` (none when no sprite has it); the image stays shown.
+  static void SetSprite(Image& image, std::string_view name);
+  static void SetCatFace(Image& image, const CatInfo& cat);
+  // The item's name in the current language.
+  static void SetItemName(Text& text, std::string_view itemNameKey);
+  // The cat of the room shown; throws naming `dialog` when no room is shown.
+  static CatInfo& RoomCat(std::string_view dialog);
+};
+
+}  // namespace lm

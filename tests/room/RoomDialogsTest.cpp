@@ -1,0 +1,423 @@
+// The room dialogs on a small layout holding their objects at their paths: what each shows, the
+// reward's priority and its openers, the food grade, the level-up and rename forms, the toy
+// figures and the furniture preview.
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "data/AchieveData.h"
+#include "data/CatData.h"
+#include "data/ConstValue.h"
+#include "data/JobData.h"
+#include "data/LevelUpData.h"
+#include "data/LoadableDataExtension.h"
+#include "data/MemoData.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/InputField.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Text.h"
+#include "messages/MessageMgr.h"
+#include "room/dialogs/RoomConfirmFood.h"
+#include "room/dialogs/RoomConfirmGemPk.h"
+#include "room/dialogs/RoomConfirmGoldPk.h"
+#include "room/dialogs/RoomConfirmHeal.h"
+#include "room/dialogs/RoomConfirmLetter.h"
+#include "room/dialogs/RoomConfirmLevelUp.h"
+#include "room/dialogs/RoomConfirmPreview.h"
+#include "room/dialogs/RoomConfirmPurchase.h"
+#include "room/dialogs/RoomConfirmRename.h"
+#include "room/dialogs/RoomConfirmReward.h"
+#include "room/dialogs/RoomConfirmSpeak.h"
+#include "room/dialogs/RoomConfirmSystemMsg.h"
+#include "room/dialogs/RoomConfirmToy.h"
+#include "rules/ModelMgr.h"
+#include "support/ProbeRuleScreens.h"
+#include "support/ScreenFixture.h"
+#include "ui/ViewUtil.h"
+
+namespace lm {
+namespace {
+
+enum class Kind { Obj, Text, Image, Button, Input };
+
+// The dialogs at their paths under the root object "Dialogs".
+class DialogHost : public RootPanelBase {
+ public:
+  Widget<RoomConfirmSystemMsg> systemMsg{this, "popup_system_msg"};
+  Widget<RoomConfirmReward> reward{this, "popup_reward"};
+  Widget<RoomConfirmReward> bareReward{this, "popup_bare_reward"};
+  Widget<RoomConfirmPurchase> purchase{this, "popup_gem_purchase"};
+  Widget<RoomConfirmSpeak> speak{this, "popup_furniture_feedback"};
+  Widget<RoomConfirmLetter> letter{this, "popup_letter"};
+  Widget<RoomConfirmLevelUp> levelUp{this, "popup_levelup"};
+  Widget<RoomConfirmFood> food{this, "popup_food"};
+  Widget<RoomConfirmHeal> heal{this, "popup_drug"};
+  Widget<RoomConfirmGoldPk> gold{this, "popup_goldpk"};
+  Widget<RoomConfirmGemPk> gem{this, "popup_gempk"};
+  Widget<RoomConfirmToy> toy{this, "popup_toy"};
+  Widget<RoomConfirmRename> rename{this, "popup_cat_naming"};
+  Widget<RoomConfirmPreview> preview{this, "popup_preview"};
+};
+
+class RoomDialogsTest : public test::ScreenFixture {
+ protected:
+  RoomDialogsTest() {
+    Global::SetMessage(&messages);
+    Global::SetModel(&model);
+    messages.SetRuleScreens(&ruleScreens);
+    ruleScreens.roomCatId = "c1";
+    tables.cats.reserve(4);
+    AddCat("c0", "cat0", 1);
+    cat = &AddCat("c1", "cat7", 3);
+    tables.Cat("c1").eatSpriteName = "cat7_eat";
+    BuildLayout();
+    EXPECT_EQ(host.ResetAll("Dialogs"), std::vector<std::string>{});
+    host.InitAll();
+  }
+  ~RoomDialogsTest() override {
+    Global::SetModel(nullptr);
+    Global::SetMessage(nullptr);
+  }
+
+  void BuildLayout() {
+    SceneObject& root = world.CreateRoot("Dialogs");
+    const auto dialog = [&](const char* name, std::initializer_list<std::pair<const char*, Kind>> parts) {
+      SceneObject& d = root.CreateChild(name);
+      d.SetActive(false);
+      for (const auto& [path, kind] : parts) Add(d, path, kind);
+    };
+    dialog("popup_system_msg", {{"Panel/Text", Kind::Text}});
+    dialog("popup_reward", {{"pnl_reward_item/img_item", Kind::Image}, {"pnl_reward_item/Text", Kind::Text},
+                            {"pnl_reward_heart/txt_heart", Kind::Text}, {"pnl_reward_gold/txt_gold", Kind::Text},
+                            {"pnl_reward_gem/txt_gem", Kind::Text}, {"Panel/Text", Kind::Text}});
+    dialog("popup_bare_reward", {{"pnl_reward_gold/txt_gold", Kind::Text}});
+    dialog("popup_gem_purchase", {{"pnl_gempk/Text", Kind::Text}, {"pnl_sysMsg/txt_msg", Kind::Text}});
+    dialog("popup_furniture_feedback", {{"pnl_for_furniture_feedback/slot_potrait/img_face", Kind::Image},
+                                        {"pnl_for_furniture_feedback/slot_potrait/img_nametag/txt_name", Kind::Text},
+                                        {"pnl_for_furniture_feedback/txt_speak", Kind::Text}});
+    dialog("popup_letter", {{"img_slot/img_letter", Kind::Image}, {"pnl_letter/Text", Kind::Text}});
+    dialog("popup_levelup", {{"pnl_levelup/Text", Kind::Text}});
+    dialog("popup_food", {{"pnl_foodfeedback/slot_potrait/img_face", Kind::Image},
+                          {"pnl_food/main_food/img_food", Kind::Image}, {"pnl_food/main_food/gage/fill", Kind::Image},
+                          {"pnl_food/main_food/gage/txt_score", Kind::Text}, {"pnl_food/main_food/cat_eat", Kind::Image},
+                          {"pnl_foodfeedback/slot_potrait/img_nametag/txt_name", Kind::Text},
+                          {"pnl_foodfeedback/txt_speak", Kind::Text}});
+    for (const char* name : {"popup_drug", "popup_goldpk", "popup_gempk"}) {
+      const std::string pnl = std::string(name) == "popup_drug" ? "pnl_drug" : std::string(name).substr(6).insert(0, "pnl_");
+      SceneObject& d = root.CreateChild(name);
+      d.SetActive(false);
+      Add(d, pnl + "/Text", Kind::Text);
+      Add(d, "pnl_sysMsg/txt_toy", Kind::Text);
+    }
+    dialog("popup_toy", {{"toyGroup/toy_ball/catGroup/cat0", Kind::Obj}, {"toyGroup/toy_ball/catGroup/cat7", Kind::Obj},
+                         {"toyGroup/toy_mouse/catGroup/cat0", Kind::Obj}, {"toyGroup/toy_mouse/catGroup/cat7", Kind::Obj}});
+    dialog("popup_cat_naming", {{"pnl_for_input/InputField", Kind::Input}, {"pnl_for_input/InputField/btn_enter", Kind::Button},
+                                {"pnl_for_input/target_face", Kind::Image}});
+    dialog("popup_preview", {{"equipz", Kind::Obj}, {"pnl_confirm_popout", Kind::Button}});
+  }
+  static SceneObject& Add(SceneObject& from, const std::string& path, Kind kind) {
+    SceneObject* obj = &from;
+    for (std::size_t start = 0; start <= path.size();) {
+      const std::size_t end = std::min(path.find('/', start), path.size());
+      const std::string name = path.substr(start, end - start);
+      SceneObject* next = obj->Find(name);
+      obj = next ? next : &obj->CreateChild(name);
+      start = end + 1;
+    }
+    switch (kind) {
+      case Kind::Text: obj->AddComponent<Text>(); break;
+      case Kind::Image: obj->AddComponent<Image>(); break;
+      case Kind::Button: obj->AddComponent<Button>(); break;
+      case Kind::Input: obj->AddComponent<InputField>(); break;
+      case Kind::Obj: break;
+    }
+    return *obj;
+  }
+  static bool Shown(const SceneObject* obj) { return obj && obj->activeSelf(); }
+  // The locale key of a built-in text.
+  static std::string Key(LocalePreserveKey key) { return LocalePreserveKeyExtension::ToKey(key); }
+
+  test::Calls calls;
+  test::ProbeRuleScreens ruleScreens{calls};
+  MessageMgr messages;
+  ModelMgr model;
+  DialogHost host;
+  CatInfo* cat = nullptr;
+};
+
+// One reward kind is shown, an item before hearts before gold before gems; nothing to show keeps
+// the panels as they were.
+TEST_F(RoomDialogsTest, TheRewardShowsOneKindInPriorityOrder) {
+  tables.AddItem("toy_ball", ItemType::Consumable).itemName = "item/ball";
+  tables.Item("toy_ball").iconName = "icon_ball";
+  AddLocale("item/ball", "Ball");
+  AddLocale(Key(LocalePreserveKey::LACK_CURRENCY), "Not enough");
+  RoomConfirmReward& d = *host.reward;
+  const struct {
+    RewardInfo reward;
+    const char* shown;  // the one panel shown, "" when the panels keep their state
+    std::string text;
+  } cases[] = {
+      {RewardInfo(0, 0, 5, "", LocalePreserveKey::NONE), "pnl_reward_heart", "5"},
+      {RewardInfo(30, 500, 0, "", LocalePreserveKey::NONE), "pnl_reward_gold", "500"},
+      {RewardInfo(1200, 0, 0, "", LocalePreserveKey::NONE), "pnl_reward_gem", "1,200"},
+      {RewardInfo(0, 0, 0, "toy_ball", LocalePreserveKey::NONE), "pnl_reward_item", "Ball"},
+      {RewardInfo(9, 9, 9, "toy_ball", LocalePreserveKey::NONE), "pnl_reward_item", "Ball"},
+      {RewardInfo(0, 0, 0, "", LocalePreserveKey::NONE), "", ""},
+  };
+  std::string lastShown = "pnl_reward_heart";
+  d.DoConfirm(RewardInfo(0, 0, 1, "", LocalePreserveKey::NONE));
+  for (const auto& c : cases) {
+    d.DoConfirm(c.reward);
+    const std::string shown = *c.shown ? c.shown : lastShown;
+    for (SceneObject* obj : {d.itemObj.get(), d.heartObj.get(), d.goldObj.get(), d.gemObj.get()})
+      EXPECT_EQ(obj->activeSelf(), obj->name() == shown) << obj->name() << " after " << c.text;
+    if (*c.shown) {
+      const Text& text = *d.sceneObject()->Find(shown)->child(shown == "pnl_reward_item" ? 1 : 0)->GetComponent<Text>();
+      EXPECT_EQ(text.text(), c.text) << shown;
+      lastShown = shown;
+    }
+    EXPECT_FALSE(Shown(d.msgObj.get()));
+  }
+  EXPECT_EQ(spriteRequests.back(), "icon_ball");
+  d.DoConfirm(RewardInfo(0, 100, 0, "", LocalePreserveKey::LACK_CURRENCY));
+  EXPECT_TRUE(Shown(d.msgObj.get()));
+  EXPECT_EQ(d.msgText->text(), "Not enough");
+  EXPECT_TRUE(d.sceneObject()->activeSelf());
+}
+
+TEST_F(RoomDialogsTest, ARewardLayoutWithoutTheOptionalPanelsShowsWhatItHas) {
+  RoomConfirmReward& d = *host.bareReward;
+  EXPECT_FALSE(d.itemObj || d.heartObj || d.gemObj || d.msgObj);
+  d.DoConfirm(RewardInfo(0, 0, 5, "", LocalePreserveKey::LACK_CURRENCY));  // hearts: no panel for them
+  EXPECT_FALSE(d.goldObj->activeSelf());
+  d.DoConfirm(RewardInfo(0, 70, 0, "", LocalePreserveKey::NONE));
+  EXPECT_TRUE(d.goldObj->activeSelf());
+  EXPECT_EQ(d.goldText->text(), "70");
+}
+
+// The openers of the bottom panels read the job, the achievement and the resell price.
+TEST_F(RoomDialogsTest, TheRewardOpenersReadTheirRecords) {
+  tables.jobs.emplace_back().id = 7;
+  tables.jobs.back().goldReward = 300;
+  AchieveData& achieve = tables.achieves.emplace_back();
+  achieve.id = 4;
+  achieve.rewardGem = 30;
+  achieve.rewardGold = 500;
+  tables.AddItem("chair_red", ItemType::Furniture, ItemUseType::None, ItemEquipType::Chair).resellPrice = 120;
+  ItemSlotInfo& slot = account().inven.itemz.emplace_back();
+  slot.id = "chair_red";
+  slot.amount = 1;
+  slot.data = &tables.Item("chair_red");
+  RoomConfirmReward& d = *host.reward;
+
+  d.DoConfirmJob(7);
+  EXPECT_EQ(d.arg(), RewardInfo(0, 300, 0, "", LocalePreserveKey::NONE));
+  d.DoConfirmAchieve(4);
+  EXPECT_EQ(d.arg(), RewardInfo(30, 500, 0, "", LocalePreserveKey::NONE));
+  EXPECT_EQ(d.goldText->text(), "500");
+  EXPECT_FALSE(d.gemObj->activeSelf());
+  d.DoConfirmResell("chair_red");
+  EXPECT_EQ(d.arg(), RewardInfo(0, 120, 0, "", LocalePreserveKey::NONE));
+
+  const struct {
+    std::function<void()> open;
+    const char* error;
+  } unknown[] = {{[&] { d.DoConfirmJob(99); }, "Job [99] is not exist"},
+                 {[&] { d.DoConfirmAchieve(98); }, "Achieve [98] is not exist"},
+                 {[&] { d.DoConfirmResell("nothing"); }, "Item [nothing] is not exist"},
+                 {[&] { d.DoConfirm(RewardInfo(0, 0, 0, "gone", LocalePreserveKey::NONE)); }, "Item [gone] is not exist"}};
+  for (const auto& u : unknown) {
+    try {
+      u.open();
+      ADD_FAILURE() << "opened for " << u.error;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), u.error);
+    }
+  }
+}
+
+TEST_F(RoomDialogsTest, TheMessageDialogsFillTheirTexts) {
+  AddLocale(Key(LocalePreserveKey::CAT_HUNGRY), "I am hungry");
+  AddLocale(Key(LocalePreserveKey::PURCHASE_SUCCESS), "You bought {0} gems");
+  AddLocale(Key(LocalePreserveKey::HEAL_FORMAT), "{0} made it well");
+  AddLocale(Key(LocalePreserveKey::GOLD_PK_FORMAT), "+{0} gold");
+  AddLocale(Key(LocalePreserveKey::GEM_PK_FORMAT), "+{0} gems");
+  AddLocale("item/drug", "Syrup");
+  AddLocale("item/pouch", "Pouch");
+  ItemData drug = test::MemoryTables::MakeItem("drug", ItemType::Consumable, ItemUseType::Heal);
+  drug.itemName = "item/drug";
+  ItemData pouch = test::MemoryTables::MakeItem("pouch", ItemType::Consumable, ItemUseType::GetGold);
+  pouch.itemName = "item/pouch";
+
+  host.systemMsg->DoConfirm(LocalePreserveKey::CAT_HUNGRY);
+  EXPECT_EQ(host.systemMsg->msgText->text(), "I am hungry");
+  host.purchase->DoConfirm(1500);
+  EXPECT_EQ(host.purchase->gemText->text(), "1,500");
+  EXPECT_EQ(host.purchase->msgText->text(), "You bought 1500 gems");
+  host.heal->DoConfirm(drug);
+  EXPECT_EQ(host.heal->itemName->text(), "Syrup");
+  EXPECT_EQ(host.heal->resultText->text(), "Syrup made it well");
+  host.gold->DoConfirm(PocketInfo(pouch, 250));
+  EXPECT_EQ(host.gold->itemName->text(), "Pouch");
+  EXPECT_EQ(host.gold->resultText->text(), "+250 gold");
+  host.gem->DoConfirm(PocketInfo(pouch, 3));
+  EXPECT_EQ(host.gem->resultText->text(), "+3 gems");
+
+  // A tap closes each of them.
+  host.systemMsg->confirmBtn->onClick().Invoke();
+  EXPECT_FALSE(host.systemMsg->sceneObject()->activeSelf());
+}
+
+TEST_F(RoomDialogsTest, TheRemarkAndTheLetterShowTheCatsWords) {
+  AddLocale("speak/rug", "Soft rug!");
+  AddLocale("memo/1", "Dear friend");
+  cat->name = "Mochi";
+  host.speak->DoConfirm(ConfirmSpeakInfo(*cat, "speak/rug"));
+  EXPECT_EQ(host.speak->nameText->text(), "Mochi");
+  EXPECT_EQ(host.speak->speakText->text(), "Soft rug!");
+  EXPECT_EQ(spriteRequests.back(), "cat7_face");
+
+  MemoData memo;
+  memo.comment = "memo/1";
+  memo.bg = "letter_pink";
+  host.letter->DoConfirm(memo);
+  EXPECT_TRUE(host.letter->bgImage->sceneObject()->activeSelf());
+  EXPECT_EQ(spriteRequests.back(), "letter_pink");
+  EXPECT_EQ(host.letter->commentText->text(), "Dear friend");
+  memo.bg.clear();
+  host.letter->DoConfirm(memo);
+  EXPECT_FALSE(host.letter->bgImage->sceneObject()->activeSelf());
+}
+
+// The grade is the score on the five-star scale; the cat is the one whose room is shown.
+TEST_F(RoomDialogsTest, TheFoodDialogShowsTheShownCatsGrade) {
+  AddLocale("feed/fish", "Yum");
+  ItemData fish = test::MemoryTables::MakeItem("fish", ItemType::Food, ItemUseType::Food);
+  fish.iconName = "icon_fish";
+  fish.feedbackz = {{10, "feed/other"}, {0, "feed/fish"}};
+  RoomConfirmFood& d = *host.food;
+  const struct {
+    int score;
+    float fill;
+    const char* text;
+  } cases[] = {{100, 1.0f, "5.0"}, {0, 0.0f, "0.0"}, {90, 0.9f, "4.5"}, {33, 0.33f, "1.6"}};
+  for (const auto& c : cases) {
+    fish.feedbackz[1].score = c.score;
+    d.DoConfirm(fish);
+    EXPECT_FLOAT_EQ(d.gradeGuageImage->fillAmount(), c.fill) << c.score;
+    EXPECT_EQ(d.gradeText->text(), c.text) << c.score;
+  }
+  EXPECT_EQ(d.scriptText->text(), "Yum");
+  EXPECT_EQ(d.catNameText->text(), cat->GetCatName());
+  EXPECT_TRUE(d.itemImage->sceneObject()->activeSelf());
+
+  // A food without an entry for this cat grades 0.
+  fish.feedbackz.resize(1);
+  d.DoConfirm(fish);
+  EXPECT_EQ(d.gradeText->text(), "0.0");
+
+  ruleScreens.roomCatId = "";
+  EXPECT_THROW(d.DoConfirm(fish), std::logic_error);
+}
+
+TEST_F(RoomDialogsTest, TheLevelUpDialogShowsTheNextLevelAndLevelsUpOnce) {
+  for (int lv : {4, 5}) {
+    LevelUpData& row = tables.levelUps.emplace_back();
+    row.groupId = "c1";
+    row.lv = lv;
+    row.needCurrency.gold = 100;
+  }
+  tables.common.maxMoney = {10'000'000, 10'000'000, 10'000'000};
+  account().money.setGold(ConstValue::MONEY_JAMMER + 250);
+  account().money.setGem(ConstValue::MONEY_JAMMER);  // enough for two level-ups
+  cat->RefreshData(cat->index(), cat->data(), {&tables.levelUps[0], &tables.levelUps[1]});
+  RoomConfirmLevelUp& d = *host.levelUp;
+  d.DoConfirm(*cat);
+  EXPECT_EQ(d.lvText->text(), "4");
+  d.confirmBtn->onClick().Invoke();
+  EXPECT_EQ(cat->level, 4);
+  EXPECT_EQ(account().money.goldBalance(), 150);
+  EXPECT_FALSE(d.sceneObject()->activeSelf());
+}
+
+TEST_F(RoomDialogsTest, TheRenameFormRenamesOnlyOnReturn) {
+  tables.AddItem("rename_tag", ItemType::Consumable, ItemUseType::Rename);
+  ItemSlotInfo& slot = account().inven.itemz.emplace_back();
+  slot.id = "rename_tag";
+  slot.amount = 2;
+  slot.data = &tables.Item("rename_tag");
+  RoomConfirmRename& d = *host.rename;
+  PanelInputName& form = *d.inputName;
+  d.DoConfirm(slot);
+
+  form.inputField->SetText("Mochi");
+  d.confirmBtn->onClick().Invoke();  // a tap on the dialog itself
+  EXPECT_EQ(cat->name, "");
+  EXPECT_TRUE(d.sceneObject()->activeSelf());
+
+  form.inputField->SetText(std::string(17, 'x'));
+  EXPECT_FALSE(form.returnBtn->interactable());
+  form.inputField->SetText("Mochi");
+  ASSERT_TRUE(form.returnBtn->interactable());
+  form.returnBtn->onClick().Invoke();
+  EXPECT_EQ(cat->name, "Mochi");
+  EXPECT_EQ(slot.amount, 1);
+  EXPECT_FALSE(d.sceneObject()->activeSelf());
+  EXPECT_EQ(spriteRequests.back(), "cat7_face");
+}
+
+TEST_F(RoomDialogsTest, TheToyDialogShowsTheToyWithTheShownCat) {
+  ItemData mouse = test::MemoryTables::MakeItem("mouse", ItemType::Consumable, ItemUseType::Toy);
+  mouse.refName = "toy_mouse";
+  RoomConfirmToy& d = *host.toy;
+  d.DoConfirm(mouse);
+  ASSERT_EQ(d.toySlotz.size(), 2u);
+  EXPECT_FALSE(d.toySlotz[0].sceneObject()->activeSelf());
+  RoomToySlot& shown = d.toySlotz[1];
+  EXPECT_TRUE(shown.sceneObject()->activeSelf());
+  EXPECT_FALSE(shown.catz[0].activeSelf());
+  EXPECT_TRUE(shown.catz[1].activeSelf());
+}
+
+// The room redrawn with the new piece, the equipped ones and the defaults; the account keeps the
+// furniture where it was.
+TEST_F(RoomDialogsTest, ThePreviewSwapsOnePieceAndSavesNothing) {
+  for (int t = static_cast<int>(ItemEquipType::Wallpaper); t <= static_cast<int>(ItemEquipType::Feedbowl); ++t)
+    AddTemplate(ViewUtil::GetDefaultEquip(static_cast<ItemEquipType>(t)));
+  for (const char* name : {"rug_old", "rug_new", "chair_red"}) AddTemplate(name);
+  tables.items.reserve(4);
+  const auto furniture = [&](const char* id, ItemEquipType kind, const char* equipCat) {
+    ItemData& row = tables.AddItem(id, ItemType::Furniture, ItemUseType::None, kind);
+    row.refName = id;
+    ItemSlotInfo& slot = account().inven.itemz.emplace_back();
+    slot.id = id;
+    slot.amount = 1;
+    slot.equipCatId = equipCat;
+    slot.data = &row;
+  };
+  furniture("rug_old", ItemEquipType::Rug, "c1");
+  furniture("chair_red", ItemEquipType::Chair, "c1");
+  furniture("rug_new", ItemEquipType::Rug, "");
+  RoomConfirmPreview& d = *host.preview;
+  d.DoConfirm(tables.Item("rug_new"));
+  ASSERT_EQ(d.anchorz().size(), 12u);
+  for (int t = 1; t <= 12; ++t) {
+    const auto kind = static_cast<ItemEquipType>(t);
+    const std::string want = kind == ItemEquipType::Rug     ? "rug_new"
+                             : kind == ItemEquipType::Chair ? "chair_red"
+                                                            : ViewUtil::GetDefaultEquip(kind);
+    EXPECT_EQ(d.anchorz()[t - 1].inst->name(), want) << t;
+  }
+  const auto placed = [&](const char* id) { return LoadableDataExtension::First(account().inven.itemz, id)->equipCatId; };
+  EXPECT_EQ(placed("rug_old"), "c1");
+  EXPECT_EQ(placed("rug_new"), "");
+  EXPECT_TRUE(d.sceneObject()->activeSelf());
+  d.confirmBtn->onClick().Invoke();
+  EXPECT_FALSE(d.sceneObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace lm

@@ -117,7 +117,7 @@ def speak():
 def next_hint(y):
     """Shows that a tap turns the page."""
     return obj("img_next", box(170, y, 200, 56), [], [
-        label("Text", "UI/EVENT/NEXT", box(-30, 0, 130, 50, "mr", "mr"), 24, SOFT, "MiddleRight", fit=(12, 24)),
+        label("Text", "UI/EVENT/NEXT", box(-50, 0, 140, 50, "mr", "mr"), 24, SOFT, "MiddleRight", fit=(12, 24)),
         icon("icon", "arrow_right", box(0, 0, 44, 44, "mr", "mr")),
     ])
 

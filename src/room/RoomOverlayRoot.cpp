@@ -23,6 +23,10 @@ void RoomOverlayRoot::OnStart() {
     if (openLobby) openLobby();
   };
   panelLevelUp->overlay = this;
+  for (RoomConfirmEvent* event : {static_cast<RoomConfirmEvent*>(confirmTalk.get()), static_cast<RoomConfirmEvent*>(confirmWalk.get())}) {
+    event->curCat = [this] { return curCat(); };
+    event->openReward = [this](const RewardInfo& reward) { confirmReward->DoConfirm(reward); };
+  }
   invenButton->onValueChanged().AddListener([this](bool on) {
     if (on) bottomInven->Open();
   });

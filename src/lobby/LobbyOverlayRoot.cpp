@@ -1,9 +1,6 @@
 #include "lobby/LobbyOverlayRoot.h"
 
 #include "core/Global.h"
-#include "data/Localization.h"
-#include "engine/platform/DevLog.h"
-#include "messages/RewardInfo.h"
 #include "state/AccountInfo.h"
 #include "ui/BalanceText.h"
 
@@ -30,17 +27,6 @@ void LobbyOverlayRoot::OnClickDoor(std::size_t i) {
   const CatInfo* cat = i < m_doorz.size() ? m_doorz[i]->catInfo() : nullptr;
   if (!cat || cat->level <= 0) return;  // unlocking and the closed-door notice come with the lobby screens
   if (onOpenRoom) onOpenRoom(*cat);
-}
-
-// The lobby's dialogs come with the lobby screens; until then their messages go to the log.
-void LobbyOverlayRoot::OpenSystemMsg(LocalePreserveKey key) {
-  DevLog::Info("Lobby message: " + Localization::GetLocaleText(key));
-}
-
-void LobbyOverlayRoot::OpenReward(const RewardInfo& reward) {
-  DevLog::Info("Lobby reward: " + std::to_string(reward.gem) + " gems, " + std::to_string(reward.gold) +
-               " gold, " + std::to_string(reward.heart) + " hearts" +
-               (reward.itemId.empty() ? std::string() : ", item " + reward.itemId));
 }
 
 }  // namespace lm

@@ -7,6 +7,8 @@
 #include "engine/scene/Text.h"
 #include "lobby/LobbyFloor.h"
 #include "messages/ILobbyScreen.h"
+#include "room/dialogs/RoomConfirmReward.h"
+#include "room/dialogs/RoomConfirmSystemMsg.h"
 #include "ui/BaseRoot.h"
 #include "ui/Widget.h"
 
@@ -16,8 +18,8 @@ class CatInfo;
 
 // The lobby overlay in its first form: the currency bar, the house front with one door per cat
 // (a living cat's face and name, a locked cat's silhouette, a closed door beyond the cats), the
-// doors of living cats leading to their rooms, and the quit panel. The lobby screens replace it
-// with the full overlay (visitors, unlocking, notices, dialogs).
+// doors of living cats leading to their rooms, the system-message and reward dialogs, and the quit
+// panel. The lobby screens replace it with the full overlay (visitors, unlocking, notices).
 class LobbyOverlayRoot : public BaseOverlay, public ILobbyScreen {
  public:
   Widget<Text> goldText{this, "Root/pnl_currency/pnl_gold/Text"};
@@ -25,6 +27,8 @@ class LobbyOverlayRoot : public BaseOverlay, public ILobbyScreen {
   Widget<Text> heartText{this, "Root/pnl_currency/pnl_heart/Text"};
   // The storeys of the house front, top down, each holding its doors.
   WidgetArray<LobbyFloor> floorz{this, "Root/pnl_rooms/Scroll View/Viewport/Content"};
+  Widget<RoomConfirmSystemMsg> confirmSystemMsg{this, "Root/pnl_system_msg"};
+  Widget<RoomConfirmReward> confirmReward{this, "Root/pnl_reward_lobby"};
   Widget<PanelQuit> panelQuit{this, "Root/pnl_quit_popout"};
 
   // Called when the player enters a living cat's room.
@@ -43,8 +47,8 @@ class LobbyOverlayRoot : public BaseOverlay, public ILobbyScreen {
   // tutorial markers.
   void Refresh() override;
   bool IsVisitorPanelShown(NpcType) const override { return false; }
-  void OpenSystemMsg(LocalePreserveKey key) override;
-  void OpenReward(const RewardInfo& reward) override;
+  void OpenSystemMsg(LocalePreserveKey key) override { confirmSystemMsg->DoConfirm(key); }
+  void OpenReward(const RewardInfo& reward) override { confirmReward->DoConfirm(reward); }
 
  private:
   std::vector<LobbyDoorSlot*> m_doorz;

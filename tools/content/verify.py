@@ -88,6 +88,8 @@ def _check_items(t):
     for i in t.get("Item", []):
         if i["type"] in ("Food", "Furniture") and len(i.get("feedbackz") or []) < len(cat_ids):
             problems.append("item %s lacks feedback for some cat" % i["id"])
+        if i["useType"] == "Toy" and not i["refName"]:
+            problems.append("toy %s names no animation (refName) for the toy dialog" % i["id"])
         for f in i.get("feedbackz") or []:
             if not 0 <= f["score"] <= 100:
                 problems.append("item %s has a score outside 0..100" % i["id"])

@@ -20,8 +20,12 @@ void DialogView::SetSprite(Image& image, std::string_view name) {
 }
 
 void DialogView::SetCatFace(Image& image, const CatInfo& cat) {
+  SetSprite(image, ViewUtil::GetSpriteName(RowOf(cat), CatSpriteTag::Face));
+}
+
+const CatData& DialogView::RowOf(const CatInfo& cat) {
   if (!cat.data()) throw std::runtime_error("Cat [" + cat.id + "] has no table row");
-  SetSprite(image, ViewUtil::GetSpriteName(*cat.data(), CatSpriteTag::Face));
+  return *cat.data();
 }
 
 void DialogView::SetItemName(Text& text, std::string_view itemNameKey) {

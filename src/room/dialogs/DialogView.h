@@ -5,6 +5,7 @@
 namespace lm {
 
 class CatInfo;
+struct CatData;
 class Image;
 class Text;
 
@@ -16,6 +17,8 @@ class DialogView {
   static void SetCatFace(Image& image, const CatInfo& cat);
   // The item's name in the current language.
   static void SetItemName(Text& text, std::string_view itemNameKey);
+  // The cat's table row; throws naming the cat when it is not bound to one.
+  static const CatData& RowOf(const CatInfo& cat);
   // The cat of the room shown; throws naming `dialog` when no room is shown.
   static CatInfo& RoomCat(std::string_view dialog);
 };

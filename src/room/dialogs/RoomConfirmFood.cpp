@@ -22,7 +22,7 @@ void RoomConfirmFood::OnOpen() {
   ViewExtension::LoadSprite(*itemImage, arg().iconName);
   gradeGuageImage->SetFillAmount(static_cast<float>(feedback.score) / ConstValue::GRADE_MAX);
   ViewExtension::SetLocaleText(*gradeText, GradeText(feedback.score));
-  DialogView::SetSprite(*catImage, cat.data()->eatSpriteName);
+  DialogView::SetSprite(*catImage, DialogView::RowOf(cat).eatSpriteName);
   ViewExtension::SetLocaleText(*catNameText, cat.GetCatName());
   ViewExtension::LoadText(*scriptText, feedback.comment);
 }

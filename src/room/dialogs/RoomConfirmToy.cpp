@@ -8,7 +8,7 @@ namespace lm {
 
 void RoomConfirmToy::OnOpen() {
   const CatInfo& cat = DialogView::RoomCat("RoomConfirmToy");
-  const std::string& catRefName = cat.data() ? cat.data()->refName : cat.id;
+  const std::string& catRefName = DialogView::RowOf(cat).refName;
   for (auto& slot : toySlotz.items()) {
     if (slot->sceneObject()->name() == arg().refName) {
       slot->Open();

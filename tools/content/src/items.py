@@ -170,7 +170,9 @@ def build(texts, cat_ids):
                          _feedbackz("FOOD", scores, cat_ids)))
     for item_id, type_, use_type, use_value, value, resellable, name, desc in OTHERS:
         nk, dk = _texts(texts, item_id, name, desc)
-        rows.append(_row(item_id, nk, dk, type_, use_type, use_value, value, resellable, []))
+        # A toy names the animation of the toy dialog, which is called after the toy.
+        ref = item_id if use_type == "Toy" else ""
+        rows.append(_row(item_id, nk, dk, type_, use_type, use_value, value, resellable, [], ref=ref))
     return rows
 
 

@@ -1,0 +1,254 @@
+// The room overlay for a fixture cat: the top bar, the level-up sheet and its rows, the shortcut
+// row, the profile sheet, the result of an item used, and what opening the overlay closes.
+
+#include "data/ConstValue.h"
+#include "data/ItemData.h"
+#include "data/LevelUpData.h"
+#include "data/MemoData.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Text.h"
+#include "room/RoomFixture.h"
+#include "room/RoomFieldRoot.h"
+#include "state/AccountInfo.h"
+
+namespace lm {
+namespace {
+
+class RoomOverlayTest : public test::RoomFixture {
+ protected:
+  RoomOverlayTest() {
+    AddLocale("RESERVE/EMPTY_STRING", "-");
+    AddLocale("RESERVE/EXP_FORMAT", "Next level {0}");
+    AddCats(2);
+    tables.AddItem("toy1", ItemType::Consumable, ItemUseType::Toy).itemName = "ITEM/TOY1";
+    AddLocale("ITEM/TOY1", "Feather");
+    next.groupId = "c1";
+    next.lv = 2;
+    next.gainHeart = 10;
+    next.talkCount = 2;
+    next.feedCount = 3;
+    next.needCurrency.gold = 1500;
+    next.needCurrency.itemz = {{"toy1", 2}};
+    Cat(0).RefreshData(0, &tables.Cat("c1"), {&next});
+    Cat(0).exp = {12, 1, 0, 3};
+    ItemSlotInfo& toy = account().inven.itemz.emplace_back();
+    toy.id = "toy1";
+    toy.amount = 1;
+    toy.data = &tables.Item("toy1");
+    tables.common.maxMoney = {ConstValue::MONEY_JAMMER * 100, ConstValue::MONEY_JAMMER * 100, 100000};
+    account().money.setGold(ConstValue::MONEY_JAMMER + 2500);
+    account().money.setGem(ConstValue::MONEY_JAMMER);
+    Start();
+  }
+  static std::string TextOf(const Widget<Text>& t) { return t->text(); }
+  RoomPanelLevelUp& sheet() { return *overlay().panelLevelUp; }
+
+  LevelUpData next;
+};
+
+// One row: current against needed amount.
+struct NeedCase {
+  int cur, need;
+  const char* curText;
+  const char* needText;
+  bool usable;
+};
+
+class LevelUpRow : public RoomOverlayTest, public ::testing::WithParamInterface<NeedCase> {};
+
+TEST_P(LevelUpRow, ShowsTheClampedAmountInTheColourOfWhetherTheNeedIsMet) {
+  const NeedCase& c = GetParam();
+  RoomPanelLevelUpNeedz& row = *sheet().talkCount;
+  row.curText->SetColor(Color{1, 2, 3, 4});
+  row.SetValue(c.cur, c.need);
+  EXPECT_EQ(row.curText->text(), c.curText);
+  EXPECT_EQ(row.needText->text(), c.needText);
+  const Color expected = c.need > 0 ? ViewUtil::GetUsableColor(c.usable) : Color{1, 2, 3, 4};  // an empty row keeps it
+  EXPECT_EQ(row.curText->color(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelUpRow,
+                         ::testing::Values(NeedCase{5, 3, "3", "3", true}, NeedCase{2, 3, "2", "3", false},
+                                           NeedCase{-4, 3, "0", "3", false}, NeedCase{9, 0, "-", "-", false},
+                                           NeedCase{123456, 200000, "123456", "200000", false}));
+
+TEST_F(RoomOverlayTest, TheTopBarAndLevelUpSheetShowTheCatsProgressAndWhatTheNextLevelNeeds) {
+  Cat(0).setHunger(42.3f);
+  mgr.OpenRoom("c1");
+  mgr.UpdateAll();
+  RoomPanelTopBar& bar = *overlay().panelTopBar;
+  EXPECT_FLOAT_EQ(bar.hungryGage->fillAmount(), 0.423f);
+  EXPECT_EQ(TextOf(bar.hungryText), "43%");
+  EXPECT_EQ(TextOf(bar.goldText), "2,500");  // a balance with separators …
+  EXPECT_EQ(TextOf(sheet().gold->curText), "1500");  // … a need in plain digits
+  EXPECT_EQ(TextOf(sheet().gold->needText), "1500");
+  EXPECT_EQ(TextOf(sheet().gem->curText), "-");  // no gem need
+  EXPECT_EQ(TextOf(bar.lvText), "1");
+  EXPECT_FLOAT_EQ(bar.expGage->fillAmount(), 2.5f / 3);  // meals and hearts full, talks half
+  EXPECT_EQ(TextOf(bar.expText), "83%");
+  EXPECT_EQ(TextOf(sheet().expText), "Next level 83%");
+  ASSERT_EQ(sheet().needItemz.size(), 1u);
+  EXPECT_EQ(TextOf(sheet().needItemz[0].itemNameText), "Feather");
+  EXPECT_EQ(TextOf(sheet().needItemz[0].itemAmmount->curText), "1");
+  EXPECT_FALSE(sheet().levelUpBtn->sceneObject()->activeSelf());
+  EXPECT_FALSE(sheet().levelUpAleart->activeSelf());
+  EXPECT_FALSE(sheet().finishExpObj->activeSelf());
+  EXPECT_FALSE(sheet().finishItemObj->activeSelf());
+
+  Cat(0).exp.talkCount = 2;
+  account().inven.itemz.back().amount = 2;
+  Cat(0).setHunger(0);
+  mgr.RefreshForReward();
+  mgr.UpdateAll();
+  EXPECT_EQ(TextOf(bar.hungryText), "0%");
+  EXPECT_EQ(TextOf(bar.expText), "100%");
+  EXPECT_TRUE(sheet().levelUpBtn->sceneObject()->activeSelf());
+  EXPECT_TRUE(sheet().levelUpAleart->activeSelf());
+  EXPECT_TRUE(sheet().finishExpObj->activeSelf());
+  EXPECT_TRUE(sheet().finishItemObj->activeSelf());
+  sheet().levelUpBtn->onClick().Invoke();
+  EXPECT_TRUE(overlay().confirmLevelUp->sceneObject()->activeSelf());
+  EXPECT_EQ(overlay().confirmLevelUp->arg().id, "c1");
+}
+
+TEST_F(RoomOverlayTest, AtTheLastLevelTheSheetShowsOnlyTheMaximumMarker) {
+  mgr.OpenRoom("c2");  // c2 has no level-up rows
+  for (RoomPanelLevelUpNeedz* row : {sheet().gold.get(), sheet().gem.get(), sheet().gainHeart.get(),
+                                     sheet().talkCount.get(), sheet().walkCount.get(), sheet().feedCount.get()}) {
+    EXPECT_EQ(TextOf(row->curText), "-");
+    EXPECT_EQ(TextOf(row->needText), "-");
+  }
+  EXPECT_EQ(TextOf(sheet().expText), "Next level 0");
+  for (const auto& slot : sheet().needItemz) EXPECT_FALSE(slot->sceneObject()->activeSelf());
+  EXPECT_FALSE(sheet().levelUpBtn->sceneObject()->activeSelf());
+  EXPECT_FALSE(sheet().levelUpAleart->activeSelf());
+  EXPECT_FALSE(sheet().finishExpObj->activeSelf());
+  EXPECT_FALSE(sheet().finishItemObj->activeSelf());
+  if (sheet().maxLevelObj) {
+    EXPECT_TRUE(sheet().maxLevelObj->activeSelf());
+  }
+}
+
+// The memo shortcuts by the cat's memory: which of the two buttons shows.
+struct MemoCase {
+  CatMemoryState state;
+  MemoType type;
+  bool memo, memory;
+};
+
+class MemoShortcut : public RoomOverlayTest, public ::testing::WithParamInterface<MemoCase> {};
+
+TEST_P(MemoShortcut, ShowsTheButtonOfTheReadyMemosType) {
+  MemoData& memo = tables.memos.emplace_back();
+  memo.id = 5;
+  memo.type = GetParam().type;
+  Cat(0).memory.state = GetParam().state;
+  Cat(0).memory.memoId = 5;
+  mgr.OpenRoom("c1");
+  RoomPanelShortcut& row = *overlay().panelShortcut;
+  EXPECT_EQ(row.memoButton->sceneObject()->activeSelf(), GetParam().memo);
+  EXPECT_EQ(row.memoryButton->sceneObject()->activeSelf(), GetParam().memory);
+  EXPECT_FALSE(row.peddlerButton->sceneObject()->activeSelf());
+  account().lobby.isPedderOpened = true;
+  mgr.RefreshForJob();
+  EXPECT_TRUE(row.peddlerButton->sceneObject()->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MemoShortcut,
+                         ::testing::Values(MemoCase{CatMemoryState::Ready, MemoType::NormalMemo, true, false},
+                                           MemoCase{CatMemoryState::Ready, MemoType::MemoryMemo, false, true},
+                                           MemoCase{CatMemoryState::Wait, MemoType::NormalMemo, false, false}));
+
+TEST_F(RoomOverlayTest, TheVisitorShortcutsAllLeadToTheLobby) {
+  int lobbies = 0;
+  mgr.openLobby = [&] { ++lobbies; };
+  mgr.OpenRoom("c1");
+  RoomPanelShortcut& row = *overlay().panelShortcut;
+  for (Button* b : {row.lobbyButton.get(), row.peddlerButton.get(), row.adsButton.get(), row.catGodButton.get()})
+    b->onClick().Invoke();
+  EXPECT_EQ(lobbies, 4);
+}
+
+TEST_F(RoomOverlayTest, TheProfileNamesTheFavouritesOrTheEmptyTextWithoutThem) {
+  CatData& c1 = tables.Cat("c1");
+  c1.stringGroup.gender = "CAT/GENDER";
+  c1.stringGroup.hobbyz = {"", "CAT/HOBBY"};
+  c1.stringGroup.roomCommentz = {"ROOM/0", "ROOM/1"};
+  tables.catStates.front().name = "STATE/IDLE";
+  for (auto [key, text] : {std::pair{"CAT/GENDER", "Tomcat"}, {"CAT/HOBBY", "Boxes"}, {"ROOM/0", "Bare"},
+                           {"ROOM/1", "Cosy"}, {"STATE/IDLE", "Fine"}})
+    AddLocale(key, text);
+  Cat(1).name = "Mochi";
+  mgr.OpenRoom("c1");
+  RoomPanelProfile& p = *overlay().profile;
+  EXPECT_EQ(TextOf(p.genderText), "Tomcat");
+  EXPECT_EQ(TextOf(p.healthText), "Fine");
+  for (const Widget<Text>* t : {&p.bestFurnitureText, &p.hobbyText, &p.bestFoodText, &p.worstFoodTest, &p.bestCatText,
+                                &p.worstCatTest})
+    EXPECT_EQ(TextOf(*t), "-") << (*t)->sceneObject()->Path();
+  EXPECT_EQ(TextOf(p.roomGradeText), "Bare");
+
+  Cat(0).favorite = {"toy1", "nothing", "toy1", "c2", "c9", 1};
+  Cat(0).roomGrade = 5;  // past the last comment: the last one
+  mgr.RefreshForMemo();
+  EXPECT_EQ(TextOf(p.bestFoodText), "Feather");
+  EXPECT_EQ(TextOf(p.worstFoodTest), "-");  // an item the table lacks
+  EXPECT_EQ(TextOf(p.bestFurnitureText), "Feather");
+  EXPECT_EQ(TextOf(p.hobbyText), "Boxes");
+  EXPECT_EQ(TextOf(p.roomGradeText), "Cosy");
+  EXPECT_EQ(TextOf(p.bestCatText), "Mochi");
+  EXPECT_EQ(TextOf(p.worstCatTest), "-");  // a cat the house lacks
+}
+
+TEST_F(RoomOverlayTest, ADamagedHobbyOrStateIsAClearErrorNotACrash) {
+  mgr.OpenRoom("c1");
+  Cat(0).favorite.hobbyIndex = 4;
+  EXPECT_THROW(
+      try { mgr.RefreshForMemo(); } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Cat c1 has hobby 4, beyond the 1 of its record");
+        throw;
+      },
+      std::runtime_error);
+  Cat(0).favorite.hobbyIndex = 0;
+  Cat(0).state.setType(CatStateType::Scratch);  // no cat-state row
+  EXPECT_THROW(
+      try { overlay().RefreshCatProfile(); } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Cat c1 is in state Scratch, which the cat-state table lacks");
+        throw;
+      },
+      std::runtime_error);
+}
+
+TEST_F(RoomOverlayTest, AnItemUsedOpensItsDialogAndARenameNoneButBothRefresh) {
+  tables.AddItem("name1", ItemType::Consumable, ItemUseType::Rename);
+  mgr.OpenRoom("c1");
+  SceneObject& cen = *overlay().sceneObject()->Find("Root/CenPnl");
+  for (const auto& popup : cen.children()) popup->SetActive(false);
+  account().money.setGold(ConstValue::MONEY_JAMMER + 1234567);
+  overlay().UseItem("name1", 0);
+  for (const auto& popup : cen.children()) EXPECT_FALSE(popup->activeSelf()) << popup->name();
+  EXPECT_EQ(TextOf(overlay().panelTopBar->goldText), "1,234,567");
+  overlay().UseItem("toy1", 0);
+  EXPECT_TRUE(overlay().confirmToy->sceneObject()->activeSelf());
+  EXPECT_THROW(overlay().UseItem("nothing", 0), std::runtime_error);
+}
+
+TEST_F(RoomOverlayTest, OpeningARoomClosesTheLevelUpSheetAndTheTabs) {
+  mgr.OpenRoom("c1");
+  RoomOverlayRoot& o = overlay();
+  for (PanelBase* p : std::initializer_list<PanelBase*>{o.panelLevelUp.get(), o.bottomJob.get(), o.bottomInven.get(),
+                                                        o.bottomShop.get()})
+    p->Open();
+  mgr.Close();
+  mgr.OpenRoom("c2");
+  for (PanelBase* p : std::initializer_list<PanelBase*>{o.panelLevelUp.get(), o.bottomJob.get(), o.bottomInven.get(),
+                                                        o.bottomShop.get()})
+    EXPECT_FALSE(p->sceneObject()->activeSelf()) << p->sceneObject()->Path();
+  o.SelectInven();
+  EXPECT_TRUE(o.bottomInven->sceneObject()->activeSelf());
+  o.TogglesOff();
+  EXPECT_FALSE(o.invenButton->isOn());
+}
+
+}  // namespace
+}  // namespace lm

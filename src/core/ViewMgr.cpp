@@ -105,6 +105,10 @@ void ViewMgr::RefreshLobbyOverlay() {
   if (m_lobbyOverlay) m_lobbyOverlay->Refresh();
 }
 
+void ViewMgr::RefreshRoomShortcut() {
+  if (m_room && IsRoomOpened()) m_room->RefreshShortcut();
+}
+
 void ViewMgr::RefreshRoomInvenAndShop() {
   if (m_room && IsRoomOpened()) m_room->RefreshForBuy();
 }

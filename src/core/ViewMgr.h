@@ -53,7 +53,7 @@ class ViewMgr final : public IViewState, public IRuleScreens {
 
   // ---- IRuleScreens ----
   void RefreshLobbyOverlay() override;
-  void RefreshRoomShortcut() override {}
+  void RefreshRoomShortcut() override;
   void RefreshRoomInvenAndShop() override;
   std::string CurRoomCatId() const override;
 

@@ -201,6 +201,10 @@ void RoomFieldMgr::RefreshForSlide() {
   m_overlay->RefreshCatProfile();
 }
 
+void RoomFieldMgr::RefreshShortcut() {
+  if (m_overlay) m_overlay->panelShortcut->Refresh();
+}
+
 bool RoomFieldMgr::IsShopPanelShown() const {
   const SceneObject* shop = m_overlay && m_overlay->bottomShop ? m_overlay->bottomShop->sceneObject() : nullptr;
   return shop && shop->activeInHierarchy();

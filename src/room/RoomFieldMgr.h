@@ -77,6 +77,8 @@ class RoomFieldMgr final : public IRoomScreen {
   void RefreshForReward() override;
   void RefreshForBuy() override;
   void RefreshForSlide();
+  // The shortcut row alone (a finished achievement).
+  void RefreshShortcut();
   bool IsShopPanelShown() const override;
   void ReIndexShop() override;
   void OpenSystemMsg(LocalePreserveKey key) override;

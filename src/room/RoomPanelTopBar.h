@@ -23,8 +23,9 @@ class RoomPanelTopBar : public PanelBase {
   Widget<Text> lvText{this, "tpnl_progress/pnl_catlevel/pnl_text/Text/txt_level"};
   Widget<Text> expText{this, "tpnl_progress/pnl_catlevel/gage_level/pnl_ratio/txt_ratio"};
 
-  // The current cat's hunger: the gauge at hunger / 100 and its percentage rounded up. Both are
-  // redrawn only when the hunger changed, so a settled frame formats and renders nothing.
+  // The current cat's hunger: the gauge at hunger / 100 and its percentage rounded up. The gauge
+  // is set when the hunger changed, the text only when the percentage did, so a settled frame
+  // formats and renders nothing.
   void OnUpdate() override;
   // What the hunger gauge reads (set by the overlay).
   void SetCat(const CatInfo* cat);
@@ -32,6 +33,7 @@ class RoomPanelTopBar : public PanelBase {
  private:
   const CatInfo* m_cat = nullptr;
   float m_shownHunger = -1;  // the hunger the gauge shows; -1 for none yet
+  float m_shownPercent = -1;  // the percentage the text shows
 };
 
 }  // namespace lm

@@ -17,6 +17,7 @@
 #include "lobby/LobbyOverlay.h"
 #include "room/RoomField.h"
 #include "room/RoomOverlay.h"
+#include "room/RoomOverlayRoot.h"
 #include "support/LogProbe.h"
 #include "ui/ExtensionOfSceneObject.h"
 
@@ -64,6 +65,8 @@ TEST_F(LayoutBindingTest, TheLobbyAndRoomRootTreesBindWithoutAProblem) {
   const auto& room = *world.FindRoot("RoomOverlay")->GetComponent<RoomOverlay>()->root;
   ASSERT_TRUE(room.panelQuit);
   EXPECT_EQ(room.panelQuit->sceneObject()->Path(), "RoomOverlay/Root/CenPnl/pnl_quit_popout");
+  EXPECT_EQ(room.children().size(), 26u) << "every sub-panel of the overlay";
+  EXPECT_FALSE(room.panelLevelUp->needItemz.empty()) << "a needed-item row to clone";
   EXPECT_NE(world.FindRoot("RoomField")->GetComponent<RoomField>()->root->defaultTf.get(), nullptr);
 }
 

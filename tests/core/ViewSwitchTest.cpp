@@ -15,6 +15,7 @@
 #include "lobby/LobbyOverlay.h"
 #include "room/RoomFieldMgr.h"
 #include "room/RoomOverlay.h"
+#include "room/RoomOverlayRoot.h"
 #include "state/AccountInfo.h"
 #include "data/CatData.h"
 #include "state/CatInfo.h"
@@ -83,6 +84,17 @@ TEST_F(ViewSwitchTest, ALobbyThatCannotOpenLeavesThePlayerInTheRoom) {
   EXPECT_TRUE(RoomActive());
   EXPECT_FALSE(LobbyActive());
   EXPECT_NE(ShownLog().find("LocaleType 9"), std::string::npos) << ShownLog();
+}
+
+TEST_F(ViewSwitchTest, TheRulesReachTheShortcutRowOfTheRoomShown) {
+  Boot();
+  Global::view().OpenRoom(FirstCat());
+  ASSERT_TRUE(Global::view().IsRoomOpened());
+  const SceneObject& catGod = *Global::view().room().overlay()->panelShortcut->catGodButton->sceneObject();
+  ASSERT_FALSE(catGod.activeSelf());
+  Global::account().lobby.isCatGodOpened = true;
+  Global::view().RefreshRoomShortcut();
+  EXPECT_TRUE(catGod.activeSelf());
 }
 
 }  // namespace

@@ -188,10 +188,13 @@ INSTANTIATE_TEST_SUITE_P(States, BubbleTap,
 TEST_F(RoomFieldMgrTest, ARoomSwitchShowsTheNewCatInTheOverlay) {
   AddCats(2);
   Cat(1).name = "Mochi";
+  tables.Cat("c2").stringGroup.number = "CAT/2/NUMBER";
+  AddLocale("CAT/2/NUMBER", "Room 102");
   Start();
   mgr.OpenRoom("c1");
   Drag(400, 0.5);
   mgr.EndSlide();
+  EXPECT_EQ(overlay().panelTopBar->roomNoText->text(), "Room 102");
   EXPECT_EQ(overlay().panelTopBar->catNameText->text(), "Mochi");
   EXPECT_EQ(overlay().profile->nameText->text(), "Mochi");
 }

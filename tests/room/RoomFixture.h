@@ -13,6 +13,8 @@
 #include "data/CatStateData.h"
 #include "data/TableLoader.h"
 #include "engine/scene/Camera.h"
+#include "messages/MessageMgr.h"
+#include "rules/ModelMgr.h"
 #include "room/RoomField.h"
 #include "room/RoomFieldMgr.h"
 #include "room/RoomOverlay.h"
@@ -36,6 +38,14 @@ class RoomFixture : public ScreenFixture {
     camera = &cam.AddComponent<Camera>();
     mgr.screenWidth = [this] { return screenWidth; };
     mgr.now = [this] { return clock; };
+    messages.SetRuleScreens(&screens);
+    messages.SetRoomScreen(&mgr);
+    Global::SetMessage(&messages);
+    Global::SetModel(&model);
+  }
+  ~RoomFixture() override {
+    Global::SetModel(nullptr);
+    Global::SetMessage(nullptr);
   }
 
   void AddState(CatStateType type, std::string bubble) {
@@ -72,12 +82,25 @@ class RoomFixture : public ScreenFixture {
     clock += seconds;
   }
 
+  // The room shown, as the rules and dialogs ask for it.
+  struct Screens : IRuleScreens {
+    explicit Screens(const RoomFieldMgr& m) : mgr(m) {}
+    void RefreshLobbyOverlay() override {}
+    void RefreshRoomShortcut() override {}
+    void RefreshRoomInvenAndShop() override {}
+    std::string CurRoomCatId() const override { return mgr.curCat() ? mgr.curCat()->id : std::string(); }
+    const RoomFieldMgr& mgr;
+  };
+
   TableLoader loader;
   SceneObject cameraObj{"Main Camera"};
   Camera* camera = nullptr;
   RoomFieldMgr mgr;
   float screenWidth = 640;
   double clock = 100;
+  Screens screens{mgr};
+  MessageMgr messages;
+  ModelMgr model;
 
  private:
   template <class T>

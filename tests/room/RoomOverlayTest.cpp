@@ -20,6 +20,7 @@ class RoomOverlayTest : public test::RoomFixture {
     AddLocale("RESERVE/EMPTY_STRING", "-");
     AddLocale("RESERVE/EXP_FORMAT", "Next level {0}");
     AddCats(2);
+    tables.items.reserve(8);  // the inventory below points at its rows
     tables.AddItem("toy1", ItemType::Consumable, ItemUseType::Toy).itemName = "ITEM/TOY1";
     AddLocale("ITEM/TOY1", "Feather");
     next.groupId = "c1";

@@ -93,10 +93,15 @@ TEST_F(RoomScreenTest, TheCatStandsOnTheSpotItsSeedPicksInTheStatesPose) {
 
 TEST_F(RoomScreenTest, ASpecialStateWithoutSpotsIdlesAtTheDefaultPlace) {
   RoomFieldRoot& room = StartRoot<RoomField>("Room", "RoomField");
-  SetState(CatStateType::Special1, 0);
-  room.SetCatInfo(cat);
-  EXPECT_EQ(CatObj(room).rectTransform().position(), room.defaultTf->position());
-  EXPECT_EQ(ShownPoses(CatObj(room)), std::vector<std::string>{"idle"});
+  AddState(CatStateType::Special2, "eat", "Nowhere", "");
+  AddState(CatStateType::Sick, "eat", "Nowhere", "");
+  for (auto [type, pose] : {std::pair{CatStateType::Special1, "idle"}, {CatStateType::Special2, "idle"},
+                            {CatStateType::Sick, "eat"}}) {  // not special: its own pose, at the marker
+    SetState(type, 0);
+    room.SetCatInfo(cat);
+    EXPECT_EQ(CatObj(room).rectTransform().position(), room.defaultTf->position()) << NameOf(type);
+    EXPECT_EQ(ShownPoses(CatObj(room)), std::vector<std::string>{pose}) << NameOf(type);
+  }
 }
 
 TEST_F(RoomScreenTest, TheBubbleShowsAboveTheCatOnTheEventLayer) {

@@ -1,0 +1,148 @@
+// The room screen of the real game, headless on the shipped content with all eight cats living:
+// OpenRoom (every room placed and refreshed, thirteen instances each), a room switch
+// (RefreshForSlide), and a settled room frame (the whole frame loop: update, model, messages and
+// layout) with the work it does as counters: text renders, texture creations and heap
+// allocations, all of which should be zero; and the room's own update alone.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "core/Game.h"
+#include "core/Global.h"
+#include "core/ViewMgr.h"
+#include "engine/platform/DevLog.h"
+#include "engine/platform/LocalDateTime.h"
+#include "engine/render/Engine.h"
+#include "engine/render/RenderStats.h"
+#include "engine/scene/World.h"
+#include "room/RoomFieldMgr.h"
+#include "state/AccountInfo.h"
+
+// The replacements pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+
+void* operator new(std::size_t n) {
+  ++g_allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A booted game in the lobby whose eight cats all live, its data in a temporary folder.
+struct House {
+  House() {
+    lm::DevLog::SetEchoToStderr(false);
+    std::string tmpl = (fs::temp_directory_path() / "lm-bench-XXXXXX").string();
+    if (mkdtemp(tmpl.data())) dataDir = tmpl;
+    lm::Game::Options options;
+    options.platform.headless = true;
+    options.platform.dataDir = dataDir;
+    options.platform.clock = lm::LocalDateTime{2026, 3, 1, 9};
+    options.platform.seed = 7;
+    options.assets = LM_BENCH_ASSETS;
+    game = std::make_unique<lm::Game>(options);
+    game->engine().EnableOffscreenFrames();
+    booted = game->RunUntilLobby(1200);
+    if (booted)
+      for (lm::CatInfo& cat : lm::Global::account().house.catz)
+        if (cat.level < 1) cat.level = 1;
+  }
+  ~House() {
+    game.reset();
+    std::error_code ec;
+    fs::remove_all(dataDir, ec);
+  }
+  lm::RoomFieldMgr& room() { return lm::Global::view().room(); }
+  const std::string& catId(std::size_t i) { return lm::Global::account().house.catz.at(i).id; }
+
+  fs::path dataDir;
+  std::unique_ptr<lm::Game> game;
+  bool booted = false;
+};
+
+House& SharedHouse() {
+  static House house;
+  return house;
+}
+
+bool Ready(benchmark::State& state, House& house) {
+  if (!house.booted) state.SkipWithError("the game did not reach the lobby");
+  return house.booted;
+}
+
+void BM_OpenRoomEightCats(benchmark::State& state) {
+  House& house = SharedHouse();
+  if (!Ready(state, house)) return;
+  for (auto _ : state) {
+    house.room().OpenRoom(house.catId(3));
+    state.PauseTiming();
+    house.game->engine().world().FlushDestroyed();
+    state.ResumeTiming();
+  }
+  state.counters["rooms"] = house.room().maxRoomIndex();
+}
+BENCHMARK(BM_OpenRoomEightCats)->Unit(benchmark::kMillisecond);
+
+void BM_RefreshForSlide(benchmark::State& state) {
+  House& house = SharedHouse();
+  if (!Ready(state, house)) return;
+  house.room().OpenRoom(house.catId(3));
+  for (auto _ : state) {
+    house.room().RefreshForSlide();
+    state.PauseTiming();
+    house.game->engine().world().FlushDestroyed();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RefreshForSlide)->Unit(benchmark::kMillisecond);
+
+// A whole settled frame of the room screen (the frame loop's update and layout; nothing to draw).
+void BM_SettledRoomFrame(benchmark::State& state) {
+  House& house = SharedHouse();
+  if (!Ready(state, house)) return;
+  lm::Global::view().OpenRoom(lm::Global::account().house.catz.at(3));
+  for (int i = 0; i < 120; ++i) house.game->RunFrame();
+  const lm::RenderStats before = *house.game->engine().renderStats();
+  const long long allocations = g_allocations.load();
+  for (auto _ : state) house.game->RunFrame();
+  const lm::RenderStats& after = *house.game->engine().renderStats();
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["allocations"] = static_cast<double>(g_allocations.load() - allocations) / n;
+  state.counters["text_renders"] = static_cast<double>(after.textRenders - before.textRenders) / n;
+  state.counters["textures"] = static_cast<double>(after.textureCreations - before.textureCreations) / n;
+}
+BENCHMARK(BM_SettledRoomFrame)->Unit(benchmark::kMicrosecond);
+
+// The room's own part of that frame: the field manager's update (current room and overlay trees).
+void BM_SettledRoomUpdate(benchmark::State& state) {
+  House& house = SharedHouse();
+  if (!Ready(state, house)) return;
+  lm::Global::view().OpenRoom(lm::Global::account().house.catz.at(3));
+  for (int i = 0; i < 120; ++i) house.game->RunFrame();
+  const long long allocations = g_allocations.load();
+  for (auto _ : state) house.room().UpdateAll();
+  state.counters["allocations"] = static_cast<double>(g_allocations.load() - allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SettledRoomUpdate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -321,6 +321,10 @@ TEST_F(RoomDialogsTest, TheFoodDialogShowsTheShownCatsGrade) {
 
   ruleScreens.roomCatId = "";
   EXPECT_THROW(d.DoConfirm(fish), std::logic_error);
+  // The owner's source of the shown cat comes first.
+  d.curCat = [this] { return &account().house.catz[0]; };
+  d.DoConfirm(fish);
+  EXPECT_EQ(d.gradeText->text(), "0.5");
 }
 
 TEST_F(RoomDialogsTest, TheLevelUpDialogShowsTheNextLevelAndLevelsUpOnce) {

@@ -32,8 +32,8 @@ void DialogView::SetItemName(Text& text, std::string_view itemNameKey) {
   ViewExtension::SetLocaleText(text, ViewUtil::GetLocaleText(itemNameKey));
 }
 
-CatInfo& DialogView::RoomCat(std::string_view dialog) {
-  CatInfo* cat = CurRoomCat::Get();
+const CatInfo& DialogView::RoomCat(const std::function<const CatInfo*()>& curCat, std::string_view dialog) {
+  const CatInfo* cat = curCat ? curCat() : CurRoomCat::Get();
   if (!cat) throw std::logic_error(std::string(dialog) + ": no room is shown");
   return *cat;
 }

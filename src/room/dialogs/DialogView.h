@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace lm {
@@ -19,8 +20,9 @@ class DialogView {
   static void SetItemName(Text& text, std::string_view itemNameKey);
   // The cat's table row; throws naming the cat when it is not bound to one.
   static const CatData& RowOf(const CatInfo& cat);
-  // The cat of the room shown; throws naming `dialog` when no room is shown.
-  static CatInfo& RoomCat(std::string_view dialog);
+  // The cat of the room shown: the owner's `curCat` when it set one, else the room the screens
+  // report to the rules. Throws naming `dialog` when no room is shown.
+  static const CatInfo& RoomCat(const std::function<const CatInfo*()>& curCat, std::string_view dialog);
 };
 
 }  // namespace lm

@@ -16,7 +16,7 @@ std::string RoomConfirmFood::GradeText(int score) {
 }
 
 void RoomConfirmFood::OnOpen() {
-  const CatInfo& cat = DialogView::RoomCat("RoomConfirmFood");
+  const CatInfo& cat = DialogView::RoomCat(curCat, "RoomConfirmFood");
   const ItemFeedback feedback = ArrayExtension::GetSafe(arg().feedbackz, cat.index());
   DialogView::SetCatFace(*portraitImage, cat);
   ViewExtension::LoadSprite(*itemImage, arg().iconName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "data/ItemData.h"
@@ -8,6 +9,8 @@
 #include "ui/RoomConfirmBase.h"
 
 namespace lm {
+
+class CatInfo;
 
 // How the cat of the room shown took a food: the food, its grade on the five-star scale, the cat
 // eating and its comment.
@@ -20,6 +23,8 @@ class RoomConfirmFood : public RoomConfirmBase<ItemData> {
   Widget<Image> catImage{this, "pnl_food/main_food/cat_eat"};
   Widget<Text> catNameText{this, "pnl_foodfeedback/slot_potrait/img_nametag/txt_name"};
   Widget<Text> scriptText{this, "pnl_foodfeedback/txt_speak"};
+  // The cat of the room shown (set by the owner; unset, the room the screens report is used).
+  std::function<const CatInfo*()> curCat;
 
   // A score of 0 … GRADE_MAX on the five-star scale, one decimal: 90 → "4.5".
   static std::string GradeText(int score);

@@ -20,7 +20,7 @@ void RoomConfirmPreview::OnStart() {
 }
 
 void RoomConfirmPreview::DoConfirm(const ItemData& newItemData) {
-  const CatInfo& cat = DialogView::RoomCat("RoomConfirmPreview");
+  const CatInfo& cat = DialogView::RoomCat(curCat, "RoomConfirmPreview");
   const auto equipz = Global::account().inven.GetEquipz(cat.id);
   for (std::size_t i = 0; i < m_anchorz.size(); ++i) {
     const auto kind = static_cast<ItemEquipType>(i + 1);

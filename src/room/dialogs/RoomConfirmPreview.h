@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "data/ItemData.h"
@@ -10,12 +11,16 @@
 
 namespace lm {
 
+class CatInfo;
+
 // The room shown, redrawn with one furniture piece swapped in; nothing is saved. The confirm
 // control closes it.
 class RoomConfirmPreview : public PanelBase {
  public:
   Widget<RectTransform> equipTf{this, "equipz"};
   Widget<Button> confirmBtn{this, "pnl_confirm_popout"};
+  // The cat of the room shown (set by the owner; unset, the room the screens report is used).
+  std::function<const CatInfo*()> curCat;
 
   void OnStart() override;
   void DoConfirm(const ItemData& newItemData);

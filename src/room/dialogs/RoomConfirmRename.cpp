@@ -8,12 +8,12 @@
 namespace lm {
 
 void RoomConfirmRename::OnOpen() {
-  DialogView::SetCatFace(*portraitImage, DialogView::RoomCat("RoomConfirmRename"));
+  DialogView::SetCatFace(*portraitImage, DialogView::RoomCat(curCat, "RoomConfirmRename"));
   inputName->SetReturnFunc([this](const std::string& name) { OnReturnText(name); });
 }
 
 void RoomConfirmRename::OnReturnText(const std::string& name) {
-  const std::string catId = DialogView::RoomCat("RoomConfirmRename").id;
+  const std::string catId = DialogView::RoomCat(curCat, "RoomConfirmRename").id;
   ModelMgr& model = Global::model();
   model.ChangeCatName(catId, name);
   model.UseItem(catId, arg().id);

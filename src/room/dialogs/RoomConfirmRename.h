@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Image.h"
@@ -9,12 +10,16 @@
 
 namespace lm {
 
+class CatInfo;
+
 // The rename form for the cat of the room shown (argument: the rename item's inventory slot).
 // A tap on the dialog does nothing; returning a name renames the cat, uses the item and closes.
 class RoomConfirmRename : public RoomConfirmBase<ItemSlotInfo> {
  public:
   Widget<PanelInputName> inputName{this, "pnl_for_input/InputField"};
   Widget<Image> portraitImage{this, "pnl_for_input/target_face"};
+  // The cat of the room shown (set by the owner; unset, the room the screens report is used).
+  std::function<const CatInfo*()> curCat;
 
   bool isClickForEnd() const override { return false; }
   void OnReturnText(const std::string& name);

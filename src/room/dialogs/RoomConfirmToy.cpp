@@ -7,7 +7,7 @@
 namespace lm {
 
 void RoomConfirmToy::OnOpen() {
-  const CatInfo& cat = DialogView::RoomCat("RoomConfirmToy");
+  const CatInfo& cat = DialogView::RoomCat(curCat, "RoomConfirmToy");
   const std::string& catRefName = DialogView::RowOf(cat).refName;
   for (auto& slot : toySlotz.items()) {
     if (slot->sceneObject()->name() == arg().refName) {

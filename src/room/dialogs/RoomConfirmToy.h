@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "data/ItemData.h"
 #include "room/dialogs/RoomToySlot.h"
 #include "ui/RoomConfirmBase.h"
 
 namespace lm {
+
+class CatInfo;
 
 // The cat of the room shown playing with a toy: the toy's animation with that cat's figure.
 class RoomConfirmToy : public RoomConfirmBase<ItemData> {
@@ -12,6 +16,8 @@ class RoomConfirmToy : public RoomConfirmBase<ItemData> {
   using RoomToySlot = ::lm::RoomToySlot;
 
   WidgetArray<RoomToySlot> toySlotz{this, "toyGroup"};
+  // The cat of the room shown (set by the owner; unset, the room the screens report is used).
+  std::function<const CatInfo*()> curCat;
 
  protected:
   void OnOpen() override;

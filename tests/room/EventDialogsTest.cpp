@@ -100,6 +100,8 @@ TEST_F(EventDialogsTest, ATalkWithAnswersWaitsForOneThenRepliesAndPaysItsHearts)
   talk.selectionSlotz[1].selectBtn->Press();
   EXPECT_EQ(TextOf(*talk.catScriptText), "reply 1");
   EXPECT_FALSE(AnswersShown());
+  talk.OnSelection(0);  // one answer only
+  EXPECT_EQ(TextOf(*talk.catScriptText), "reply 1");
   EXPECT_TRUE(rewards.empty());
   Tap(talk);
   ExpectPlayed(EventType::Talk);

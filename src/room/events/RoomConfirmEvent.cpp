@@ -45,8 +45,11 @@ void RoomConfirmEvent::LoadScript(Text& text, const std::string& key) {
 void RoomConfirmEvent::Finish(int selectionIndex) {
   Global::model().PlayEvent(CurCat().id, selectionIndex);
   const auto& choisez = m_eventData.choisez;
-  if (selectionIndex >= 0 && static_cast<std::size_t>(selectionIndex) < choisez.size() && openReward)
-    openReward(RewardInfo(0, 0, choisez[static_cast<std::size_t>(selectionIndex)].reward, {}, LocalePreserveKey::NONE));
+  if (selectionIndex >= 0 && static_cast<std::size_t>(selectionIndex) < choisez.size()) {
+    const int hearts = choisez[static_cast<std::size_t>(selectionIndex)].reward;
+    if (openReward) openReward(RewardInfo(0, 0, hearts, {}, LocalePreserveKey::NONE));
+    else DevLog::Error("RoomConfirmEvent: no reward dialog to show " + std::to_string(hearts) + " hearts");
+  }
   Close();
 }
 

@@ -36,8 +36,9 @@ void RoomConfirmTalk::RefreshPage() {
 }
 
 void RoomConfirmTalk::OnSelection(int index) {
+  // Only while the answers wait for a choice, and only one of them.
   const auto& choisez = m_eventData.choisez;
-  if (index < 0 || static_cast<std::size_t>(index) >= choisez.size()) return;
+  if (m_pageIndex != PageCount() || index < 0 || static_cast<std::size_t>(index) >= choisez.size()) return;
   LoadScript(*catScriptText, choisez[static_cast<std::size_t>(index)].page);
   selectionObj->SetActive(false);
   m_pageIndex += 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/DevLog.h"
 #include "state/CatInfo.h"
 
 namespace lm {
@@ -20,6 +21,7 @@ void RoomPanelFoodList::SetCatInfo(CatInfo& catInfo) {
   slotz.Fill(catInfo.eatenFoodz, [&](RoomPanelFoodSlot& slot, const EatenFoodInfo& food) {
     slot.onReplay = [this](const ItemData& item) {
       if (onReplay) onReplay(item);
+      else DevLog::Error("Food list: no food dialog to replay [" + item.id + "]");
     };
     slot.SetFoodInfo(food, catInfo);
   });

@@ -1,29 +1,15 @@
 #include "room/lists/RoomPanelFoodSlot.h"
 
-#include <cmath>
-
 #include "core/Global.h"
-#include "data/ConstValue.h"
 #include "data/ILoader.h"
 #include "data/LoadableDataExtension.h"
 #include "engine/platform/DevLog.h"
+#include "room/lists/FoodGrade.h"
 #include "state/CatInfo.h"
 #include "state/EatenFoodInfo.h"
-#include "ui/CompositeFormat.h"
 #include "ui/ViewExtension.h"
 
 namespace lm {
-
-namespace {
-
-// The five-star grade of a score, rounded half away from zero to one decimal: 73 → 3.7 (the
-// binary 3.65 would print as 3.6).
-double StarGrade(int score) {
-  const double tenths = std::round(score * ConstValue::GRADE_STAR_COUNT * 10.0 / ConstValue::GRADE_MAX);
-  return tenths / 10.0;
-}
-
-}  // namespace
 
 void RoomPanelFoodSlot::SetFoodInfo(const EatenFoodInfo& food, const CatInfo& cat) {
   const ItemData* item = LoadableDataExtension::First(Global::data().item(), food.foodId);
@@ -37,8 +23,8 @@ void RoomPanelFoodSlot::SetFoodInfo(const EatenFoodInfo& food, const CatInfo& ca
   else ViewExtension::SetLocaleText(*itemNameText, food.foodId);
   ViewExtension::LoadText(*countText, LocalePreserveKey::COUNT_FORMAT, {food.feedCount});
   ViewExtension::LoadSprite(*iconImage, m_itemData.iconName);
-  gradeImage->SetFillAmount(static_cast<float>(score) / ConstValue::GRADE_MAX);
-  ViewExtension::SetLocaleText(*gradeText, CompositeFormat::Format("{0:F1}", {StarGrade(score)}));
+  gradeImage->SetFillAmount(FoodGrade::Fill(score));
+  ViewExtension::SetLocaleText(*gradeText, FoodGrade::Text(score));
   ViewExtension::LoadText(*replayButtonText, LocalePreserveKey::FOOD_SLOT_BUTTON);
 }
 

@@ -26,6 +26,7 @@ void RoomPanelLetterList::SetCatInfo(const CatInfo& catInfo) {
   const auto fill = [this](RoomPanelLetterSlot& slot, const MemoData* memo) {
     slot.onOpen = [this](const MemoData& m) {
       if (onOpenLetter) onOpenLetter(m);
+      else DevLog::Error("Letter list: no letter dialog to open memo " + std::to_string(m.id));
     };
     slot.SetData(*memo);
   };

@@ -15,7 +15,7 @@ RESERVE = [
     ("GEM_PK_FORMAT", ("주머니 안에서 보석 {0}개를 찾았어요!", "You found {0} gems inside!",
                        "中から宝石が{0}個出てきました！", "袋子裡有{0}顆寶石！", "袋子里有{0}颗宝石！")),
     ("EXP_FORMAT", ("성장도 {0}", "Growth {0}", "成長度 {0}", "成長度 {0}", "成长度 {0}")),
-    ("COUNT_FORMAT", ("{0}번 먹었어요", "Eaten {0} times", "{0}回食べた", "吃過{0}次", "吃过{0}次")),
+    ("COUNT_FORMAT", ("{0}번 먹었어요", "Times eaten: {0}", "{0}回食べた", "吃過{0}次", "吃过{0}次")),
     ("FOOD_SLOT_BUTTON", ("다시 보기", "Replay", "もう一度", "再看一次", "再看一次")),
     ("FURNITURE_WALLPAPER", ("벽지", "Wallpaper", "壁紙", "壁紙", "壁纸")),
     ("FURNITURE_FLOORTILE", ("바닥", "Flooring", "床", "地板", "地板")),

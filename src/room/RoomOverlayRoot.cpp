@@ -8,6 +8,8 @@
 #include "data/ILoader.h"
 #include "data/ItemData.h"
 #include "data/LoadableDataExtension.h"
+#include "data/MemoData.h"
+#include "messages/RewardInfo.h"
 #include "room/dialogs/PocketInfo.h"
 #include "state/CatInfo.h"
 #include "ui/BalanceText.h"
@@ -23,13 +25,25 @@ void RoomOverlayRoot::OnStart() {
     if (openLobby) openLobby();
   };
   panelLevelUp->overlay = this;
-  for (RoomConfirmEvent* event : {static_cast<RoomConfirmEvent*>(confirmTalk.get()), static_cast<RoomConfirmEvent*>(confirmWalk.get())}) {
-    event->curCat = [this] { return curCat(); };
-    event->openReward = [this](const RewardInfo& reward) { confirmReward->DoConfirm(reward); };
-  }
+  WireOpeners();
   invenButton->onValueChanged().AddListener([this](bool on) {
     if (on) bottomInven->Open();
   });
+}
+
+// The dialogs and lists that show the room's cat or open another dialog get both from here.
+void RoomOverlayRoot::WireOpeners() {
+  const auto cat = [this]() -> const CatInfo* { return curCat(); };
+  for (RoomConfirmEvent* event : {static_cast<RoomConfirmEvent*>(confirmTalk.get()), static_cast<RoomConfirmEvent*>(confirmWalk.get())}) {
+    event->curCat = cat;
+    event->openReward = [this](const RewardInfo& reward) { confirmReward->DoConfirm(reward); };
+  }
+  confirmFood->curCat = cat;
+  confirmPreview->curCat = cat;
+  confirmName->curCat = cat;
+  confirmToy->curCat = cat;
+  profile->foodList->onReplay = [this](const ItemData& item) { confirmFood->DoConfirm(item); };
+  profile->letterList->onOpenLetter = [this](const MemoData& memo) { confirmLetter->DoConfirm(memo); };
 }
 
 void RoomOverlayRoot::OnOpened() {

@@ -105,6 +105,7 @@ class RoomOverlayRoot : public BaseOverlay {
   void UseItem(const std::string& itemId, int resultArg);
 
  private:
+  void WireOpeners();
   void ShowCatTexts(CatInfo& cat);
   void ShowLevelGauge(const CatInfo& cat);
 };

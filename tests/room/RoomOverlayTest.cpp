@@ -160,14 +160,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, MemoShortcut,
                                            MemoCase{CatMemoryState::Ready, MemoType::MemoryMemo, false, true},
                                            MemoCase{CatMemoryState::Wait, MemoType::NormalMemo, false, false}));
 
-TEST_F(RoomOverlayTest, TheVisitorShortcutsAllLeadToTheLobby) {
+TEST_F(RoomOverlayTest, TheShortcutsLeadToTheLobbyTheirTabOrTheLetter) {
   int lobbies = 0;
   mgr.openLobby = [&] { ++lobbies; };
+  MemoData& memo = tables.memos.emplace_back();
+  memo.id = 5;
+  memo.type = MemoType::NormalMemo;
+  Cat(0).memory.state = CatMemoryState::Ready;
+  Cat(0).memory.memoId = 5;
   mgr.OpenRoom("c1");
   RoomPanelShortcut& row = *overlay().panelShortcut;
   for (Button* b : {row.lobbyButton.get(), row.peddlerButton.get(), row.adsButton.get(), row.catGodButton.get()})
     b->onClick().Invoke();
   EXPECT_EQ(lobbies, 4);
+  row.jobButton->onClick().Invoke();
+  EXPECT_TRUE(overlay().jobButton->isOn());
+  row.achieveButton->onClick().Invoke();
+  EXPECT_TRUE(overlay().manageButton->isOn());
+  EXPECT_TRUE(overlay().achieveButton->isOn());
+  row.memoButton->onClick().Invoke();
+  EXPECT_TRUE(overlay().confirmLetter->sceneObject()->activeSelf());
+  EXPECT_EQ(overlay().confirmLetter->arg().id, 5);
+  EXPECT_EQ(Cat(0).memory.state, CatMemoryState::Wait) << "read by the rule";
+  EXPECT_EQ(Cat(0).memory.readMemoz, std::vector<int>{5});
 }
 
 TEST_F(RoomOverlayTest, TheProfileNamesTheFavouritesOrTheEmptyTextWithoutThem) {
@@ -199,6 +214,26 @@ TEST_F(RoomOverlayTest, TheProfileNamesTheFavouritesOrTheEmptyTextWithoutThem) {
   EXPECT_EQ(TextOf(p.roomGradeText), "Cosy");
   EXPECT_EQ(TextOf(p.bestCatText), "Mochi");
   EXPECT_EQ(TextOf(p.worstCatTest), "-");  // a cat the house lacks
+}
+
+TEST_F(RoomOverlayTest, TheProfileListsOpenTheRoomsFoodAndLetterDialogs) {
+  ItemData& fish = tables.AddItem("fish1", ItemType::Consumable, ItemUseType::Food);
+  fish.feedbackz.resize(2);
+  MemoData& memo = tables.memos.emplace_back();
+  memo.id = 9;
+  memo.type = MemoType::MemoryMemo;
+  Cat(0).eatenFoodz.push_back({"fish1", 2});
+  Cat(0).memory.readMemoz = {9};
+  mgr.OpenRoom("c1");
+  RoomPanelProfile& p = *overlay().profile;
+  ASSERT_FALSE(p.foodList->slotz.empty());
+  p.foodList->slotz[0].replayButton->onClick().Invoke();
+  EXPECT_TRUE(overlay().confirmFood->sceneObject()->activeSelf());
+  EXPECT_EQ(overlay().confirmFood->arg().id, "fish1");
+  ASSERT_FALSE(p.letterList->memoryMemoSlotz.empty());
+  p.letterList->memoryMemoSlotz[0].clickBtn->onClick().Invoke();
+  EXPECT_TRUE(overlay().confirmLetter->sceneObject()->activeSelf());
+  EXPECT_EQ(overlay().confirmLetter->arg().id, 9);
 }
 
 TEST_F(RoomOverlayTest, ADamagedHobbyOrStateIsAClearErrorNotACrash) {

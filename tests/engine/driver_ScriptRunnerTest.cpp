@@ -247,5 +247,43 @@ TEST_F(ScriptRunnerTest, FileRunReportsTheFailingLineAndStops) {
   EXPECT_EQ(host.frame, 3);  // the bad script ran nothing
 }
 
+// A scenario starts from a fixture account: the file, found from the script's folder, replaces
+// the saved account before the first frame, stored compact as the game saves it.
+TEST_F(ScriptRunnerTest, AccountFileReplacesTheSavedAccountBeforeBoot) {
+  test::TempDir dir;
+  dir.Write("fixtures/house.json", "{\n  \"inCreated\": true,\n  \"money\": {\"m_gold\": 7}\n}\n");
+  dir.Write("fixtures/broken.json", "{\"inCreated\": tru");
+  dir.Write("fixtures/list.json", "[1, 2]");
+  dir.Write("play.lms", "# from a fixture\naccount-file fixtures/house.json\nexpect-account /money/m_gold 7\n");
+  EXPECT_EQ(ScriptRunner(host, {.accountKey = kKey}).RunFile(dir.path() / "play.lms"), 0);
+  EXPECT_EQ(host.prefs->GetString(kKey), R"({"inCreated":true,"money":{"m_gold":7}})");
+
+  const std::string absolute = (dir.path() / "fixtures/house.json").string();
+  EXPECT_TRUE(Run("account-file \"" + absolute + "\"").ok);
+  struct Case {
+    std::string file;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"no/such.json", "cannot read the account file no/such.json"},
+      {(dir.path() / "fixtures/broken.json").string(), "the account file " + (dir.path() / "fixtures/broken.json").string() + " is not a JSON object"},
+      {(dir.path() / "fixtures/list.json").string(), "the account file " + (dir.path() / "fixtures/list.json").string() + " is not a JSON object"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FailureOf("account-file \"" + c.file + "\""), c.reason) << c.file;
+  EXPECT_EQ(host.prefs->GetString(kKey), R"({"inCreated":true,"money":{"m_gold":7}})");  // left as it was
+  EXPECT_EQ(ScriptRunner(host).RunText("account-file \"" + absolute + "\"").errors.front().reason,
+            "the runner was given no account key");
+
+  // Only before boot: later in a script it fails before anything runs.
+  const std::string late = FailureOf("frames 1\naccount-file \"" + absolute + "\"");
+  EXPECT_EQ(late, "account-file must be the first command: it replaces the account before the game boots");
+  EXPECT_EQ(host.frame, 0);
+  ScriptCommand command{1, "account-file", "account-file", {absolute}};
+  ScriptRunner runner(host, {.accountKey = kKey});
+  ASSERT_TRUE(runner.RunText("frames 1").ok);
+  EXPECT_EQ(runner.Run({command}).errors.front().reason,
+            "the game has run frames already: the account can be replaced only before boot");
+}
+
 }  // namespace
 }  // namespace lm

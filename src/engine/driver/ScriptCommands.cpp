@@ -17,6 +17,7 @@ using A = ScriptCommands::Arg;
 constexpr long long kMaxCount = 60LL * 60 * 60 * 24;
 
 constexpr ScriptCommands::Spec kSpecs[] = {
+    {ScriptCommands::kAccountFile, "account-file FILE", {A::Text}, 1, 1},
     {"frames", "frames N", {A::Count}, 1, 1},
     {"advance", "advance SECONDS", {A::Number}, 1, 1},
     {"clock", "clock YYYY-MM-DDTHH:MM:SS", {A::DateTime}, 1, 1},

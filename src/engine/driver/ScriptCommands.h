@@ -14,6 +14,9 @@ namespace lm {
 // runs so that a typo on line 40 fails at once, not after a minute of play.
 class ScriptCommands {
  public:
+  // Replaces the saved account with a file before the game boots; allowed only as the first command.
+  static constexpr std::string_view kAccountFile = "account-file";
+
   enum class Arg { Text, Path, Count, PositiveCount, Number, DateTime, BackKey, JsonPointer, Json };
   struct Spec {
     std::string_view name;

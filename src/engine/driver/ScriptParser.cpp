@@ -48,15 +48,18 @@ std::string ReadPlain(std::string_view line, std::size_t& pos) {
   return std::string(line.substr(start, pos - start));
 }
 
-void ParseLine(std::string_view raw, int number, ScriptParser::Result& out) {
+// `before` counts the command lines above this one, good or bad.
+void ParseLine(std::string_view raw, int number, int& before, ScriptParser::Result& out) {
   const std::string_view source = Trim(raw);
   std::string error;
   auto words = ScriptParser::Split(source, &error);
   if (!words) {
     out.errors.push_back({number, std::string(source), error});
+    ++before;
     return;
   }
   if (words->empty()) return;
+  const bool first = before++ == 0;
   ScriptCommand command{number, std::string(source), std::move(words->front()), {}};
   command.args.assign(std::make_move_iterator(words->begin() + 1), std::make_move_iterator(words->end()));
   const ScriptCommands::Spec* spec = ScriptCommands::Find(command.name);
@@ -64,6 +67,8 @@ void ParseLine(std::string_view raw, int number, ScriptParser::Result& out) {
     out.errors.push_back({number, command.source, "unknown command \"" + command.name + "\""});
   } else if (auto reason = ScriptCommands::Check(*spec, command.args)) {
     out.errors.push_back({number, command.source, *reason});
+  } else if (command.name == ScriptCommands::kAccountFile && !first) {
+    out.errors.push_back({number, command.source, "account-file must be the first command: it replaces the account before the game boots"});
   } else {
     out.commands.push_back(std::move(command));
   }
@@ -90,9 +95,10 @@ std::optional<std::vector<std::string>> ScriptParser::Split(std::string_view lin
 ScriptParser::Result ScriptParser::Parse(std::string_view text) {
   Result result;
   int number = 0;
+  int commandLines = 0;
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    ParseLine(text.substr(start, end - start), ++number, result);
+    ParseLine(text.substr(start, end - start), ++number, commandLines, result);
     start = end + 1;
   }
   return result;

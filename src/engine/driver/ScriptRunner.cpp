@@ -67,6 +67,7 @@ int ScriptRunner::RunFile(const std::filesystem::path& script, std::FILE* out) {
     std::fprintf(out, "%s: cannot read the script\n", script.c_str());
     return 1;
   }
+  m_scriptDir = script.parent_path();
   const Report report = RunText(text.str());
   for (const ScriptError& e : report.errors) {
     const std::string message = Format(script, e);
@@ -107,6 +108,7 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
   if (name == "expect-account") return ExpectAccount(a[0], a[1]);
   if (name == "screenshot") return m_host.Screenshot(a[0]);
   if (name == "dump-account") return DumpAccount(a[0]);
+  if (name == ScriptCommands::kAccountFile) return ReplaceAccount(a[0]);
   throw ScriptFailure("unknown command \"" + name + "\"");
 }
 
@@ -190,4 +192,22 @@ void ScriptRunner::DumpAccount(const std::filesystem::path& file) {
   if (!out.flush()) throw ScriptFailure("cannot write " + file.string());
 }
 
+// Stored compact, as the game saves it; the game reads it at boot like any saved account.
+void ScriptRunner::ReplaceAccount(const std::filesystem::path& file) {
+  if (m_options.accountKey.empty()) throw ScriptFailure("the runner was given no account key");
+  if (m_frames > 0) throw ScriptFailure("the game has run frames already: the account can be replaced only before boot");
+  const std::filesystem::path path = file.is_absolute() ? file : m_scriptDir / file;
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in) throw ScriptFailure("cannot read the account file " + path.string());
+  rapidjson::Document account;
+  account.Parse<rapidjson::kParseIterativeFlag>(text.str().c_str());
+  if (account.HasParseError() || !account.IsObject())
+    throw ScriptFailure("the account file " + path.string() + " is not a JSON object");
+  m_host.Prefs().SetString(m_options.accountKey, Compact(account));
+  if (!m_host.Prefs().Flush()) throw ScriptFailure("the preference store cannot take the account");
+}
+
 }  // namespace lm
+

@@ -44,7 +44,8 @@ class ScriptRunner {
   Report Run(const std::vector<ScriptCommand>& commands);
   // Parses and runs the script text; a script with parse errors runs nothing.
   Report RunText(std::string_view text);
-  // Reads, parses and runs a script file, prints a failure to `out` as
+  // Reads, parses and runs a script file (an account file it names is found from the script's
+  // folder), prints a failure to `out` as
   // "FILE:LINE: the line" and "  reason", and returns the exit code (0 when all succeeded, else 1).
   int RunFile(const std::filesystem::path& script, std::FILE* out = stderr);
 
@@ -60,11 +61,13 @@ class ScriptRunner {
   void ExpectText(const std::string& path, const std::string& expected);
   void ExpectAccount(const std::string& pointer, const std::string& json);
   void DumpAccount(const std::filesystem::path& file);
+  void ReplaceAccount(const std::filesystem::path& file);
   std::string SavedAccount();
 
   ScriptHost& m_host;
   Options m_options;
   long long m_frames = 0;
+  std::filesystem::path m_scriptDir;  // relative account files are read from here
 };
 
 }  // namespace lm

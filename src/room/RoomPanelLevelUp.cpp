@@ -51,7 +51,7 @@ void RoomPanelLevelUp::ShowNext(const CatInfo& cat, const LevelUpData& next) {
   levelUpAleart->SetActive(enabled);
   finishExpObj->SetActive(account.HasExp(cat.exp, next));
   finishItemObj->SetActive(account.HasItemz(next.needCurrency.itemz));
-  if (maxLevelObj) maxLevelObj->SetActive(false);
+  maxLevelObj->SetActive(false);
 }
 
 void RoomPanelLevelUp::ShowMaxLevel() {
@@ -63,7 +63,7 @@ void RoomPanelLevelUp::ShowMaxLevel() {
   levelUpAleart->SetActive(false);
   finishExpObj->SetActive(false);
   finishItemObj->SetActive(false);
-  if (maxLevelObj) maxLevelObj->SetActive(true);
+  maxLevelObj->SetActive(true);
 }
 
 }  // namespace lm

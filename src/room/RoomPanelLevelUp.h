@@ -31,7 +31,7 @@ class RoomPanelLevelUp : public PanelBase {
   Widget<SceneObject> finishItemObj{this, "pnl_needitem/pnl_title_finish"};
   WidgetArray<PanelNeedItem> needItemz{this, "pnl_needitem/pnl_list"};
   // Optional until the shipped layout marks its maximum-level sheet with an AssignedRef.
-  Assigned<SceneObject> maxLevelObj{this, "maxLevelObj", WidgetNeed::Optional};
+  Assigned<SceneObject> maxLevelObj{this, "maxLevelObj"};
 
   // The level-up button opens the level-up dialog for the cat shown.
   void OnStart() override;

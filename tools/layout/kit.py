@@ -141,6 +141,11 @@ def listener(event, target, call, arg=None):
     return entry
 
 
+def assigned(field):
+    """Marks the object as the one a panel's hand-assigned field `field` takes."""
+    return {"kind": "AssignedRef", "field": field}
+
+
 def button(*listeners, tint=True):
     c = {"kind": "Button"}
     if not tint:  # a touch blocker or a whole-dialog confirm: no press flash over a large area

@@ -1,7 +1,7 @@
 """The room overlay's bars: the top bar with the profile and level-up sheets, the shortcut row and
 the five bottom tabs with their panels. The dialogs are in room_dialogs.py."""
 
-from kit import (INK, SOFT, WHITE, box, button, fill, horizontal, image, listener, obj, strip,
+from kit import (INK, SOFT, WHITE, assigned, box, button, fill, horizontal, image, listener, obj, strip,
                  text, toggle, toggle_group, sound, vertical)
 from parts import (amount_pair, gauge, icon, label, row, scroll_list, sheet, text_button,
                    touch_area, value)
@@ -209,7 +209,7 @@ def level_up():
         finished(),
         obj("pnl_list", box(0, -38, 648, 140, "tl"), [vertical(8)], [need_item_slot()]),
     ])
-    top_level = obj("pnl_maxlevel", box(20, -124, 648, 548, "tl"), [image("panel_mint")], [
+    top_level = obj("pnl_maxlevel", box(20, -124, 648, 548, "tl"), [image("panel_mint"), assigned("maxLevelObj")], [
         icon("icon", "star_full", box(0, 60, 120, 120)),
         label("Text", "UI/LEVELUP/MAX", box(0, -50, 560, 80), 32, INK, fit=(16, 32)),
     ], active=False)

@@ -303,7 +303,7 @@ TEST_F(RoomDialogsTest, TheFoodDialogShowsTheShownCatsGrade) {
     int score;
     float fill;
     const char* text;
-  } cases[] = {{100, 1.0f, "5.0"}, {0, 0.0f, "0.0"}, {90, 0.9f, "4.5"}, {33, 0.33f, "1.6"}};
+  } cases[] = {{100, 1.0f, "5.0"}, {0, 0.0f, "0.0"}, {90, 0.9f, "4.5"}, {73, 0.73f, "3.7"}};
   for (const auto& c : cases) {
     fish.feedbackz[1].score = c.score;
     d.DoConfirm(fish);

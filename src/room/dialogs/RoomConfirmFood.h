@@ -26,8 +26,6 @@ class RoomConfirmFood : public RoomConfirmBase<ItemData> {
   // The cat of the room shown (set by the owner; unset, the room the screens report is used).
   std::function<const CatInfo*()> curCat;
 
-  // A score of 0 … GRADE_MAX on the five-star scale, one decimal: 90 → "4.5".
-  static std::string GradeText(int score);
 
  protected:
   void OnOpen() override;

@@ -6,11 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "core/Game.h"
@@ -23,24 +20,7 @@
 #include "engine/scene/World.h"
 #include "room/RoomFieldMgr.h"
 #include "state/AccountInfo.h"
-
-// The replacements pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/CountingNew.h"
 
 namespace {
 
@@ -121,11 +101,11 @@ void BM_SettledRoomFrame(benchmark::State& state) {
   lm::Global::view().OpenRoom(lm::Global::account().house.catz.at(3));
   for (int i = 0; i < 120; ++i) house.game->RunFrame();
   const lm::RenderStats before = *house.game->engine().renderStats();
-  const long long allocations = g_allocations.load();
+  const long long allocations = lm::test::HeapAllocations();
   for (auto _ : state) house.game->RunFrame();
   const lm::RenderStats& after = *house.game->engine().renderStats();
   const auto n = static_cast<double>(state.iterations());
-  state.counters["allocations"] = static_cast<double>(g_allocations.load() - allocations) / n;
+  state.counters["allocations"] = static_cast<double>(lm::test::HeapAllocations() - allocations) / n;
   state.counters["text_renders"] = static_cast<double>(after.textRenders - before.textRenders) / n;
   state.counters["textures"] = static_cast<double>(after.textureCreations - before.textureCreations) / n;
 }
@@ -137,9 +117,9 @@ void BM_SettledRoomUpdate(benchmark::State& state) {
   if (!Ready(state, house)) return;
   lm::Global::view().OpenRoom(lm::Global::account().house.catz.at(3));
   for (int i = 0; i < 120; ++i) house.game->RunFrame();
-  const long long allocations = g_allocations.load();
+  const long long allocations = lm::test::HeapAllocations();
   for (auto _ : state) house.room().UpdateAll();
-  state.counters["allocations"] = static_cast<double>(g_allocations.load() - allocations) / static_cast<double>(state.iterations());
+  state.counters["allocations"] = static_cast<double>(lm::test::HeapAllocations() - allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SettledRoomUpdate)->Unit(benchmark::kMicrosecond);
 

@@ -8,11 +8,13 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +22,9 @@
 #include "core/CoreComponents.h"
 #include "core/Global.h"
 #include "data/ConstValue.h"
+#include "data/EventData.h"
+#include "data/MemoData.h"
+#include "data/Localization.h"
 #include "data/TableLoader.h"
 #include "data/Tables.h"
 #include "engine/io/Resources.h"
@@ -47,7 +52,19 @@ constexpr LocaleType kLocales[] = {LocaleType::Korean, LocaleType::English, Loca
 // each scale, so a name that fits at one may not at another.
 constexpr std::array<int, 2> kWindows[] = {{540, 960}, {591, 1051}, {643, 1143}, {720, 1280}, {900, 1600}, {1080, 1920}};
 const char* const kLobbyFloors = "Root/pnl_rooms/Scroll View/Viewport/Content";
-const char* const kRoomTitle = "Root/TopPnl/tpnl_roominfo/pnl_catname/txt_catname";
+const char* const kRoomNameTexts[] = {
+    "Root/TopPnl/tpnl_roominfo/pnl_catname/txt_catname",
+    "Root/TopPnl/tpnl_roominfo/pnl_profile/pnl_head/info_cat/pbl_catname/txt_right/txt_catname",
+    "Root/TopPnl/tpnl_roominfo/pnl_profile/pnl_detail/pnl_list (8)/txt_right/Text",  // best friend
+    "Root/TopPnl/tpnl_roominfo/pnl_profile/pnl_detail/pnl_list (9)/txt_right/Text",  // worst friend
+    "Root/CenPnl/popup_talk/pnl_for_talk/slot_potrait/img_nametag/txt_name",
+    "Root/CenPnl/popup_food/pnl_foodfeedback/slot_potrait/img_nametag/txt_name",
+    "Root/CenPnl/popup_furniture_feedback/pnl_for_furniture_feedback/slot_potrait/img_nametag/txt_name",
+    "Root/CenPnl/popup_cat_naming/pnl_for_input/InputField/Text",
+};
+const char* const kLetterRow =
+    "Root/TopPnl/tpnl_roominfo/pnl_profile/pnl_letterlist/img_bg/Scroll View_1/Viewport/Content/slot_letter/txt_letter";
+const char* const kAnswerText = "Root/CenPnl/popup_talk/pnl_for_talk/pnl_selection/btn_selection/txt_selection";
 
 std::string Utf8Of(char32_t c) {
   std::string s;
@@ -140,23 +157,37 @@ std::vector<std::string> HardNames(FontCache& fonts, const Font& font) {
           "\xEB\x98\xA0\xEB\x98\xA0\xEB\x98\xA0\xEB\x98\xA0\xEB\x98\xA0W"};  // 똠똠똠똠똠W
 }
 
+// The text's current string laid out in its rectangle as last placed, with the face and size the
+// renderer takes (best fit falls back to its smallest size when nothing fits, so that size counts).
+struct Laid {
+  int w = 0, h = 0, size = 0;
+  std::optional<TextLayout> layout;
+};
+
+Laid LayOut(FontCache& fonts, const Text& text) {
+  const RectTransform& rt = text.sceneObject()->rectTransform();
+  Laid laid;
+  laid.w = static_cast<int>(std::lround(rt.screenRect().w));
+  laid.h = static_cast<int>(std::lround(rt.screenRect().h));
+  laid.size = text.bestFit() ? text.minSize() : text.fontSize();
+  TTF_Font* face = fonts.Get(*text.font(), static_cast<int>(std::lround(laid.size * rt.screenScale().y)));
+  if (!face) return laid;
+  const bool wrap = text.horizontalOverflow() == Text::HorizontalOverflow::Wrap;
+  laid.layout.emplace(face, RichText::Parse(text.text(), text.color(), text.richText()), wrap ? laid.w : -1,
+                      text.lineSpacing(), 0);
+  return laid;
+}
+
 // Why the text's current string would be cut in its rectangle as last placed, or "" if it fits.
 std::string Misfit(FontCache& fonts, const Text& text) {
-  const RectTransform& rt = text.sceneObject()->rectTransform();
-  const int w = static_cast<int>(std::lround(rt.screenRect().w));
-  const int h = static_cast<int>(std::lround(rt.screenRect().h));
-  // Best fit falls back to its smallest size when nothing fits, so that size must fit.
-  const int size = text.bestFit() ? text.minSize() : text.fontSize();
-  TTF_Font* face = fonts.Get(*text.font(), static_cast<int>(std::lround(size * rt.screenScale().y)));
-  if (!face) return "no face for " + text.font()->name;
-  const bool wrap = text.horizontalOverflow() == Text::HorizontalOverflow::Wrap;
-  TextLayout layout(face, RichText::Parse(text.text(), text.color(), text.richText()), wrap ? w : -1,
-                    text.lineSpacing(), 0);
-  const bool cutBelow = text.verticalOverflow() == Text::VerticalOverflow::Truncate && layout.Height() > h;
-  if (layout.width() <= w && !cutBelow) return "";
+  const Laid laid = LayOut(fonts, text);
+  if (!laid.layout) return "no face for " + text.font()->name;
+  const TextLayout& layout = *laid.layout;
+  const bool cutBelow = text.verticalOverflow() == Text::VerticalOverflow::Truncate && layout.Height() > laid.h;
+  if (layout.width() <= laid.w && !cutBelow) return "";
   std::ostringstream why;
-  why << '"' << text.text() << "\" at size " << size << " is " << layout.width() << "x" << layout.Height()
-      << " px in " << layout.lines().size() << " line(s), the rectangle " << w << "x" << h;
+  why << '"' << text.text() << "\" at size " << laid.size << " is " << layout.width() << "x" << layout.Height()
+      << " px in " << layout.lines().size() << " line(s), the rectangle " << laid.w << "x" << laid.h;
   return why.str();
 }
 
@@ -181,15 +212,23 @@ class NameFitTest : public ::testing::Test {
     AssetFiles::SetRoot(m_oldRoot);
   }
 
-  // The texts that show a cat's name: every lobby door's name plate and the room's title.
+  // The texts that show a cat's or the player's name: every lobby door's name plate, the room's
+  // title, the profile's name and friend rows, the name tags of the dialogs a cat speaks from and
+  // the rename field.
   std::vector<Text*> NameTexts() {
     std::vector<Text*> out;
     SceneObject* floors = world.FindRoot("LobbyOverlay")->Find(kLobbyFloors);
     for (const auto& floor : floors->children())
       for (const auto& door : floor->children())
         if (SceneObject* plate = door->Find("pnl_nametag/Text")) out.push_back(plate->GetComponent<Text>());
-    out.push_back(world.FindRoot("RoomOverlay")->Find(kRoomTitle)->GetComponent<Text>());
+    for (const char* path : kRoomNameTexts) out.push_back(RoomText(path));
     return out;
+  }
+
+  Text* RoomText(const std::string& path) {
+    SceneObject* o = world.FindRoot("RoomOverlay")->Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? o->GetComponent<Text>() : nullptr;
   }
 
   // The names of `locale` to try: the hardest for its font, and the cats' own default names.
@@ -204,6 +243,44 @@ class NameFitTest : public ::testing::Test {
     return names;
   }
 
+  // Each text of `texts` showing each string `shown` gives for the language, in every language and
+  // window: why a string would be cut there.
+  std::vector<std::string> Misfits(const std::vector<Text*>& texts,
+                                   const std::function<std::vector<std::string>(LocaleType)>& shown) {
+    for (Text* text : texts)
+      for (SceneObject* o = text->sceneObject(); o; o = o->parent()) o->SetActive(true);
+    LayoutPass pass;
+    std::vector<std::string> misfits;
+    for (LocaleType locale : kLocales) {
+      Global::config().localeType = locale;
+      const std::vector<std::string> strings = shown(locale);
+      for (const auto& [width, height] : kWindows) {
+        pass.Run(world, Vec2{static_cast<float>(width), static_cast<float>(height)});
+        for (Text* text : texts) {
+          for (const std::string& string : strings) {
+            ViewExtension::SetLocaleText(*text, string);
+            if (!text->font()) {
+              misfits.push_back("no font for locale " + std::to_string(static_cast<int>(locale)));
+              return misfits;
+            }
+            std::string why = Misfit(fonts, *text);
+            if (!why.empty())
+              misfits.push_back(text->sceneObject()->Path() + ", locale " +
+                                std::to_string(static_cast<int>(locale)) + ", window " + std::to_string(width) +
+                                "x" + std::to_string(height) + ": " + why);
+          }
+        }
+      }
+    }
+    return misfits;
+  }
+
+  static std::string Listed(const std::vector<std::string>& misfits) {
+    std::ostringstream shown;
+    for (std::size_t i = 0; i < misfits.size() && i < 20; ++i) shown << misfits[i] << "\n";
+    return shown.str();
+  }
+
   std::filesystem::path m_oldRoot;
   LocaleType m_oldLocale;
   std::function<const Font*(std::string_view)> m_oldGetFont;
@@ -215,35 +292,103 @@ class NameFitTest : public ::testing::Test {
   std::shared_ptr<LocaleTable> locales;
 };
 
-TEST_F(NameFitTest, EveryNameShowsWholeOnEveryPlateAndTitle) {
+TEST_F(NameFitTest, EveryNameShowsWholeOnEveryTextThatShowsOne) {
   const std::vector<Text*> texts = NameTexts();
-  ASSERT_EQ(texts.size(), 10u);  // nine doors and the room's title
-  for (Text* text : texts)
-    for (SceneObject* o = text->sceneObject(); o; o = o->parent()) o->SetActive(true);
+  ASSERT_EQ(texts.size(), 17u);  // nine doors and eight texts of the room
   ASSERT_TRUE(cats && locales);
-  LayoutPass pass;
-  std::vector<std::string> misfits;
-  for (LocaleType locale : kLocales) {
-    Global::config().localeType = locale;
+  const std::vector<std::string> misfits = Misfits(texts, [this](LocaleType locale) {
+    std::vector<std::string> names = NamesFor(locale);
+    EXPECT_GE(names.size(), 9u);
+    return names;
+  });
+  EXPECT_TRUE(misfits.empty()) << misfits.size() << " names would be cut, among them:\n" << Listed(misfits);
+}
+
+// A talk answer fills the player's or the cat's name into its sentence: the longest answer of the
+// event table holds the widest name on its button in every language.
+TEST_F(NameFitTest, EveryTalkAnswerShowsWholeWithAnyName) {
+  Text* answer = RoomText(kAnswerText);
+  ASSERT_NE(answer, nullptr);
+  const auto events = TableLoader::ReadTable<EventTable>();
+  ASSERT_TRUE(events && cats && locales);
+  std::map<std::string, const LocaleData*> byKey;
+  for (const LocaleData& text : *locales->stockz) byKey[text.id] = &text;
+  int tagged = 0;
+  const std::vector<std::string> misfits = Misfits({answer}, [&](LocaleType locale) {
     const std::vector<std::string> names = NamesFor(locale);
-    ASSERT_GE(names.size(), 9u);
-    for (const auto& [width, height] : kWindows) {
-      pass.Run(world, Vec2{static_cast<float>(width), static_cast<float>(height)});
-      for (Text* text : texts) {
+    std::vector<std::string> answers;
+    for (const EventData& event : *events->stockz) {
+      for (const EventChoiseData& choice : event.choisez) {
+        if (choice.title.empty()) continue;  // a walk's single answer has no button
+        auto found = byKey.find(choice.title);
+        if (found == byKey.end()) {
+          ADD_FAILURE() << "no locale text " << choice.title;
+          continue;
+        }
+        const std::string title = found->second->GetVal(locale);
+        if (title.find(ConstValue::PLAYER_TAG) == std::string::npos &&
+            title.find(ConstValue::CAT_TAG) == std::string::npos) {
+          answers.push_back(title);
+          continue;
+        }
+        ++tagged;
         for (const std::string& name : names) {
-          ViewExtension::SetLocaleText(*text, name);
-          ASSERT_NE(text->font(), nullptr) << "no font for locale " << static_cast<int>(locale);
-          std::string why = Misfit(fonts, *text);
-          if (!why.empty())
-            misfits.push_back(text->sceneObject()->Path() + ", locale " + std::to_string(static_cast<int>(locale)) +
-                              ", window " + std::to_string(width) + "x" + std::to_string(height) + ": " + why);
+          std::string shown = title;
+          Localization::ReplaceAll(shown, ConstValue::PLAYER_TAG, name);
+          Localization::ReplaceAll(shown, ConstValue::CAT_TAG, name);
+          answers.push_back(shown);
         }
       }
     }
+    return answers;
+  });
+  EXPECT_GT(tagged, 0) << "no answer names the player or the cat";
+  EXPECT_TRUE(misfits.empty()) << misfits.size() << " answers would be cut, among them:\n" << Listed(misfits);
+}
+
+// A row of the letter list shows the letter's text cut at the row's bottom. A letter's first line
+// is often just its greeting ("Dear Robin,"), so a row shows two lines, and no two letters of a cat
+// look the same.
+TEST_F(NameFitTest, LetterRowsOfACatShowDifferentTexts) {
+  Text* row = RoomText(kLetterRow);
+  ASSERT_NE(row, nullptr);
+  for (SceneObject* o = row->sceneObject(); o; o = o->parent()) o->SetActive(true);
+  const auto memos = TableLoader::ReadTable<MemoTable>();
+  ASSERT_TRUE(memos && locales);
+  std::map<std::string, const LocaleData*> byKey;
+  for (const LocaleData& text : *locales->stockz) byKey[text.id] = &text;
+  LayoutPass pass;
+  std::vector<std::string> alike;
+  for (LocaleType locale : kLocales) {
+    Global::config().localeType = locale;
+    for (const auto& [width, height] : kWindows) {
+      pass.Run(world, Vec2{static_cast<float>(width), static_cast<float>(height)});
+      std::map<std::string, std::map<std::string, int>> shownByCat;  // cat group -> shown text -> memo id
+      for (const MemoData& memo : *memos->stockz) {
+        auto found = byKey.find(memo.comment);
+        ASSERT_NE(found, byKey.end()) << "no locale text " << memo.comment;
+        std::string letter = found->second->GetVal(locale);
+        Localization::ReplaceAll(letter, ConstValue::PLAYER_TAG, "Robin");
+        Localization::ReplaceAll(letter, ConstValue::CAT_TAG, "Nabi");
+        ViewExtension::SetLocaleText(*row, letter);
+        Laid laid = LayOut(fonts, *row);
+        ASSERT_TRUE(laid.layout);
+        const std::size_t allLines = laid.layout->lines().size();
+        laid.layout->Truncate(laid.h);
+        const auto& lines = laid.layout->lines();
+        const std::string shown = letter.substr(0, lines.back().end);
+        const std::string where = ", locale " + std::to_string(static_cast<int>(locale)) + ", window " +
+                                  std::to_string(width) + "x" + std::to_string(height) + ": \"" + shown + "\"";
+        // the first line alone is often just the greeting
+        if (lines.size() < std::min<std::size_t>(2, allLines))
+          alike.push_back("letter " + std::to_string(memo.id) + " shows one line" + where);
+        auto [other, added] = shownByCat[memo.catGroupId].try_emplace(shown, memo.id);
+        if (!added)
+          alike.push_back("letters " + std::to_string(other->second) + " and " + std::to_string(memo.id) + where);
+      }
+    }
   }
-  std::ostringstream shown;
-  for (std::size_t i = 0; i < misfits.size() && i < 20; ++i) shown << misfits[i] << "\n";
-  EXPECT_TRUE(misfits.empty()) << misfits.size() << " names would be cut, among them:\n" << shown.str();
+  EXPECT_TRUE(alike.empty()) << alike.size() << " letter rows look alike, among them:\n" << Listed(alike);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the room screen's layout, assets/Scenes/Room.json, from the generator in this folder.
+"""Writes the room screen's layout, assets/Scenes/Room.json, and the lobby's two dialogs in
+assets/Scenes/Lobby.json ("Root/pnl_system_msg", "Root/pnl_reward_lobby"; the rest of that file is
+written by hand and kept byte for byte), from the generator in this folder.
 
-    python3 tools/layout/build.py            writes the file
-    python3 tools/layout/build.py --check    writes nothing; exit 1 when the committed file differs
+    python3 tools/layout/build.py            writes the files
+    python3 tools/layout/build.py --check    writes nothing; exit 1 when a committed file differs
     python3 tools/layout/build.py --out F --show PATH[,PATH...]
                                              writes F with those objects (paths from a root, e.g.
                                              RoomOverlay/Root/CenPnl/popup_food) switched on, to
@@ -24,12 +26,14 @@ sys.path.insert(0, HERE)
 
 import contract  # noqa: E402
 import kit  # noqa: E402
+from lobby_dialogs import with_dialogs  # noqa: E402
 from room_dialogs import all_dialogs  # noqa: E402
 from room_field import room_field  # noqa: E402
 from room_overlay import overlay_root  # noqa: E402
 
 ASSETS = os.path.join(ROOT, "assets")
 ROOM = os.path.join(ASSETS, "Scenes", "Room.json")
+LOBBY = os.path.join(ASSETS, "Scenes", "Lobby.json")
 
 
 def room_scene():
@@ -47,6 +51,20 @@ def _walk(o):
     yield o
     for c in o.get("children", []):
         yield from _walk(c)
+
+
+def lobby_scene():
+    """Lobby.json as committed with its two generated dialogs replaced, and the problems found."""
+    with open(LOBBY, encoding="utf-8") as f:
+        lobby = json.load(f)
+    problems = with_dialogs(lobby)
+    problems += ["LobbyOverlay: no object at " + p for p in contract.missing(lobby["roots"][0], contract.LOBBY)]
+    return lobby, problems
+
+
+def read(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
 
 
 def problems_of(scene):
@@ -83,6 +101,9 @@ def main(argv):
     scene = room_scene()
     problems = problems_of(scene)
     text = to_text(scene)
+    lobby, lobby_problems = lobby_scene()
+    problems += lobby_problems
+    lobby_text = to_text(lobby)
     if "--out" in argv:
         out = argv[argv.index("--out") + 1]
         if "--show" in argv:
@@ -90,12 +111,14 @@ def main(argv):
         with open(out, "w", encoding="utf-8") as f:
             f.write(to_text(scene))
     elif "--check" in argv:
-        with open(ROOM, encoding="utf-8") as f:
-            if f.read() != text:
-                problems.append("assets/Scenes/Room.json is not what tools/layout gives: run tools/layout/build.py")
+        for path, want in ((ROOM, text), (LOBBY, lobby_text)):
+            if read(path) != want:
+                problems.append("assets/Scenes/%s is not what tools/layout gives: run tools/layout/build.py"
+                                % os.path.basename(path))
     elif not problems:
-        with open(ROOM, "w", encoding="utf-8") as f:
-            f.write(text)
+        for path, want in ((ROOM, text), (LOBBY, lobby_text)):
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(want)
     for p in problems:
         print("layout: " + p, file=sys.stderr)
     print("layout: Room.json, %d objects%s" % (sum(1 for r in scene["roots"] for _ in _walk(r)),

@@ -17,6 +17,12 @@ def _pages(dialog, paths):
 
 FIELD = ["Root", "Root/EventBubble", "Root/Default"]
 
+# the system-message and reward dialogs, in the room and in the lobby
+SYSTEM_MSG = "Panel/Text"
+REWARD = """pnl_reward_item pnl_reward_item/img_item pnl_reward_item/Text pnl_reward_heart pnl_reward_heart/txt_heart
+    pnl_reward_gold pnl_reward_gold/txt_gold pnl_reward_gem pnl_reward_gem/txt_gem Panel Panel/Text"""
+LOBBY = _under("Root/pnl_system_msg/", SYSTEM_MSG) + _under("Root/pnl_reward_lobby/", REWARD)
+
 OVERLAY = (
     _under(TOP, """tpnl_roominfo/pnl_room_number/txt_roomnumber tpnl_roominfo/pnl_catname/txt_catname
         pnl_currency/pnl_gem/Text pnl_currency/pnl_gold/Text pnl_currency/pnl_heart/Text
@@ -42,10 +48,8 @@ OVERLAY = (
        for row in ("gainheart", "talkcount", "walkcount", "feedcount") for t in ("txt_current", "txt_need")]
     + _under("Root/BotPnl/", """tbtn_charging/pnl_charging tbtn_inventory/pnl_inventory tbtn_job/pnl_job
         tbtn_managing/pnl_managing tbtn_shop/pnl_shop tbtn_managing/pnl_managing/pnl_manage_btns/btn_achiv""")
-    + _pages("popup_system_msg", "Panel/Text")
-    + _pages("popup_reward", """pnl_reward_item pnl_reward_item/img_item pnl_reward_item/Text pnl_reward_heart
-        pnl_reward_heart/txt_heart pnl_reward_gold pnl_reward_gold/txt_gold pnl_reward_gem pnl_reward_gem/txt_gem
-        Panel Panel/Text""")
+    + _pages("popup_system_msg", SYSTEM_MSG)
+    + _pages("popup_reward", REWARD)
     + _pages("popup_gem_purchase", "pnl_gempk/Text pnl_sysMsg/txt_msg")
     + _pages("popup_furniture_feedback", """pnl_for_furniture_feedback/slot_potrait/img_face
         pnl_for_furniture_feedback/slot_potrait/img_nametag/txt_name pnl_for_furniture_feedback/txt_speak""")

@@ -96,12 +96,15 @@ def amount_pair(rect, name, size=24):
     ])
 
 
+PORTRAIT_SIZE = (170, 250)
+
+
 def portrait(rect, name="slot_potrait"):
-    """A cat's face on a slot with its name tag below."""
+    """A cat's face on a slot with its name tag below; the tag holds a 16-byte name in three lines."""
     return obj(name, rect, [image("slot_bg")], [
-        obj("img_face", box(0, 16, 132, 132), [image("cat1_face", aspect=True)]),
-        obj("img_nametag", box(0, 8, 176, 50, "bc", "bc"), [image("nametag")],
-            [value("txt_name", fill(10, 2, 10, 2), 22, INK, fit=(12, 22))]),
+        obj("img_face", box(0, 50, 124, 124), [image("cat1_face", aspect=True)]),
+        obj("img_nametag", box(0, 6, 176, 104, "bc", "bc"), [image("nametag")],
+            [value("txt_name", fill(10, 4, 10, 4), 18, INK)]),
     ])
 
 
@@ -110,7 +113,7 @@ def speech(name, rect, portrait_x, speak_x, speak_size, y=0):
     `speak_x` and the spoken "txt_speak" inside it."""
     w, h = speak_size
     return obj(name, rect, [], [
-        portrait(box(portrait_x, y, 170, 220)),
+        portrait(box(portrait_x, y, *PORTRAIT_SIZE)),
         obj("img_speech", box(speak_x, y, w, h), [image("panel_speech")]),
         obj("txt_speak", box(speak_x, y, w - 44, h - 36), [text("", 24, INK, "MiddleLeft", (14, 24))]),
     ])

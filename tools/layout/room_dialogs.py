@@ -108,9 +108,10 @@ def toy():
 
 
 def speak():
-    return dialog("popup_furniture_feedback", None, 420, [
+    # tall enough that the close control stays clear of the speech panel
+    return dialog("popup_furniture_feedback", None, 460, [
         speech("pnl_for_furniture_feedback", box(0, 30, 560, 240), -190, 95, (360, 220)),
-        ok_hint(-150),
+        ok_hint(-165),
     ], sfx="sfx_meow")
 
 
@@ -123,14 +124,15 @@ def next_hint(y):
 
 
 def answer_slot():
-    return obj("btn_selection", box(0, 0, 560, 80), [image("btn_secondary", hit=True),
+    # two lines: an answer that names the player or the cat moves a long name whole to the second
+    return obj("btn_selection", box(0, 0, 560, 88), [image("btn_secondary", hit=True),
                                                      {"kind": "Button"}, *sound("sfx_click", "Click")],
                [value("txt_selection", fill(24, 6, 24, 6), 24, WHITE, fit=(12, 24))])
 
 
 def talk():
     content = speech("pnl_for_talk", fill(), -195, 95, (360, 240), y=200)
-    content["children"].append(obj("pnl_selection", box(0, -130, 560, 264), [vertical(12, align="UpperCenter")],
+    content["children"].append(obj("pnl_selection", box(0, -140, 560, 284), [vertical(10, align="UpperCenter")],
                                    [answer_slot()]))
     return dialog("popup_talk", "UI/EVENT/TALK_TITLE", 820, [content, next_hint(-370)], sfx="sfx_meow")
 
@@ -149,17 +151,18 @@ def walk():
 
 
 def rename():
-    field = obj("InputField", box(-70, -40, 400, 84), [
+    # one line as wide as the frame allows, for a 16-byte name; the OK below it
+    field = obj("InputField", box(0, -20, 520, 84), [
         image("panel_inset", hit=True),
         {"kind": "InputField", "characterLimit": 16, "textComponent": "Text", "placeholder": "Placeholder"},
     ], [
-        value("Text", fill(18, 4, 18, 4), 28, INK, "MiddleLeft"),
+        obj("Text", fill(18, 4, 18, 4), [text("", 26, INK, "MiddleLeft", line=True)]),
         label("Placeholder", "UI/DIALOG/RENAME_PLACEHOLDER", fill(18, 4, 18, 4), 26, SOFT, "MiddleLeft", fit=(12, 26)),
-        text_button("btn_enter", "UI/COMMON/OK", box(14, 0, 136, 84, "mr", "ml")),
+        text_button("btn_enter", "UI/COMMON/OK", box(0, -22, 240, 84, "bc", "tc")),
     ])
     return dialog("popup_cat_naming", "UI/DIALOG/RENAME_TITLE", 520, [
         obj("pnl_for_input", fill(), [], [
-            obj("target_face", box(0, 110, 150, 150), [image("cat1_face", aspect=True)]),
+            obj("target_face", box(0, 120, 150, 150), [image("cat1_face", aspect=True)]),
             field,
         ]),
     ])

@@ -75,20 +75,24 @@ PROFILE_ROWS = [
 ]
 
 
+DETAIL_ROW_H = 44  # leaves the letter lists room for two rows of two lines
+
+
 def value_panel(child_name):
-    return obj("txt_right", box(-6, 0, 412, 44, "mr", "mr"), [],
+    return obj("txt_right", box(-6, 0, 412, DETAIL_ROW_H - 4, "mr", "mr"), [],
                [value(child_name, fill(8, 0, 8, 0), 21, INK, "MiddleLeft", fit=(12, 21))])
 
 
-def head_row(name, key, child, y):
-    return row(name, key, box(0, y, 410, 48, "tl"), obj("txt_right", box(-6, 0, 250, 42, "mr", "mr"), [], [
-        value(child, fill(8, 0, 8, 0), 22, INK, "MiddleLeft", fit=(12, 22))]), label_w=150, size=20)
+def head_row(name, key, child, y, h=46, value_w=250, size=22):
+    return row(name, key, box(0, y, 410, h, "tl"), obj("txt_right", box(-6, 0, value_w, h - 4, "mr", "mr"), [], [
+        value(child, fill(8, 0, 8, 0), size, INK, "MiddleLeft", fit=(12, size))]), label_w=410 - 6 - value_w, size=20)
 
 
 def letter_slot():
-    return obj("slot_letter", box(0, 0, 300, 44), [image("slot_bg", hit=True), button(), *sound("sfx_click", "Click")], [
-        icon("img_icon", "icon_letter", box(6, 0, 36, 36, "ml", "ml")),
-        value("txt_letter", fill(46, 2, 8, 2), 18, INK, "MiddleLeft"),
+    # every letter opens alike ("Dear Robin,"), so a row shows its first two lines, cut at the bottom
+    return obj("slot_letter", box(0, 0, 300, 64), [image("slot_bg", hit=True), button(), *sound("sfx_click", "Click")], [
+        icon("img_icon", "icon_letter", box(6, -8, 36, 36, "tl", "tl")),
+        value("txt_letter", fill(46, 5, 8, 5), 16, INK, "UpperLeft"),
     ])
 
 
@@ -110,12 +114,12 @@ def food_slot():
 
 
 def lists_block():
-    letters = obj("pnl_letterlist", box(20, -642, 648, 158, "tl"), [], [
+    letters = obj("pnl_letterlist", box(20, -604, 648, 196, "tl"), [], [
         label("txt_letters", "UI/PROFILE/LETTERS", box(8, 0, 316, 28, "tl"), 20, SOFT, "MiddleLeft"),
         label("txt_memories", "UI/PROFILE/MEMORIES", box(336, 0, 312, 28, "tl"), 20, SOFT, "MiddleLeft"),
-        obj("img_bg", box(0, 0, 648, 126, "bl", "bl"), [image("panel_inset")], [
-            scroll_list("Scroll View_1", box(4, 0, 318, 118, "ml", "ml"), letter_slot(), spacing=6, padding=(6, 6, 6, 6)),
-            scroll_list("Scroll View_2", box(-4, 0, 318, 118, "mr", "mr"), letter_slot(), spacing=6, padding=(6, 6, 6, 6)),
+        obj("img_bg", box(0, 0, 648, 166, "bl", "bl"), [image("panel_inset")], [
+            scroll_list("Scroll View_1", box(4, 0, 318, 158, "ml", "ml"), letter_slot(), spacing=6, padding=(6, 6, 6, 6)),
+            scroll_list("Scroll View_2", box(-4, 0, 318, 158, "mr", "mr"), letter_slot(), spacing=6, padding=(6, 6, 6, 6)),
         ]),
     ])
     foods = obj("pnl_foodlist", box(20, -808, 648, 158, "tl"), [], [
@@ -132,13 +136,14 @@ def profile():
         obj("img_frame", box(0, 0, 156, 156, "ml", "ml"), [image("slot_bg")]),
         obj("img_cat", box(8, 0, 140, 140, "ml", "ml"), [image("cat1_face", aspect=True)]),
         obj("info_cat", box(-66, 0, 410, 160, "mr", "mr"), [], [
-            head_row("pbl_catname", "UI/PROFILE/NAME", "txt_catname", -2),
-            head_row("pbl_gender", "UI/PROFILE/GENDER", "txt_gender", -56),
-            head_row("pbl_catlevel", "UI/PROFILE/LEVEL", "txt_catlv", -110),
+            # the name row holds a 16-byte name in two lines
+            head_row("pbl_catname", "UI/PROFILE/NAME", "txt_catname", 0, h=62, value_w=274, size=17),
+            head_row("pbl_gender", "UI/PROFILE/GENDER", "txt_gender", -66),
+            head_row("pbl_catlevel", "UI/PROFILE/LEVEL", "txt_catlv", -114),
         ]),
     ])
-    detail = obj("pnl_detail", box(20, -184, 648, 450, "tl"), [vertical(2)], [
-        row("pnl_list (%d)" % (i + 1), key, box(0, 0, 648, 48, "tl"), value_panel("Text"))
+    detail = obj("pnl_detail", box(20, -184, 648, 9 * DETAIL_ROW_H + 8 * 2, "tl"), [vertical(2)], [
+        row("pnl_list (%d)" % (i + 1), key, box(0, 0, 648, DETAIL_ROW_H, "tl"), value_panel("Text"))
         for i, key in enumerate(PROFILE_ROWS)])
     rect = box(0, -(SHEET_TOP - 96), 688, 1280 - 20 - SHEET_TOP, "tl")
     return sheet("pnl_profile", rect, [head, detail] + lists_block())

@@ -346,6 +346,40 @@ TEST_F(NameFitTest, EveryTalkAnswerShowsWholeWithAnyName) {
   EXPECT_TRUE(misfits.empty()) << misfits.size() << " answers would be cut, among them:\n" << Listed(misfits);
 }
 
+// The profile's rows that show a sentence or a word of the cat table (the cat's personality, its
+// hobbies and its comment on its room at every grade) show it whole in every language.
+TEST_F(NameFitTest, EveryProfileTextOfTheCatTableShowsWhole) {
+  ASSERT_TRUE(cats && locales);
+  std::map<std::string, const LocaleData*> byKey;
+  for (const LocaleData& text : *locales->stockz) byKey[text.id] = &text;
+  using Keys = std::function<std::vector<std::string>(const CatStringData&)>;
+  const struct {
+    const char* row;
+    Keys keys;
+  } rows[] = {
+      {"pnl_list (1)", [](const CatStringData& c) { return std::vector<std::string>{c.personality}; }},
+      {"pnl_list (4)", [](const CatStringData& c) { return c.hobbyz; }},
+      {"pnl_list (7)", [](const CatStringData& c) { return c.roomCommentz; }},
+  };
+  std::vector<std::string> misfits;
+  for (const auto& r : rows) {
+    Text* text = RoomText(std::string("Root/TopPnl/tpnl_roominfo/pnl_profile/pnl_detail/") + r.row + "/txt_right/Text");
+    ASSERT_NE(text, nullptr) << r.row;
+    const std::vector<std::string> cut = Misfits({text}, [&](LocaleType locale) {
+      std::vector<std::string> shown;
+      for (const CatData& cat : *cats->stockz)
+        for (const std::string& key : r.keys(cat.stringGroup)) {
+          const auto found = byKey.find(key);
+          if (found == byKey.end()) ADD_FAILURE() << "no locale text " << key;
+          else shown.push_back(found->second->GetVal(locale));
+        }
+      return shown;
+    });
+    misfits.insert(misfits.end(), cut.begin(), cut.end());
+  }
+  EXPECT_TRUE(misfits.empty()) << misfits.size() << " profile texts would be cut, among them:\n" << Listed(misfits);
+}
+
 // A row of the letter list shows the letter's text cut at the row's bottom. A letter's first line
 // is often just its greeting ("Dear Robin,"), so a row shows two lines, and no two letters of a cat
 // look the same.

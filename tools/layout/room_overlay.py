@@ -78,9 +78,22 @@ PROFILE_ROWS = [
 DETAIL_ROW_H = 44  # leaves the letter lists room for two rows of two lines
 
 
-def value_panel(child_name):
-    return obj("txt_right", box(-6, 0, 412, DETAIL_ROW_H - 4, "mr", "mr"), [],
-               [value(child_name, fill(8, 0, 8, 0), 21, INK, "MiddleLeft", fit=(12, 21))])
+ROOM_COMMENT_ROW = 6  # "About the room": the cat's sentence on its room, in two lines
+ROOM_COMMENT_ROW_H = 68
+
+
+def value_panel(child_name, h=DETAIL_ROW_H, size=21):
+    return obj("txt_right", box(-6, 0, 412, h - 4, "mr", "mr"), [],
+               [value(child_name, fill(8, 0, 8, 0), size, INK, "MiddleLeft", fit=(12, size))])
+
+
+def detail_rows():
+    """The nine rows of the profile's details; the room comment's row holds two lines."""
+    rows = []
+    for i, key in enumerate(PROFILE_ROWS):
+        h, size = (ROOM_COMMENT_ROW_H, 19) if i == ROOM_COMMENT_ROW else (DETAIL_ROW_H, 21)
+        rows.append(row("pnl_list (%d)" % (i + 1), key, box(0, 0, 648, h, "tl"), value_panel("Text", h, size)))
+    return rows
 
 
 def head_row(name, key, child, y, h=46, value_w=250, size=22):
@@ -113,8 +126,11 @@ def food_slot():
     ])
 
 
+LISTS_SHIFT = ROOM_COMMENT_ROW_H - DETAIL_ROW_H  # the room comment's taller row pushes the lists down
+
+
 def lists_block():
-    letters = obj("pnl_letterlist", box(20, -604, 648, 196, "tl"), [], [
+    letters = obj("pnl_letterlist", box(20, -604 - LISTS_SHIFT, 648, 196, "tl"), [], [
         label("txt_letters", "UI/PROFILE/LETTERS", box(8, 0, 316, 28, "tl"), 20, SOFT, "MiddleLeft"),
         label("txt_memories", "UI/PROFILE/MEMORIES", box(336, 0, 312, 28, "tl"), 20, SOFT, "MiddleLeft"),
         obj("img_bg", box(0, 0, 648, 166, "bl", "bl"), [image("panel_inset")], [
@@ -122,7 +138,7 @@ def lists_block():
             scroll_list("Scroll View_2", box(-4, 0, 318, 158, "mr", "mr"), letter_slot(), spacing=6, padding=(6, 6, 6, 6)),
         ]),
     ])
-    foods = obj("pnl_foodlist", box(20, -808, 648, 158, "tl"), [], [
+    foods = obj("pnl_foodlist", box(20, -808 - LISTS_SHIFT, 648, 158, "tl"), [], [
         label("txt_foods", "UI/PROFILE/FOODS", box(8, 0, 640, 28, "tl"), 20, SOFT, "MiddleLeft"),
         obj("img_bg", box(0, 0, 648, 130, "bl", "bl"), [image("panel_inset")], [
             scroll_list("Scroll View", fill(4, 2, 4, 2), food_slot(), horizontal_axis=True, padding=(4, 4, 4, 4)),
@@ -142,10 +158,10 @@ def profile():
             head_row("pbl_catlevel", "UI/PROFILE/LEVEL", "txt_catlv", -114),
         ]),
     ])
-    detail = obj("pnl_detail", box(20, -184, 648, 9 * DETAIL_ROW_H + 8 * 2, "tl"), [vertical(2)], [
-        row("pnl_list (%d)" % (i + 1), key, box(0, 0, 648, DETAIL_ROW_H, "tl"), value_panel("Text"))
-        for i, key in enumerate(PROFILE_ROWS)])
-    rect = box(0, -(SHEET_TOP - 96), 688, 1280 - 20 - SHEET_TOP, "tl")
+    detail_h = 8 * DETAIL_ROW_H + ROOM_COMMENT_ROW_H + 8 * 2
+    detail = obj("pnl_detail", box(20, -184, 648, detail_h, "tl"), [vertical(2)], detail_rows())
+    # The sheet runs past the screen's bottom edge, over the bottom tabs, so none shows cut below it.
+    rect = box(0, -(SHEET_TOP - 96), 688, 1280 + 24 - SHEET_TOP, "tl")
     return sheet("pnl_profile", rect, [head, detail] + lists_block())
 
 

@@ -1,10 +1,16 @@
 """The objects the room screen's panels find by path: the generator refuses to write a layout in
 which one of them is missing. Paths are relative to the scene's root objects."""
 
+import tab_inventory
+import tab_job
+import tab_manage
+import tab_shop
+
 TOP = "Root/TopPnl/"
 PROFILE = TOP + "tpnl_roominfo/pnl_profile/"
 LEVELUP = TOP + "tpnl_progress/pnl_catinfo/"
 CEN = "Root/CenPnl/"
+BOT = "Root/BotPnl/"
 
 
 def _under(prefix, paths):
@@ -16,6 +22,11 @@ def _pages(dialog, paths):
 
 
 FIELD = ["Root", "Root/EventBubble", "Root/Default"]
+
+TABS = ([BOT + "tbtn_inventory/pnl_inventory/" + p for p in tab_inventory.CONTRACT]
+        + [BOT + "tbtn_shop/pnl_shop/" + p for p in tab_shop.CONTRACT]
+        + [BOT + "tbtn_job/pnl_job/" + p for p in tab_job.CONTRACT]
+        + [BOT + "tbtn_managing/pnl_managing/" + p for p in tab_manage.CONTRACT])
 
 # the system-message and reward dialogs, in the room and in the lobby
 SYSTEM_MSG = "Panel/Text"
@@ -69,6 +80,7 @@ OVERLAY = (
     + _pages("popup_walk", """pnl_for_walk/slot_bg/img_walkbg pnl_for_walk/img_placename/txt_placename
         pnl_for_walk/slot_bg/img_obj pnl_for_walk/pnl_forComment/Text""")
     + _under(CEN, "pnl_quit_popout pnl_quit_popout/confirm_quit pnl_shop_reset_popout/confirm_shop_reset")
+    + TABS
 )
 
 

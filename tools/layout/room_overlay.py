@@ -3,6 +3,10 @@ the five bottom tabs with their panels. The dialogs are in room_dialogs.py."""
 
 from kit import (INK, SOFT, WHITE, assigned, box, button, fill, horizontal, image, listener, obj, strip,
                  text, toggle, toggle_group, sound, vertical)
+import tab_inventory
+import tab_job
+import tab_manage
+import tab_shop
 from parts import (amount_pair, gauge, icon, label, row, scroll_list, sheet, text_button,
                    touch_area, value)
 
@@ -267,6 +271,8 @@ TABS = [("tbtn_inventory", "pnl_inventory", "icon_tab_inven", "UI/ROOM/TAB_INVEN
         ("tbtn_charging", "pnl_charging", "icon_tab_charge", "UI/ROOM/TAB_CHARGE"),
         ("tbtn_managing", "pnl_managing", "icon_tab_manage", "UI/ROOM/TAB_MANAGE")]
 TAB_W = 144
+TAB_CONTENTS = {"pnl_inventory": tab_inventory.content, "pnl_job": tab_job.content, "pnl_shop": tab_shop.content,
+                "pnl_managing": tab_manage.content}
 PANEL_H = 640
 
 MANAGE = [("btn_achiv", "pnl_achiv_popout", "icon_achieve", "UI/MANAGE/ACHIEVE"),
@@ -301,6 +307,7 @@ def tab_panel(name, title_key, i):
     if name == "pnl_managing":
         kids.append(obj("pnl_manage_btns", fill(), [toggle_group()],
                         [manage_button(j, *m) for j, m in enumerate(MANAGE)]))
+    kids += TAB_CONTENTS.get(name, list)()
     return obj(name, box(-i * TAB_W, TABS_H, 720, PANEL_H, "bl", "bl"),
                [image("panel_bg", hit=True), button(tint=False)], kids, active=False)
 

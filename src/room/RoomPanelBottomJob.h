@@ -1,14 +1,26 @@
 #pragma once
 
-#include "ui/PanelBase.h"
+#include <functional>
+
+#include "room/job/RoomPanelBottomJobSlot.h"
+#include "ui/SfxComponent.h"
+#include "ui/Widget.h"
 
 namespace lm {
 
-// The office tab of the room's bottom bar. Bound at its path now; its contents come with the
-// bottom tabs.
+// The office tab of the room's bottom bar: one slot per office job, each refreshing itself every
+// frame so the time left counts down while the tab is shown.
 class RoomPanelBottomJob : public PanelBase {
  public:
-  void Refresh() {}
+  WidgetArray<RoomPanelBottomJobSlot> slotz{this, "pnl_jobs"};
+  Widget<SfxComponent> startSound{this, "pnl_jobs"};
+
+  // Opens the reward dialog for a finished job's pay (set by the overlay before start).
+  std::function<void(int jobId)> openReward;
+
+  // Slot i shows job i of the office, plays the tab's sound on a start and opens the reward.
+  void OnStart() override;
+  void Refresh();
 };
 
 }  // namespace lm

@@ -35,7 +35,7 @@ def _item_slot():
             obj("stacks", box(-2, 2, 52, 28, "br", "br"), [image("panel_inset", "#5a3a22cc")],
                 [value("txt_stack", fill(2, 0, 2, 0), 17, WHITE, initial="1")]),
         ]),
-        value("ItemName", box(0, 6, SLOT_W - 8, 38, "bc", "bc"), 16, INK, fit=(10, 16)),
+        obj("ItemName", box(0, 4, SLOT_W - 10, 42, "bc", "bc"), [text("", 15, INK, fit=(8, 15), line=True)]),
     ])
 
 
@@ -77,8 +77,8 @@ def _detail():
     ])
     desc = obj("item_desc", box(28, -190, 600, 96, "tl", "tl"), [image("panel_inset")],
                [value("txt_itemdesc", fill(14, 6, 14, 6), 18, INK, "UpperLeft", fit=(11, 18))])
-    guide = obj("pnl_use_guide", box(24, 24, 330, 64, "bl", "bl"), [image("panel_pink")],
-                [value("txt_guide", fill(12, 4, 12, 4), 18, INK, fit=(10, 18))])
+    guide = obj("pnl_use_guide", box(24, 20, 330, 78, "bl", "bl"), [image("panel_pink")],
+                [value("txt_guide", fill(16, 10, 16, 10), 17, INK, fit=(10, 17))])
     return obj("pnl_ItemInfo_forBag", box(0, 14, 680, 400, "bc", "bc"), [image("panel_popup", hit=True)],
                [slot, info, desc, _detail_buttons(), guide, closer("..", box(-8, -8, 60, 60, "tr", "tr"))],
                active=False)

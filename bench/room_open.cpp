@@ -17,8 +17,10 @@
 #include "engine/platform/LocalDateTime.h"
 #include "engine/render/Engine.h"
 #include "engine/render/RenderStats.h"
+#include "engine/scene/LayoutPass.h"
 #include "engine/scene/World.h"
 #include "room/RoomFieldMgr.h"
+#include "room/RoomOverlayRoot.h"
 #include "state/AccountInfo.h"
 #include "support/CountingNew.h"
 
@@ -122,6 +124,37 @@ void BM_SettledRoomUpdate(benchmark::State& state) {
   state.counters["allocations"] = static_cast<double>(lm::test::HeapAllocations() - allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SettledRoomUpdate)->Unit(benchmark::kMicrosecond);
+
+// Scrolling the inventory tab with every item of the table owned: each iteration moves the list
+// one step, then runs the room's update and the layout pass (drawing is left out: the software
+// renderer repaints the moved list). Once settled, no allocation should happen.
+void BM_InventoryScrollFrame(benchmark::State& state) {
+  House& house = SharedHouse();
+  if (!Ready(state, house)) return;
+  for (lm::ItemSlotInfo& slot : lm::Global::account().inven.itemz) slot.amount = 1;
+  lm::Global::view().OpenRoom(lm::Global::account().house.catz.at(3));
+  lm::RoomOverlayRoot& overlay = *house.room().overlay();
+  overlay.SelectInven();
+  lm::ScrollRect& scroll = *overlay.bottomInven->scrollRect;
+  lm::Engine& engine = house.game->engine();
+  house.game->RunFrame();
+  constexpr int kSteps = 60;
+  int step = 0;
+  const auto scrollOnce = [&] {
+    const int phase = step++ % (2 * kSteps);  // down, then back up
+    scroll.SetVerticalNormalizedPosition(1.0f - static_cast<float>(phase < kSteps ? phase : 2 * kSteps - phase) / kSteps);
+    house.room().UpdateAll();
+    engine.layout().Run(engine.world(), engine.screenSize());
+  };
+  for (int i = 0; i < 4 * kSteps; ++i) scrollOnce();
+  const long long allocations = lm::test::HeapAllocations();
+  for (auto _ : state) scrollOnce();
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["slots"] = static_cast<double>(overlay.bottomInven->slotz.size());
+  state.counters["allocations"] = static_cast<double>(lm::test::HeapAllocations() - allocations) / n;
+  overlay.TogglesOff();
+}
+BENCHMARK(BM_InventoryScrollFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -25,6 +25,7 @@ void RoomOverlayRoot::OnStart() {
     if (openLobby) openLobby();
   };
   panelLevelUp->overlay = this;
+  bottomInven->overlay = this;
   WireOpeners();
   invenButton->onValueChanged().AddListener([this](bool on) {
     if (on) bottomInven->Open();

@@ -1,10 +1,103 @@
 """The contents of the inventory tab: its filter tabs, scrolling item slots and the item detail panel."""
 
+from kit import INK, SOFT, WHITE, box, fill, fitter, horizontal, image, invisible_hit, obj, scroll, sound, text, toggle, toggle_group
+from parts import closer, icon, label, text_button, value
+
+SLOT_W, SLOT_H = 124, 156
+FILTER_W, FILTER_H = 132, 56
+
+
+def _filter_slot():
+    """One filter tab: a toggle of the filters' group, its name filled by code."""
+    return obj("filter", box(0, 0, FILTER_W, FILTER_H), [image("tab_off", hit=True), toggle("..", "img_on"),
+                                                         *sound("sfx_click", "Click")], [
+        obj("img_on", fill(), [image("tab_on")]),
+        value("Text", fill(8, 4, 8, 4), 18, INK, fit=(10, 18)),
+    ])
+
+
+def _filters():
+    content = obj("Content", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [0, 0]},
+                  [horizontal(6, (4, 4, 4, 4)), fitter(True, False), toggle_group(allow_off=False)], [_filter_slot()])
+    return obj("pnl_filter", box(0, -84, 692, FILTER_H + 8, "tc", "tc"),
+               [invisible_hit(), scroll("Viewport/Content", horizontal_axis=True)],
+               [obj("Viewport", fill(), [{"kind": "RectMask2D"}], [content])])
+
+
+def _item_slot():
+    """One owned item: a toggle of the list's group; the stack count or the placed mark on its icon."""
+    return obj("slot_item", box(0, 0, SLOT_W, SLOT_H), [image("slot_bg", hit=True), toggle("..", "img_selected"),
+                                                       *sound("sfx_click", "Click")], [
+        obj("img_selected", fill(), [image("slot_selected")]),
+        obj("img_itembg", box(0, -8, 104, 104, "tc", "tc"), [image("panel_inset")], [
+            icon("ItemIcon", "icon_food_chicken", fill(8, 8, 8, 8)),
+            icon("img_equipmark", "icon_check", box(-2, -2, 34, 34, "tr", "tr")),
+            obj("stacks", box(-2, 2, 52, 28, "br", "br"), [image("panel_inset", "#5a3a22cc")],
+                [value("txt_stack", fill(2, 0, 2, 0), 17, WHITE, initial="1")]),
+        ]),
+        obj("ItemName", box(0, 4, SLOT_W - 10, 42, "bc", "bc"), [text("", 15, INK, fit=(8, 15), line=True)]),
+    ])
+
+
+def _items():
+    grid = {"kind": "GridLayoutGroup", "padding": [10, 10, 8, 8], "cellSize": [SLOT_W, SLOT_H], "spacing": [10, 10],
+            "constraint": "fixedColumnCount", "constraintCount": 5}
+    content = obj("menu_inventory", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 0]},
+                  [grid, fitter(), toggle_group()], [_item_slot()])
+    view = obj("Scroll View", fill(), [invisible_hit(), scroll("Viewport/menu_inventory")],
+               [obj("Viewport", fill(), [{"kind": "RectMask2D"}], [content])])
+    return obj("pnl_main_inven", fill(14, 14, 14, 158), [image("panel_inset")], [view])
+
+
+def _detail_buttons():
+    keys = (("btn_equip", "UI/INVEN/EQUIP", "btn_primary"), ("btn_use", "UI/INVEN/USE", "btn_primary"),
+            ("btn_takeoff", "UI/INVEN/TAKEOFF", "btn_secondary"), ("btn_resell", "UI/INVEN/RESELL", "btn_gold"))
+    return obj("btn_group", box(-20, 20, 300, 70, "br", "br"), [horizontal(10, align="MiddleRight")],
+               [text_button(n, k, box(0, 0, 140, 70), s, size=24) for n, k, s in keys])
+
+
+def _detail():
+    """The selected item: its picture, name, kind, price and text, and what can be done with it."""
+    info = obj("pnl_iteminfo", box(200, -24, 420, 120, "tl", "tl"), [], [
+        obj("item_name", box(0, 0, 420, 44, "tl", "tl"), [],
+            [value("txt_itemname", fill(), 26, INK, "MiddleLeft", fit=(14, 26))]),
+        obj("item_type", box(0, -46, 420, 32, "tl", "tl"), [],
+            [value("txt_itemtype", fill(), 19, SOFT, "MiddleLeft", fit=(11, 19))]),
+        obj("item_resellprice", box(0, -80, 420, 34, "tl", "tl"), [], [
+            label("txt_label", "UI/INVEN/RESELL_PRICE", box(0, 0, 150, 34, "ml", "ml"), 19, SOFT, "MiddleLeft", fit=(11, 19)),
+            icon("icon", "icon_gold", box(154, 0, 30, 30, "ml", "ml")),
+            value("txt_price", box(190, 0, 200, 34, "ml", "ml"), 21, INK, "MiddleLeft", initial="0"),
+        ]),
+    ])
+    slot = obj("slot_item", box(28, -24, 156, 156, "tl", "tl"), [image("slot_bg")], [
+        obj("img_item", fill(14, 14, 14, 14), [image("icon_food_chicken", aspect=True)], [
+            obj("img_stack", box(8, -8, 56, 30, "br", "br"), [image("panel_inset", "#5a3a22cc")],
+                [value("txt_stack", fill(2, 0, 2, 0), 18, WHITE, initial="1")]),
+        ]),
+    ])
+    desc = obj("item_desc", box(28, -190, 600, 96, "tl", "tl"), [image("panel_inset")],
+               [value("txt_itemdesc", fill(14, 6, 14, 6), 18, INK, "UpperLeft", fit=(11, 18))])
+    guide = obj("pnl_use_guide", box(24, 20, 330, 78, "bl", "bl"), [image("panel_pink")],
+                [value("txt_guide", fill(16, 10, 16, 10), 17, INK, fit=(10, 17))])
+    return obj("pnl_ItemInfo_forBag", box(0, 14, 680, 400, "bc", "bc"), [image("panel_popup", hit=True)],
+               [slot, info, desc, _detail_buttons(), guide, closer("..", box(-8, -8, 60, 60, "tr", "tr"))],
+               active=False)
+
 
 def content():
     """The children added to the tab's panel object, after its title and close control."""
-    return []
+    return [_filters(), _items(), _detail()]
 
 
 # Paths the tab's panels find, relative to the tab's panel object.
-CONTRACT = []
+_SLOT = "pnl_main_inven/Scroll View/Viewport/menu_inventory/slot_item/"
+_DETAIL = "pnl_ItemInfo_forBag/"
+CONTRACT = (["pnl_filter/Viewport/Content", "pnl_filter/Viewport/Content/filter/Text", "pnl_main_inven/Scroll View",
+             "pnl_main_inven/Scroll View/Viewport/menu_inventory"]
+            + [_SLOT + p for p in ("ItemName", "img_itembg/ItemIcon", "img_itembg/img_equipmark",
+                                   "img_itembg/stacks/txt_stack")]
+            + [_DETAIL + p for p in ("pnl_iteminfo/item_name/txt_itemname", "pnl_iteminfo/item_type/txt_itemtype",
+                                     "pnl_iteminfo/item_resellprice/txt_price", "item_desc/txt_itemdesc",
+                                     "slot_item/img_item/img_stack/txt_stack", "btn_group/btn_equip",
+                                     "btn_group/btn_use", "btn_group/btn_takeoff", "btn_group/btn_resell",
+                                     "pnl_use_guide/txt_guide")])

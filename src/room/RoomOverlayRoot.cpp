@@ -25,6 +25,8 @@ void RoomOverlayRoot::OnStart() {
     if (openLobby) openLobby();
   };
   panelLevelUp->overlay = this;
+  bottomShop->overlay = this;
+  panelShopReset->overlay = this;
   WireOpeners();
   invenButton->onValueChanged().AddListener([this](bool on) {
     if (on) bottomInven->Open();

@@ -30,11 +30,11 @@ def slot(i):
         obj("img_on", fill(), [image("slot_selected")]),
         obj("ItemIcon", box(12, 0, 84, 84, "ml", "ml"), [image("icon_food_chicken", aspect=True)],
             [stack_badge(box(4, -4, 56, 28, "br", "br"))]),
-        value("ItemName", box(106, -10, 110, 44, "tl", "tl"), 20, INK, "MiddleLeft", fit=(11, 20)),
+        value("ItemName", box(102, -6, 116, 58, "tl", "tl"), 20, INK, "MiddleLeft", fit=(11, 20)),
         price(box(140, 22, 76, 36, "bl", "ml"), 22),
-        obj("img_keep", box(-4, -4, 40, 40, "tr", "tr"), [image("icon_keep", aspect=True)], active=False),
+        obj("img_keep", box(4, -4, 36, 36, "tl", "tl"), [image("icon_keep", aspect=True)], active=False),
         obj("border_soldout", fill(), [image("slot_disabled")],
-            [label("Text", "UI/SHOP/SOLD_OUT", fill(8, 8, 8, 8), 26, WHITE, fit=(12, 26))], active=False),
+            [label("Text", "UI/SHOP/SOLD_OUT", fill(8, 8, 8, 8), 26, INK, fit=(12, 26))], active=False),
     ])
 
 
@@ -53,11 +53,11 @@ def selection():
     """The chosen product, below the goods: icon, name, type, price and description, with its
     buttons on the right."""
     info = obj("pnl_iteminfo", box(140, -8, 330, 96, "tl", "tl"), [], [
-        obj("item_name", box(0, 0, 330, 36, "tl", "tl"), [],
+        obj("item_name", box(0, 0, 330, 32, "tl", "tl"), [],
             [value("txt_itemname", fill(), 24, INK, "MiddleLeft", fit=(12, 24))]),
-        obj("item_type", box(0, -36, 330, 28, "tl", "tl"), [],
+        obj("item_type", box(0, -32, 330, 24, "tl", "tl"), [],
             [value("txt_itemtype", fill(), 18, SOFT, "MiddleLeft", fit=(10, 18))]),
-        obj("item_price", box(30, -64, 300, 32, "tl", "tl"), [], [price(fill(), 22)]),
+        obj("item_price", box(30, -56, 300, 28, "tl", "tl"), [], [price(fill(), 22)]),
     ])
     buttons = obj("btn_group", box(-10, 0, 210, 136, "mr", "mr"), [], [
         text_button("btn_buy", "UI/SHOP/BUY", box(0, 0, 210, 62, "tc", "tc"), "btn_primary", size=26),
@@ -70,7 +70,7 @@ def selection():
                 [stack_badge(box(4, -4, 64, 30, "br", "br"), 20)]),
         ]),
         info,
-        obj("item_desc", box(140, 6, 330, 50, "bl", "bl"), [],
+        obj("item_desc", box(140, 4, 330, 44, "bl", "bl"), [],
             [value("txt_itemdesc", fill(), 17, SOFT, "UpperLeft", fit=(10, 17))]),
         buttons,
     ], active=False)

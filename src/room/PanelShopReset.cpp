@@ -22,6 +22,7 @@ bool PanelShopReset::CanPay() {
 }
 
 void PanelShopReset::OnUpdate() {
+  if (!sceneObject()->activeInHierarchy()) return;
   const bool canPay = CanPay();
   pnlConfirm->SetActive(canPay);
   pnlError->SetActive(!canPay);

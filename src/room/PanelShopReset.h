@@ -20,7 +20,7 @@ class PanelShopReset : public PanelBase {
   RoomOverlayRoot* overlay = nullptr;  // the refusal's dialog; set by the overlay
 
   void OnStart() override;
-  // Shows the question or the error for the balance of this frame.
+  // While shown: the question or the error for the balance of this frame.
   void OnUpdate() override;
 
  private:

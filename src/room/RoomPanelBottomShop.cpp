@@ -80,9 +80,11 @@ void RoomPanelBottomShop::Refresh() {
   }
 }
 
-// The clock can pass the restock second for the frame before the rules restock: it then reads
-// 00:00, never a negative time.
+// Nothing is drawn while the tab is hidden (a settled room frame formats nothing). The clock can
+// pass the restock second for the frame before the rules restock: it then reads 00:00, never a
+// negative time.
 void RoomPanelBottomShop::OnUpdate() {
+  if (!sceneObject()->activeInHierarchy()) return;
   const std::int64_t due = std::int64_t{Global::account().shop.lastRefreshSec} + Global::data().commonTable().shopRefreshSec;
   const std::int64_t remaining = std::max<std::int64_t>(0, due - GameClock::GetCurSec());
   if (remaining == m_shownSec) return;

@@ -30,8 +30,8 @@ class RoomPanelBottomShop : public PanelBase {
   void OnStart() override;
   // Draws every slot from the account's shop; slots beyond the shop's products close.
   void Refresh();
-  // The time left before the restock, "mm:ss" (minutes within the hour); the text changes only
-  // when the second does.
+  // While the tab is shown: the time left before the restock, "mm:ss" (minutes within the hour);
+  // the text changes only when the second does.
   void OnUpdate() override;
   // Clears the selection: no slot chosen, every toggle off, the detail panel closed.
   void ReIndex();

@@ -26,6 +26,8 @@ void RoomOverlayRoot::OnStart() {
   };
   panelLevelUp->overlay = this;
   bottomInven->overlay = this;
+  bottomShop->overlay = this;
+  panelShopReset->overlay = this;
   WireOpeners();
   invenButton->onValueChanged().AddListener([this](bool on) {
     if (on) bottomInven->Open();

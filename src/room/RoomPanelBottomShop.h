@@ -1,16 +1,53 @@
 #pragma once
 
-#include "ui/PanelBase.h"
+#include <cstdint>
+#include <limits>
+
+#include "engine/scene/Button.h"
+#include "engine/scene/Text.h"
+#include "engine/scene/ToggleGroup.h"
+#include "room/shop/PanelProductSelection.h"
+#include "room/shop/PanelProductSlot.h"
+#include "ui/Widget.h"
 
 namespace lm {
 
-// The shop tab of the room's bottom bar. Bound at its path now; its contents come with the
-// bottom tabs.
+class ProductInfo;
+class RoomOverlayRoot;
+
+// The shop tab of the room's bottom bar: the nine goods, the detail panel of the chosen one (keep,
+// buy, preview), and the time left before the next restock. The restock button opens the paid
+// restock pop-up through the layout.
 class RoomPanelBottomShop : public PanelBase {
  public:
-  void Refresh() {}
-  // Clears the product selection after a restock.
-  void ReIndex() {}
+  Widget<PanelProductSelection> selection{this, "pnl_ItemInfo"};
+  WidgetArray<PanelProductSlot> slotz{this, "menu_goods"};
+  Widget<ToggleGroup> toggleGroup{this, "menu_goods"};
+  Widget<Text> refreshSecText{this, "txt_RefreshTime"};
+  Widget<Button> btnResetShop{this, "refresh_btn"};
+  RoomOverlayRoot* overlay = nullptr;  // the dialogs it opens; set by the overlay
+
+  void OnStart() override;
+  // Draws every slot from the account's shop; slots beyond the shop's products close.
+  void Refresh();
+  // While the tab is shown: the time left before the restock, "mm:ss" (minutes within the hour);
+  // the text changes only when the second does.
+  void OnUpdate() override;
+  // Clears the selection: no slot chosen, every toggle off, the detail panel closed.
+  void ReIndex();
+
+  int selectedIndex() const { return m_index; }
+
+ private:
+  void OnSelect(int index);
+  void OnKeep();
+  void OnBuy();
+  void OnPreview();
+  // The product of the chosen slot; null when none is chosen.
+  const ProductInfo* Selected() const;
+
+  int m_index = -1;
+  std::int64_t m_shownSec = std::numeric_limits<std::int64_t>::min();
 };
 
 }  // namespace lm

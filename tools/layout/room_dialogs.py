@@ -1,7 +1,7 @@
 """Every dialog of the room screen, under "Root/CenPnl". Each is a `parts.dialog` frame around the
 objects its panel binds; positions are from the screen centre, y up."""
 
-from kit import INK, SOFT, WHITE, box, fill, image, listener, obj, scaled, text, vertical, sound
+from kit import INK, SOFT, WHITE, assigned, box, fill, image, listener, obj, scaled, text, vertical, sound
 from parts import (dialog, icon, label, ok_hint, scroll_list, speech, text_button, value, closer)
 
 TOYS = ["toy_feather", "toy_ball", "toy_mouse", "toy_yarn", "toy_fishing_rod"]
@@ -178,12 +178,12 @@ def preview():
 
 
 def shop_reset():
-    ask = obj("pnl_confirm", box(0, 40, 520, 200), [], [
+    ask = obj("pnl_confirm", box(0, 40, 520, 200), [assigned("pnlConfirm")], [
         label("txt_title", "UI/SHOP/RESET_TITLE", box(0, 40, 500, 100), 28, INK, line=False),
         icon("icon", "icon_gold", box(-50, -50, 56, 56)),
-        value("txt_cost", box(40, -50, 120, 56), 30, INK, "MiddleLeft", initial="100"),
+        obj("txt_cost", box(40, -50, 120, 56), [text("100", 30, INK, "MiddleLeft"), assigned("resetCost")]),
     ])
-    error = obj("pnl_error", box(0, 40, 520, 200), [], [
+    error = obj("pnl_error", box(0, 40, 520, 200), [assigned("pnlError")], [
         icon("icon", "icon_gold", box(0, 40, 80, 80)),
         label("Text", "UI/SHOP/RESET_ERROR", box(0, -50, 500, 60), 28, INK, fit=(14, 28)),
     ], active=False)

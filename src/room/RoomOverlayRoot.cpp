@@ -44,6 +44,7 @@ void RoomOverlayRoot::WireOpeners() {
   confirmToy->curCat = cat;
   profile->foodList->onReplay = [this](const ItemData& item) { confirmFood->DoConfirm(item); };
   profile->letterList->onOpenLetter = [this](const MemoData& memo) { confirmLetter->DoConfirm(memo); };
+  bottomManage->achieve->onFinished = [this](int achieveId) { confirmReward->DoConfirmAchieve(achieveId); };
 }
 
 void RoomOverlayRoot::OnOpened() {

@@ -200,6 +200,12 @@ TEST_F(RoomManageTest, TheSoundSwitchesShowAndStoreTheSettingsAndMusicStopsAtOnc
   ConfigInfo::Util::Unload();
   EXPECT_FALSE(Global::config().useBgm);
   EXPECT_TRUE(Global::config().useSfx);
+  // the switches show what was saved, as after a restart
+  sound.sfxToggle->SetIsOnWithoutNotify(false);
+  sound.bgmToggle->SetIsOnWithoutNotify(true);
+  manage().Refresh();
+  EXPECT_TRUE(sound.sfxToggle->isOn());
+  EXPECT_FALSE(sound.bgmToggle->isOn());
   sound.bgmToggle->SetIsOn(true);
   EXPECT_EQ(bgmCalls, (std::vector<bool>{false, true}));
 }

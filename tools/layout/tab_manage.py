@@ -22,15 +22,15 @@ def heading(key):
 def reward_marks():
     """The three reward marks of a slot's button; code shows one."""
     return [obj("img_gold", box(8, 0, 40, 40, "ml", "ml"), [image("icon_gold", aspect=True)],
-                [value("txt_gold_reward", box(44, 0, 76, 36, "ml", "ml"), 20, WHITE, "MiddleLeft", fit=(10, 20))]),
+                [value("txt_gold_reward", box(42, 0, 60, 36, "ml", "ml"), 20, WHITE, "MiddleLeft", fit=(10, 20))]),
             obj("img_gem", box(8, 0, 40, 40, "ml", "ml"), [image("icon_gem", aspect=True)],
-                [value("txt_gem_reward", box(44, 0, 76, 36, "ml", "ml"), 20, WHITE, "MiddleLeft", fit=(10, 20))]),
+                [value("txt_gem_reward", box(42, 0, 60, 36, "ml", "ml"), 20, WHITE, "MiddleLeft", fit=(10, 20))]),
             obj("img_item", box(8, 0, 40, 40, "ml", "ml"), [image("icon_plus", aspect=True)])]
 
 
 def slot_button(name, sprite, key, active):
     return obj(name, fill(), [image(sprite, hit=True), {"kind": "Button"}, *sound("sfx_click", "Click")],
-               reward_marks() + [label("Text", key, box(-6, 0, 84, 60, "mr", "mr"), 18, WHITE, fit=(10, 18))],
+               reward_marks() + [label("Text", key, box(-6, 0, 88, 60, "mr", "mr"), 18, WHITE, fit=(10, 18))],
                active=active)
 
 
@@ -38,14 +38,14 @@ def achieve_slot():
     return obj("slot_achiv", box(0, 0, SLOT_W, SLOT_H), [image("slot_bg")], [
         obj("slot_icon", box(10, 0, 80, 80, "ml", "ml"), [image("panel_inset")],
             [icon("img_achivicon", "achieve_star", fill(6, 6, 6, 6))]),
-        obj("pnl_achiv_name", box(100, 0, 360, 84, "ml", "ml"), [], [
-            value("Text", box(0, 0, 360, 44, "tl", "tl"), 20, INK, "MiddleLeft", fit=(11, 20)),
-            obj("pnl_progressbar", box(0, 4, 360, 30, "bl", "bl"), [image("gauge_frame")], [
+        obj("pnl_achiv_name", box(100, 0, 320, 84, "ml", "ml"), [], [
+            value("Text", box(0, 0, 320, 44, "tl", "tl"), 20, INK, "MiddleLeft", fit=(11, 20)),
+            obj("pnl_progressbar", box(0, 4, 320, 30, "bl", "bl"), [image("gauge_frame")], [
                 obj("Fill", fill(), [filled("gauge_fill_gold")]),
                 value("txt_count", fill(), 18, INK, initial="0 / 0"),
             ]),
         ]),
-        obj("pnl_right", box(-10, 0, 170, 72, "mr", "mr"), [], [
+        obj("pnl_right", box(-10, 0, 204, 72, "mr", "mr"), [], [
             slot_button("pnl_normal", "btn_secondary", "UI/ACHIEVE/IN_PROGRESS", True),
             slot_button("pnl_finish", "btn_primary", "UI/ACHIEVE/COLLECT", False),
         ]),
@@ -97,7 +97,7 @@ def switch(name, key, sprite, y):
 
 
 def sounds():
-    return [heading("UI/MANAGE/SOUND"),
+    return [heading("UI/MANAGE/SETTINGS"),
             obj("pnl_soundsetting", fill(12, 12, 12, 60), [], [
                 switch("SFX_Toggle", "UI/MANAGE/SOUND", "icon_sound", 60),
                 switch("BGM_Toggle", "UI/MANAGE/MUSIC", "icon_music", -60)])]

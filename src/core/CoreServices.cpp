@@ -32,6 +32,10 @@ void CoreServices::Install(Engine& engine) {
   ui.backPressed = [&engine] { return engine.input().backPressed(); };
   ui.quit = [] { Quit(); };
   ui.screenWidth = [&engine] { return engine.screenSize().x; };
+  ui.restart = [] { Loader::Restart(); };
+  ui.useBgm = [](bool use) {
+    if (Loader* loader = Loader::inst()) loader->UseBgm(use);
+  };
   StateLocalization::Install();
   StateLocalization::SetCurrentCatName([]() -> std::optional<std::string> {
     if (!Global::hasView()) return std::nullopt;

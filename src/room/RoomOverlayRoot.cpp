@@ -48,6 +48,7 @@ void RoomOverlayRoot::WireOpeners() {
   profile->foodList->onReplay = [this](const ItemData& item) { confirmFood->DoConfirm(item); };
   profile->letterList->onOpenLetter = [this](const MemoData& memo) { confirmLetter->DoConfirm(memo); };
   bottomJob->openReward = [this](int jobId) { confirmReward->DoConfirmJob(jobId); };
+  bottomManage->achieve->onFinished = [this](int achieveId) { confirmReward->DoConfirmAchieve(achieveId); };
 }
 
 void RoomOverlayRoot::OnOpened() {

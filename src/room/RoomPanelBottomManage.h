@@ -1,14 +1,30 @@
 #pragma once
 
-#include "ui/PanelBase.h"
+#include "engine/scene/Toggle.h"
+#include "room/manage/RoomPanelAchieve.h"
+#include "room/manage/RoomPanelManageLanuage.h"
+#include "room/manage/RoomPanelManageNaming.h"
+#include "room/manage/RoomPanelManageSound.h"
+#include "ui/Widget.h"
 
 namespace lm {
 
-// The management tab of the room's bottom bar (achievements, settings). Bound at its path now; its contents come with the
-// bottom tabs.
+// The management tab of the room's bottom bar: the achievement list and the settings (language,
+// player name, sound), each in the pop-out of its button, and the tutorial reset, which restarts
+// the game.
 class RoomPanelBottomManage : public PanelBase {
  public:
-  void Refresh() {}
+  Widget<RoomPanelAchieve> achieve{this, "pnl_manage_btns/btn_achiv/pnl_achiv_popout"};
+  Widget<RoomPanelManageLanuage> language{this, "pnl_manage_btns/btn_language/pnl_naming_popout"};
+  Widget<RoomPanelManageNaming> naming{this, "pnl_manage_btns/btn_naming/pnl_naming_popout"};
+  Widget<RoomPanelManageSound> sound{this, "pnl_manage_btns/btn_sound/pnl_sound_popout"};
+  Widget<Toggle> tutorialClearButton{this, "pnl_manage_btns/btn_tutorial_clear"};
+
+  void OnStart() override;
+  void Refresh();
+
+ private:
+  void ResetTutorial(bool on);
 };
 
 }  // namespace lm

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the UI framework asks of the application: resources by name, the back input of the
-// frame, and quitting. The core fills these in at boot; tests set their own.
+// frame, quitting, restarting and the music. The core fills these in at boot; tests set their own.
 
 #include <functional>
 #include <string_view>
@@ -17,6 +17,8 @@ struct UiServices {
   std::function<bool()> backPressed;  // the back input was released this frame
   std::function<void()> quit;         // saves and ends the program
   std::function<float()> screenWidth; // the window's width in pixels
+  std::function<void()> restart;      // boots the game anew in this process (at the frame's end)
+  std::function<void(bool)> useBgm;   // starts (true) or stops the background music at once
 
   static UiServices& Get();
 };

@@ -119,16 +119,16 @@ def speech(name, rect, portrait_x, speak_x, speak_size, y=0):
     ])
 
 
-def scroll_list(name, rect, slot, horizontal_axis=False, spacing=8, padding=(8, 8, 8, 8)):
-    """A clipped list whose "Viewport/Content" grows with the slots cloned from `slot`."""
+def scroll_list(name, rect, slot, horizontal_axis=False, spacing=8, padding=(8, 8, 8, 8), content="Content"):
+    """A clipped list whose "Viewport/<content>" grows with the slots cloned from `slot`."""
     group = horizontal if horizontal_axis else vertical
     content_rect = ({"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [0, 0]}
                     if horizontal_axis else
                     {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 0]})
-    content = obj("Content", content_rect,
-                  [group(spacing, padding), fitter(horizontal_axis, not horizontal_axis)], [slot])
-    return obj(name, rect, [invisible_hit(), scroll("Viewport/Content", horizontal_axis)],
-               [obj("Viewport", fill(), [{"kind": "RectMask2D"}], [content])])
+    holder = obj(content, content_rect,
+                 [group(spacing, padding), fitter(horizontal_axis, not horizontal_axis)], [slot])
+    return obj(name, rect, [invisible_hit(), scroll("Viewport/" + content, horizontal_axis)],
+               [obj("Viewport", fill(), [{"kind": "RectMask2D"}], [holder])])
 
 
 def row(name, key, rect, value_obj, label_w=230, size=21):

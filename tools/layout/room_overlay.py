@@ -276,6 +276,7 @@ TAB_CONTENTS = {"pnl_inventory": tab_inventory.content, "pnl_job": tab_job.conte
 PANEL_H = 640
 
 MANAGE = [("btn_achiv", "pnl_achiv_popout", "icon_achieve", "UI/MANAGE/ACHIEVE"),
+          # the language choice has a pop-out of its own under its button (the name is the one its panel finds)
           ("btn_language", "pnl_naming_popout", "icon_language", "UI/MANAGE/LANGUAGE"),
           ("btn_naming", "pnl_naming_popout", "icon_profile", "UI/MANAGE/PLAYER_NAME"),
           ("btn_sound", "pnl_sound_popout", "icon_sound", "UI/MANAGE/SOUND"),
@@ -283,14 +284,14 @@ MANAGE = [("btn_achiv", "pnl_achiv_popout", "icon_achieve", "UI/MANAGE/ACHIEVE")
 
 
 def manage_button(i, name, popout, sprite, key):
-    """One button of the menu tab: a toggle that shows its pop-out (filled by the next screens)."""
+    """One button of the menu tab: a toggle that shows its pop-out (its contents from tab_manage)."""
     calls = [listener("onValueChanged", popout, "SetActive")] if popout else []
     kids = [obj("img_on", fill(), [image("slot_selected")]),
             icon("icon", sprite, box(0, -10, 64, 64, "tc", "tc")),
             label("Text", key, box(0, 6, 116, 48, "bc", "bc"), 15, INK, line=False)]
     if popout:
         kids.append(obj(popout, box(-(18 + i * 132), -416, 688, 400, "bl", "bl"),
-                        [image("panel_popup", hit=True), button(tint=False)], [], active=False))
+                        [image("panel_popup", hit=True), button(tint=False)], tab_manage.popout(name), active=False))
     return obj(name, box(34 + i * 132, -80, 124, 124, "tl"),
                [image("slot_bg", hit=True), toggle(".." if popout else None, "img_on", *calls),
                 *sound("sfx_click", "Click")], kids)

@@ -156,6 +156,33 @@ void BM_InventoryScrollFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_InventoryScrollFrame)->Unit(benchmark::kMicrosecond);
 
+// Switching between the inventory and the office tab, one whole frame (update, layout, drawing)
+// per switch. Once both tabs have been shown, a switch renders no text and creates no texture:
+// the frame redraws from the cached pictures, and only the panels that changed are laid out anew.
+void BM_TabSwitchFrame(benchmark::State& state) {
+  House& house = SharedHouse();
+  if (!Ready(state, house)) return;
+  lm::Global::view().OpenRoom(lm::Global::account().house.catz.at(3));
+  lm::RoomOverlayRoot& overlay = *house.room().overlay();
+  bool inven = false;
+  const auto switchOnce = [&] {
+    inven = !inven;
+    if (inven) overlay.SelectInven();
+    else overlay.SelectJob();
+    house.game->RunFrame();
+  };
+  for (int i = 0; i < 8; ++i) switchOnce();
+  const lm::RenderStats before = *house.game->engine().renderStats();
+  for (auto _ : state) switchOnce();
+  const lm::RenderStats& after = *house.game->engine().renderStats();
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["frames_drawn"] = static_cast<double>(after.framesDrawn - before.framesDrawn) / n;
+  state.counters["text_renders"] = static_cast<double>(after.textRenders - before.textRenders) / n;
+  state.counters["textures"] = static_cast<double>(after.textureCreations - before.textureCreations) / n;
+  overlay.TogglesOff();
+}
+BENCHMARK(BM_TabSwitchFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

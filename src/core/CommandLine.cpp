@@ -35,6 +35,11 @@ constexpr const char* kUsage =
     "  --clock YYYY-MM-DDTHH:MM:SS  start the wall clock at that local time (virtual clock)\n"
     "  --seed N                   seed the random generator, so a run repeats exactly\n"
     "  --offline                  act as if there were no network\n"
+    "  --store-unavailable        the test store fails to start (no gem packs are offered)\n"
+    "  --ads-unavailable          the test video service never has a video ready\n"
+    "  --cloud-dir DIR            keep the cloud copy of the save in DIR\n"
+    "                             (default: the folder cloud/ in the data folder)\n"
+    "  --dev                      show developer controls (the lobby's account reset)\n"
     "  --simulate DAYS            play DAYS virtual days at the rules level and print a timeline\n"
     "  --check-content [DIR]      check the tables and assets of an assets folder and exit\n";
 
@@ -69,15 +74,24 @@ bool Parse(int argc, char** argv, Args& args) {
       args.game.platform.headless = true;
     } else if (arg == "--offline") {
       args.game.platform.offline = true;
+    } else if (arg == "--store-unavailable") {
+      args.game.platform.storeUnavailable = true;
+    } else if (arg == "--ads-unavailable") {
+      args.game.platform.adsUnavailable = true;
+    } else if (arg == "--dev") {
+      args.game.dev = true;
     } else if (arg == "--check-content") {
       args.checkContent = (hasValue && argv[i + 1][0] != '-') ? value() : std::string(LM_SOURCE_ASSETS);
     } else if (!hasValue && (arg == "--assets" || arg == "--data-dir" || arg == "--script" || arg == "--screenshot" ||
-                             arg == "--clock" || arg == "--seed" || arg == "--simulate")) {
+                             arg == "--clock" || arg == "--seed" || arg == "--simulate" ||
+                             arg == "--cloud-dir")) {
       return fail(arg + " needs a value");
     } else if (arg == "--assets") {
       args.game.assets = value();
     } else if (arg == "--data-dir") {
       args.game.platform.dataDir = value();
+    } else if (arg == "--cloud-dir") {
+      args.game.platform.cloudDir = value();
     } else if (arg == "--script") {
       args.script = value();
     } else if (arg == "--screenshot") {

@@ -23,6 +23,7 @@ class Game {
     int width = 540;
     int height = 960;
     bool audio = true;
+    bool dev = false;  // --dev: developer controls (the lobby's account reset)
   };
 
   explicit Game(const Options& options);

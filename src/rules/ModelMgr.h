@@ -11,6 +11,7 @@
 //   ModelMgrWallet.cpp   wallet, achievements, mileage, tutorial marks
 //   ModelMgrShop.cpp     shop restocks and purchases, office jobs
 //   ModelMgrLobby.cpp    lobby visitors and the peddler's goods
+//   ModelMgrPurchase.cpp gem packs through the purchasing service, rewarded videos
 // Each section below belongs to one of these files; private helpers of a group stay in its
 // section.
 
@@ -20,6 +21,8 @@
 #include <vector>
 
 #include "data/Enums.h"
+#include "engine/platform/AdsService.h"
+#include "engine/platform/StoreService.h"
 #include "messages/IRuleScreens.h"
 
 namespace lm {
@@ -32,9 +35,13 @@ struct ItemData;
 struct MemoData;
 struct ProductData;
 
-class ModelMgr {
+class ModelMgr : public IStoreListener {
  public:
+  // The ads placement of the rewarded video.
+  static constexpr const char* PLACEMENT_ID = "rewardedVideo";
+
   ModelMgr() = default;
+  ~ModelMgr() override;
   ModelMgr(const ModelMgr&) = delete;
   ModelMgr& operator=(const ModelMgr&) = delete;
 
@@ -159,6 +166,27 @@ class ModelMgr {
   void Internel_RefreshPeddlerProduct();
   void BuyAtPeddler(int buyProductIndex);
 
+  // ==== Purchases and rewarded ads (ModelMgrPurchase.cpp) =======================================
+
+  // Registers the gem packs with the purchasing service and starts its initialisation (nothing
+  // without a service).
+  void InitPurchasing();
+  bool IsInitialized() const { return m_storeController != nullptr; }
+  // The store's product with that id; null while the store is not initialised or knows none.
+  const StoreProduct* GetPurchase(const std::string& productId) const;
+  void BuyProductID(const std::string& productId);
+  // Copies the account to the cloud store.
+  void AutoSaveforPurchasing();
+  void InitAds();
+  // Plays a rewarded video for the visiting newsboy.
+  void ShowAds();
+
+  // ---- IStoreListener ----
+  void OnInitialized(IStoreController& controller) override;
+  void OnInitializeFailed(InitializationFailureReason reason) override;
+  PurchaseProcessingResult ProcessPurchase(const PurchaseEvent& purchase) override;
+  void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) override;
+
  private:
   // ---- Model loop and game clock (ModelMgr.cpp) ----
   void SetUpNewAccount();
@@ -194,6 +222,9 @@ class ModelMgr {
   // ---- Shop and office (ModelMgrShop.cpp) ----
 
   // ---- Lobby visitors (ModelMgrLobby.cpp) ----
+
+  // ---- Purchases and rewarded ads (ModelMgrPurchase.cpp) ----
+  IStoreController* m_storeController = nullptr;
 };
 
 }  // namespace lm

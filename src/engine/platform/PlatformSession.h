@@ -21,6 +21,9 @@ struct PlatformOptions {
   std::optional<std::uint32_t> seed;             // --seed
   bool offline = false;                          // --offline
   bool headless = false;                         // --headless
+  bool storeUnavailable = false;                 // --store-unavailable: the store fails to start
+  bool adsUnavailable = false;                   // --ads-unavailable: no video is ever ready
+  std::optional<std::filesystem::path> cloudDir; // --cloud-dir: the cloud folder
 };
 
 // Sets up the device services for one run and undoes it at the end: the data folder, the log

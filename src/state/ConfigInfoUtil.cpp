@@ -8,22 +8,22 @@
 namespace lm {
 namespace {
 
-RecordSlot<ConfigInfo>& Slot() { return RecordSlot<ConfigInfo>::Process(); }
+RecordSlot<ConfigInfo>& ConfigSlot() { return RecordSlot<ConfigInfo>::Process(); }
 
 }  // namespace
 
 ConfigInfo& ConfigInfo::Util::Load() {
-  if (ConfigInfo* current = Slot().get()) return *current;
+  if (ConfigInfo* current = ConfigSlot().get()) return *current;
   try {
-    if (Slot().LoadSaved(PrefsKey::CONFIG)) return *Slot().get();
+    if (ConfigSlot().LoadSaved(PrefsKey::CONFIG)) return *ConfigSlot().get();
   } catch (const JsonError&) {
     // Settings have no recovery of their own: the damaged text is kept, new settings replace it.
   }
   Save(NewDefault(SystemLanguageReader::Read()));
-  return *Slot().get();
+  return *ConfigSlot().get();
 }
 
-void ConfigInfo::Util::Save(const ConfigInfo& config) { Slot().Save(PrefsKey::CONFIG, config); }
+void ConfigInfo::Util::Save(const ConfigInfo& config) { ConfigSlot().Save(PrefsKey::CONFIG, config); }
 
 ConfigInfo ConfigInfo::Util::NewDefault(SystemLanguage language) {
   ConfigInfo config;
@@ -44,7 +44,7 @@ LocaleType ConfigInfo::Util::LocaleOf(SystemLanguage language) {
   }
 }
 
-void ConfigInfo::Util::Unload() { Slot().Drop(); }
+void ConfigInfo::Util::Unload() { ConfigSlot().Drop(); }
 
 ConfigInfo& Global::config() { return ConfigInfo::Util::Load(); }
 

@@ -32,9 +32,8 @@ namespace lm {
 namespace {
 
 using test::BootRun;
+using test::ShownLog;
 using test::TempAssets;
-
-std::string ShownLog() { return DebugOverlay::inst() ? DebugOverlay::inst()->log() : std::string("(no overlay)"); }
 
 // A component whose Awake always throws: the failure a scene file can bring in.
 class ThrowsInAwake final : public ComponentOf<ThrowsInAwake, Behaviour> {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/DebugOverlay.h"
 #include "core/Loader.h"
 
 namespace lm::test {
@@ -14,6 +15,8 @@ TempAssets::TempAssets() {
 }
 
 fs::path TempAssets::Shipped() { return LM_SOURCE_ASSETS; }
+
+std::string ShownLog() { return DebugOverlay::inst() ? DebugOverlay::inst()->log() : std::string("(no overlay)"); }
 
 std::string TempAssets::ReadShipped(std::string_view relative) {
   std::ifstream in(Shipped() / relative, std::ios::binary);

@@ -14,6 +14,9 @@
 
 namespace lm::test {
 
+// What the on-screen log shows now ("(no overlay)" without one).
+std::string ShownLog();
+
 // The shipped assets, seen through links, with the files a test writes or removes in place of
 // the shipped ones.
 class TempAssets {

@@ -25,9 +25,8 @@ namespace lm {
 namespace {
 
 using test::BootRun;
+using test::ShownLog;
 using test::TempAssets;
-
-std::string ShownLog() { return DebugOverlay::inst() ? DebugOverlay::inst()->log() : std::string("(no overlay)"); }
 
 std::vector<std::string> StepNames() {
   std::vector<std::string> names;

@@ -25,9 +25,8 @@ namespace lm {
 namespace {
 
 using test::BootRun;
+using test::ShownLog;
 using test::TempAssets;
-
-std::string ShownLog() { return DebugOverlay::inst() ? DebugOverlay::inst()->log() : std::string("(no overlay)"); }
 
 int RootsNamed(const World& world, std::string_view name) {
   return static_cast<int>(

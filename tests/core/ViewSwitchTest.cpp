@@ -25,7 +25,7 @@
 namespace lm {
 namespace {
 
-std::string ShownLog() { return DebugOverlay::inst() ? DebugOverlay::inst()->log() : std::string("(no overlay)"); }
+using test::ShownLog;
 
 class ViewSwitchTest : public ::testing::Test {
  protected:

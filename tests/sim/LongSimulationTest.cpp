@@ -19,14 +19,10 @@
 #include "state/AccountInfo.h"
 #include "state/PrefsKey.h"
 #include "support/LogProbe.h"
+#include "support/ShippedAssets.h"
 
 namespace lm::test {
 namespace {
-
-std::filesystem::path ShippedAssets() {
-  const char* env = std::getenv("LM_ASSETS");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::path(LM_SOURCE_ASSETS);
-}
 
 class LongSimulation {
  public:

@@ -7,14 +7,10 @@
 
 #include "sim/Simulator.h"
 #include "support/LogProbe.h"
+#include "support/ShippedAssets.h"
 
 namespace lm::test {
 namespace {
-
-std::filesystem::path ShippedAssets() {
-  const char* env = std::getenv("LM_ASSETS");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::path(LM_SOURCE_ASSETS);
-}
 
 TEST(SimulatorTest, PrintsADayByDayTimelineOfAnAttentivePlayer) {
   std::ostringstream out;

@@ -15,7 +15,6 @@
 namespace lm::test {
 namespace {
 
-constexpr int J = ConstValue::MONEY_JAMMER;
 constexpr std::int64_t kHuge = std::numeric_limits<std::int64_t>::max();
 
 class ClampTest : public StateTest {};

@@ -27,7 +27,6 @@
 namespace lm::test {
 namespace {
 
-constexpr int J = ConstValue::MONEY_JAMMER;
 
 class QueryTest : public StateTest {
  protected:

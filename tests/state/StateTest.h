@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "data/ConstValue.h"
 #include "support/MemoryTables.h"
 
 namespace lm::test {
+
+// Stored balances carry this offset.
+inline constexpr int J = ConstValue::MONEY_JAMMER;
 
 class StateTest : public ::testing::Test {
  protected:

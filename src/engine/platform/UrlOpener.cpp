@@ -20,7 +20,7 @@ struct OpenerState {
   std::vector<pid_t> children;
 };
 
-OpenerState& State() {
+OpenerState& Opener() {
   static OpenerState state;
   return state;
 }
@@ -33,7 +33,7 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
 }
 
 void ReapFinished() {
-  std::erase_if(State().children, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+  std::erase_if(Opener().children, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
 bool Spawn(const std::string& program, const std::string& url) {
@@ -44,7 +44,7 @@ bool Spawn(const std::string& program, const std::string& url) {
     DevLog::Error("OpenUrl: cannot start " + program + ": " + std::strerror(rc));
     return false;
   }
-  State().children.push_back(pid);
+  Opener().children.push_back(pid);
   return true;
 }
 
@@ -64,12 +64,12 @@ bool UrlOpener::Open(std::string_view url) {
     DevLog::Warning("OpenUrl: refused \"" + std::string(url) + "\": only http and https addresses open");
     return false;
   }
-  if (State().handler) return State().handler(url);
-  return Spawn(State().program, std::string(url));
+  if (Opener().handler) return Opener().handler(url);
+  return Spawn(Opener().program, std::string(url));
 }
 
-void UrlOpener::SetProgram(std::string program) { State().program = std::move(program); }
+void UrlOpener::SetProgram(std::string program) { Opener().program = std::move(program); }
 
-void UrlOpener::SetHandler(Handler handler) { State().handler = std::move(handler); }
+void UrlOpener::SetHandler(Handler handler) { Opener().handler = std::move(handler); }
 
 }  // namespace lm

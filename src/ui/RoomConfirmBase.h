@@ -35,7 +35,7 @@ class RoomConfirmBase : public PanelBase {
   void OnStart() override {
     if (!confirmBtn) {
       if (!sceneObject()) throw std::logic_error(BindContext::Demangle(typeid(*this).name()));
-      confirmBtn.Assign(&sceneObject()->AddComponent<Button>());
+      confirmBtn.Assign(&sceneObject()->template AddComponent<Button>());
     }
     confirmBtn->onClick().AddListener([this] { Click(); });
   }

@@ -227,7 +227,8 @@ void Engine::RunScene(SceneLoad& load) {
   im.input->MarkLayoutStale();
   // Handlers may add or remove handlers: run over a copy.
   auto handlers = im.sceneHandlers;
-  for (auto& [id, handler] : handlers) {
+  for (auto& entry : handlers) {
+    auto& handler = entry.second;
     RunPhase("scene loaded", [&] { handler(load.name, load.roots); });
   }
   load.done = true;

@@ -110,7 +110,7 @@ def tutorial():
 def test_clear():
     """The developer's account reset, small in the top left corner below the gold plate (the
     on-screen log's button holds the right one); shown only in a developer run."""
-    return text_button("testClear", "UI/LOBBY/RESET", box(12, -84, 150, 40, "tl", "tl"), "btn_pink", size=18)
+    return text_button("testClear", "UI/LOBBY/RESET", box(12, -84, 200, 40, "tl", "tl"), "btn_pink", size=18)
 
 
 def lobby_root():

@@ -15,6 +15,7 @@
 #include "state/AccountInfo.h"
 #include "state/ConfigInfo.h"
 #include "state/PrefsKey.h"
+#include "ui/UiServices.h"
 
 namespace lm {
 
@@ -31,6 +32,7 @@ Game::Game(const Options& options) : m_headless(options.platform.headless) {
   engineOptions.audio = options.audio;
   m_engine = std::make_unique<Engine>(engineOptions);
   CoreServices::Install(*m_engine);
+  UiServices::Get().dev = options.dev;
   m_engine->SetUpdateHook([] { WebClient::Shared().Poll(); });
   m_engine->LoadSceneAsync(std::string(Loader::kStartScene));
 }

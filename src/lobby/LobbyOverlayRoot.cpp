@@ -1,32 +1,70 @@
 #include "lobby/LobbyOverlayRoot.h"
 
 #include "core/Global.h"
+#include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
-#include "ui/BalanceText.h"
+#include "state/PrefsKey.h"
+#include "state/SavedText.h"
+#include "ui/TutorialMarker.h"
+#include "ui/UiServices.h"
 
 namespace lm {
 
 void LobbyOverlayRoot::OnStart() {
   BaseOverlay::OnStart();
-  m_doorz.clear();
+  doorz.clear();
   for (const auto& floor : floorz)
-    for (const auto& door : floor->doorz) m_doorz.push_back(door.get());
-  for (std::size_t i = 0; i < m_doorz.size(); ++i) m_doorz[i]->catSlotBtn->onClick().AddListener([this, i] { OnClickDoor(i); });
+    for (const auto& door : floor->doorz) {
+      door->SetLobby(this);
+      doorz.push_back(door.get());
+    }
+  unlockCat->onUnlocked = [this] { ReturnPanel(); };
+  testClearBtn->sceneObject()->SetActive(UiServices::Get().dev);
+  testClearBtn->onClick().AddListener([this] { ResetAccount(); });
+  inputName->SetReturnFunc([this](const std::string& name) { OnNameEntered(name); });
 }
 
 void LobbyOverlayRoot::OnClickQuit() { panelQuit->Open(); }
 
-void LobbyOverlayRoot::Refresh() {
-  BalanceText::Show(*gemText, *goldText, *heartText);
-  std::vector<CatInfo>& catz = Global::account().house.catz;
-  for (std::size_t i = 0; i < m_doorz.size(); ++i) m_doorz[i]->SetCatInfo(i < catz.size() ? &catz[i] : nullptr);
-  RefreshComponent();
+void LobbyOverlayRoot::OpenPopupCatUnlock(const CatInfo& cat) {
+  unlockCat->Open();
+  unlockCat->SetCatInfo(cat);
 }
 
-void LobbyOverlayRoot::OnClickDoor(std::size_t i) {
-  const CatInfo* cat = i < m_doorz.size() ? m_doorz[i]->catInfo() : nullptr;
-  if (!cat || cat->level <= 0) return;  // unlocking and the closed-door notice come with the lobby screens
-  if (onOpenRoom) onOpenRoom(*cat);
+void LobbyOverlayRoot::OpenNotice() { notice->Open(); }
+
+void LobbyOverlayRoot::ReturnPanel() {
+  unlockCat->Close();
+  notice->Close();
+}
+
+void LobbyOverlayRoot::OpenRoom(const CatInfo& cat) {
+  if (onOpenRoom) onOpenRoom(cat);
+}
+
+void LobbyOverlayRoot::ResetAccount() {
+  // The old account stays readable under a key of its own, as a damaged save does.
+  const std::string old = SavedText::Read(PrefsKey::ACCOUNT);
+  if (!old.empty()) SavedText::KeepAside(PrefsKey::ACCOUNT, "reset", old);
+  AccountInfo::Util::Clear();
+  Global::model().Init();
+  Refresh();
+}
+
+void LobbyOverlayRoot::OnNameEntered(const std::string& name) {
+  Global::model().ChangePlayerName(name);
+  TutorialMarker::Finish(*tutorialName);
+}
+
+void LobbyOverlayRoot::Refresh() {
+  const MoneyInfo& money = Global::account().money;
+  topBar->SetGem(money.gemBalance());
+  topBar->SetGold(money.goldBalance());
+  topBar->SetHeart(money.heart());
+  npc->Refresh();
+  const std::vector<CatInfo>& catz = Global::account().house.catz;
+  for (std::size_t i = 0; i < doorz.size(); ++i) doorz[i]->ApplyCatInfo(i < catz.size() ? &catz[i] : nullptr);
+  RefreshComponent();
 }
 
 }  // namespace lm

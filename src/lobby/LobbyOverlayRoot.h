@@ -1,35 +1,43 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "engine/scene/Text.h"
-#include "lobby/LobbyFloor.h"
+#include "engine/scene/Button.h"
+#include "lobby/LobbyPanelFloor.h"
+#include "lobby/LobbyPanelNotice.h"
+#include "lobby/LobbyPanelTopBar.h"
+#include "lobby/LobbyPanelUnlockCat.h"
+#include "lobby/npc/LobbyPanelNpc.h"
 #include "messages/ILobbyScreen.h"
 #include "room/dialogs/RoomConfirmReward.h"
 #include "room/dialogs/RoomConfirmSystemMsg.h"
 #include "ui/BaseRoot.h"
+#include "ui/PanelInputName.h"
 #include "ui/Widget.h"
 
 namespace lm {
 
 class CatInfo;
 
-// The lobby overlay in its first form: the currency bar, the house front with one door per cat
-// (a living cat's face and name, a locked cat's silhouette, a closed door beyond the cats), the
-// doors of living cats leading to their rooms, the system-message and reward dialogs, and the quit
-// panel. The lobby screens replace it with the full overlay (visitors, unlocking, notices).
+// The lobby overlay: the house front with one door per cat, the visitors, the currency bar, the
+// unlock pop-up, the closed-door notice, the dialogs, the first start's name entry, the quit panel
+// and the developer's account reset.
 class LobbyOverlayRoot : public BaseOverlay, public ILobbyScreen {
  public:
-  Widget<Text> goldText{this, "Root/pnl_currency/pnl_gold/Text"};
-  Widget<Text> gemText{this, "Root/pnl_currency/pnl_gem/Text"};
-  Widget<Text> heartText{this, "Root/pnl_currency/pnl_heart/Text"};
+  Widget<LobbyPanelNpc> npc{this, "Root/pnl_npczone"};
+  Widget<LobbyPanelNotice> notice{this, "Root/pnl_close_err"};
+  Widget<LobbyPanelUnlockCat> unlockCat{this, "Root/pnl_cat_unlock"};
+  Widget<LobbyPanelTopBar> topBar{this, "Root/pnl_currency"};
   // The storeys of the house front, top down, each holding its doors.
-  WidgetArray<LobbyFloor> floorz{this, "Root/pnl_rooms/Scroll View/Viewport/Content"};
+  WidgetArray<LobbyPanelFloor> floorz{this, "Root/pnl_rooms/Scroll View/Viewport/Content"};
+  Widget<PanelInputName> inputName{this, "Root/forTutorial/LobbyTutorial1/tuto1_pnl_buttler (2)/InputField"};
   Widget<RoomConfirmSystemMsg> confirmSystemMsg{this, "Root/pnl_system_msg"};
   Widget<RoomConfirmReward> confirmReward{this, "Root/pnl_reward_lobby"};
   Widget<PanelQuit> panelQuit{this, "Root/pnl_quit_popout"};
+  Widget<Button> testClearBtn{this, "Root/testClear"};
+  // The first start's tutorial marker, cleared once the player has a name.
+  Widget<SceneObject> tutorialName{this, "Root/forTutorial/LobbyTutorial1"};
 
   // Called when the player enters a living cat's room.
   std::function<void(const CatInfo&)> onOpenRoom;
@@ -37,21 +45,31 @@ class LobbyOverlayRoot : public BaseOverlay, public ILobbyScreen {
   void OnStart() override;
   void OnClickQuit() override;
 
+  void OpenPopupCatUnlock(const CatInfo& cat);
+  void OpenNotice();
+  // Closes the unlock pop-up and the notice.
+  void ReturnPanel();
+  void OpenRoom(const CatInfo& cat);
+  // Keeps the saved account aside, replaces it with a new one and redraws the lobby.
+  void ResetAccount();
+
   // Door i of the lobby (storeys in order, doors in child order); null beyond the last door.
-  LobbyDoorSlot* door(std::size_t i) const { return i < m_doorz.size() ? m_doorz[i] : nullptr; }
-  std::size_t doorCount() const { return m_doorz.size(); }
-  void OnClickDoor(std::size_t i);
+  LobbyDoorButton* door(std::size_t i) const { return i < doorz.size() ? doorz[i] : nullptr; }
+  std::size_t doorCount() const { return doorz.size(); }
 
   // ---- ILobbyScreen ----
-  // Redraws the currencies and the doors from the account, then the layout's locale texts and
-  // tutorial markers.
+  // Redraws the currencies, the visitors and the doors from the account, then the layout's
+  // locale texts and tutorial markers.
   void Refresh() override;
-  bool IsVisitorPanelShown(NpcType) const override { return false; }
+  bool IsVisitorPanelShown(NpcType t) const override { return npc->IsShown(t); }
   void OpenSystemMsg(LocalePreserveKey key) override { confirmSystemMsg->DoConfirm(key); }
   void OpenReward(const RewardInfo& reward) override { confirmReward->DoConfirm(reward); }
 
+  // Every floor's doors, built at start.
+  std::vector<LobbyDoorButton*> doorz;
+
  private:
-  std::vector<LobbyDoorSlot*> m_doorz;
+  void OnNameEntered(const std::string& name);
 };
 
 }  // namespace lm

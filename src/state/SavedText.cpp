@@ -27,6 +27,14 @@ std::string FreeKey(const PrefsStore& store, const std::string& base) {
   return candidate;
 }
 
+// Sets `text` under the first free key of `base` and flushes; returns that key.
+std::string KeepUnder(PrefsStore& store, const std::string& base, std::string_view text) {
+  std::string kept = FreeKey(store, base);
+  store.SetString(kept, text);
+  store.Flush();
+  return kept;
+}
+
 }  // namespace
 
 std::string SavedText::Read(std::string_view key) { return PrefsStore::Current().GetString(key, ""); }
@@ -40,13 +48,16 @@ void SavedText::Write(std::string_view key, std::string_view text) {
 std::string SavedText::KeepDamaged(std::string_view key, std::string_view text, std::string_view reason) {
   PrefsStore& store = PrefsStore::Current();
   std::string kept = KeptCopyOf(store, key, text);
-  if (kept.empty()) {
-    kept = FreeKey(store, DamagedPrefix(key) + UtcStamp());
-    store.SetString(kept, text);
-    store.Flush();
-  }
+  if (kept.empty()) kept = KeepUnder(store, DamagedPrefix(key) + UtcStamp(), text);
   DevLog::Error("Save: the text under \"" + std::string(key) + "\" cannot be read (" + std::string(reason) +
                 "); it is kept under \"" + kept + "\" and replaced");
+  return kept;
+}
+
+std::string SavedText::KeepAside(std::string_view key, std::string_view what, std::string_view text) {
+  const std::string kept =
+      KeepUnder(PrefsStore::Current(), std::string(key) + "." + std::string(what) + "." + UtcStamp(), text);
+  DevLog::Info("Save: the text under \"" + std::string(key) + "\" is kept under \"" + kept + "\"");
   return kept;
 }
 

@@ -19,6 +19,7 @@ struct UiServices {
   std::function<float()> screenWidth; // the window's width in pixels
   std::function<void()> restart;      // boots the game anew in this process (at the frame's end)
   std::function<void(bool)> useBgm;   // starts (true) or stops the background music at once
+  bool dev = false;                   // a developer run (--dev): developer controls are shown
 
   static UiServices& Get();
 };

@@ -6,7 +6,7 @@
 //   Widget<Text> gemText{this, "Root/pnl_currency/pnl_gem/Text"};        // a component
 //   Widget<SceneObject> itemObj{this, "pnl_reward_item", WidgetNeed::Optional};
 //   Widget<PanelQuit> panelQuit{this, "Root/pnl_quit_popout"};           // an owned sub-panel
-//   WidgetArray<LobbyDoorSlot> doorz{this, "Content"};                   // one slot per child
+//   WidgetArray<LobbyDoorButton> doorz{this, "Content"};                 // one slot per child
 //
 // T is a component kind, SceneObject or a panel class. A component or object widget points into
 // the layout; a panel widget owns its panel, created with the field. An empty path means the

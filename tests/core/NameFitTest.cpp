@@ -52,6 +52,7 @@ constexpr LocaleType kLocales[] = {LocaleType::Korean, LocaleType::English, Loca
 // each scale, so a name that fits at one may not at another.
 constexpr std::array<int, 2> kWindows[] = {{540, 960}, {591, 1051}, {643, 1143}, {720, 1280}, {900, 1600}, {1080, 1920}};
 const char* const kLobbyFloors = "Root/pnl_rooms/Scroll View/Viewport/Content";
+const char* const kLobbyNameEntry = "Root/forTutorial/LobbyTutorial1/tuto1_pnl_buttler (2)/InputField/Text";
 const char* const kRoomNameTexts[] = {
     "Root/TopPnl/tpnl_roominfo/pnl_catname/txt_catname",
     "Root/TopPnl/tpnl_roominfo/pnl_profile/pnl_head/info_cat/pbl_catname/txt_right/txt_catname",
@@ -213,7 +214,7 @@ class NameFitTest : public ::testing::Test {
   }
 
   // The texts that show a cat's or the player's name: every lobby door's name plate, the room's
-  // title, the profile's name and friend rows, the name tags of the dialogs a cat speaks from and
+  // title, the first start's name entry, the profile's name and friend rows, the name tags of the dialogs a cat speaks from and
   // the rename field.
   std::vector<Text*> NameTexts() {
     std::vector<Text*> out;
@@ -221,6 +222,7 @@ class NameFitTest : public ::testing::Test {
     for (const auto& floor : floors->children())
       for (const auto& door : floor->children())
         if (SceneObject* plate = door->Find("pnl_nametag/Text")) out.push_back(plate->GetComponent<Text>());
+    if (SceneObject* entry = world.FindRoot("LobbyOverlay")->Find(kLobbyNameEntry)) out.push_back(entry->GetComponent<Text>());
     for (const char* path : kRoomNameTexts) out.push_back(RoomText(path));
     return out;
   }
@@ -294,7 +296,7 @@ class NameFitTest : public ::testing::Test {
 
 TEST_F(NameFitTest, EveryNameShowsWholeOnEveryTextThatShowsOne) {
   const std::vector<Text*> texts = NameTexts();
-  ASSERT_EQ(texts.size(), 17u);  // nine doors and eight texts of the room
+  ASSERT_EQ(texts.size(), 21u);  // twelve doors, the first start's name entry and eight texts of the room
   ASSERT_TRUE(cats && locales);
   const std::vector<std::string> misfits = Misfits(texts, [this](LocaleType locale) {
     std::vector<std::string> names = NamesFor(locale);

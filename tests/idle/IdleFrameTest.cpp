@@ -14,6 +14,7 @@
 #include "engine/platform/LocalDateTime.h"
 #include "engine/render/Engine.h"
 #include "engine/render/RenderStats.h"
+#include "engine/scene/InputField.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "support/TempDir.h"
@@ -23,6 +24,11 @@ namespace lm {
 namespace {
 
 constexpr const char* kFirstDoor = "LobbyOverlay/Root/pnl_rooms/Scroll View/Viewport/Content/floor (1)/door (1)/btn_catslot";
+// The first start's greeting over the lobby: its next page, and the name entry of that page.
+constexpr const char* kGreetingNext = "LobbyOverlay/Root/forTutorial/LobbyTutorial1/tuto1_pnl_buttler (1)/btn_next";
+constexpr const char* kNameEntry = "LobbyOverlay/Root/forTutorial/LobbyTutorial1/tuto1_pnl_buttler (2)/InputField";
+constexpr const char* kNameEnter =
+    "LobbyOverlay/Root/forTutorial/LobbyTutorial1/tuto1_pnl_buttler (2)/InputField/btn_enter";
 
 class IdleFrameTest : public ::testing::Test {
  protected:
@@ -87,6 +93,10 @@ TEST_F(IdleFrameTest, SettledLobbyAndRoomFramesCostNothing) {
   EXPECT_GT(stats.framesDrawn, 10u) << "the loading gauge animates";
   ExpectSettled(Measure(60, 30), "lobby");
 
+  Tap(kGreetingNext);
+  game->engine().world().FindPath(kNameEntry)->GetComponent<InputField>()->SetText("Robin");
+  game->RunFrame();
+  Tap(kNameEnter);
   Tap(kFirstDoor);
   ASSERT_TRUE(game->engine().world().FindPath("RoomOverlay/Root")->activeInHierarchy());
   const std::uint64_t entered = stats.presents;

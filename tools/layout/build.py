@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the room screen's layout, assets/Scenes/Room.json, and the lobby's two dialogs in
-assets/Scenes/Lobby.json ("Root/pnl_system_msg", "Root/pnl_reward_lobby"; the rest of that file is
-written by hand and kept byte for byte), from the generator in this folder.
+"""Writes the room screen's layout, assets/Scenes/Room.json, and the lobby screen's,
+assets/Scenes/Lobby.json, from the generator in this folder.
 
     python3 tools/layout/build.py            writes the files
     python3 tools/layout/build.py --check    writes nothing; exit 1 when a committed file differs
     python3 tools/layout/build.py --out F --show PATH[,PATH...]
                                              writes F with those objects (paths from a root, e.g.
-                                             RoomOverlay/Root/CenPnl/popup_food) switched on, to
+                                             RoomOverlay/Root/CenPnl/popup_food, or
+                                             LobbyOverlay/Root/pnl_cat_unlock) switched on, to
                                              look at a dialog in a headless screenshot
 
-Before anything is written the layout is checked: every object the room panels find by path
-exists (contract.py), and every locale key, sprite and sound it names exists in assets/.
+Before anything is written the layouts are checked: every object the room and lobby panels find
+by path exists (contract.py), and every locale key, sprite and sound they name exists in assets/.
 Exit status 1 and a list of problems otherwise.
 """
 
@@ -26,7 +26,7 @@ sys.path.insert(0, HERE)
 
 import contract  # noqa: E402
 import kit  # noqa: E402
-from lobby_dialogs import with_dialogs  # noqa: E402
+from lobby import lobby_scene  # noqa: E402
 from room_dialogs import all_dialogs  # noqa: E402
 from room_field import room_field  # noqa: E402
 from room_overlay import overlay_root  # noqa: E402
@@ -53,30 +53,23 @@ def _walk(o):
         yield from _walk(c)
 
 
-def lobby_scene():
-    """Lobby.json as committed with its two generated dialogs replaced, and the problems found."""
-    with open(LOBBY, encoding="utf-8") as f:
-        lobby = json.load(f)
-    problems = with_dialogs(lobby)
-    problems += ["LobbyOverlay: no object at " + p for p in contract.missing(lobby["roots"][0], contract.LOBBY)]
-    return lobby, problems
-
-
 def read(path):
     with open(path, encoding="utf-8") as f:
         return f.read()
 
 
-def problems_of(scene):
-    roots = {r["name"]: r for r in scene["roots"]}
-    out = ["RoomField: no object at " + p for p in contract.missing(roots["RoomField"], contract.FIELD)]
-    out += ["RoomOverlay: no object at " + p for p in contract.missing(roots["RoomOverlay"], contract.OVERLAY)]
+CONTRACTS = {"RoomField": contract.FIELD, "RoomOverlay": contract.OVERLAY, "LobbyOverlay": contract.LOBBY}
+
+
+def problems_of(*scenes):
+    roots = [r for scene in scenes for r in scene["roots"]]
+    out = ["%s: no object at %s" % (r["name"], p) for r in roots for p in contract.missing(r, CONTRACTS[r["name"]])]
     with open(os.path.join(ASSETS, "Data", "Locale.json"), encoding="utf-8") as f:
         keys = {r["id"] for r in json.load(f)["stockz"]}
     out += ["locale key %s is not in the locale table" % k for k in sorted(kit.USED_KEYS - keys)]
     sprites = {os.path.splitext(os.path.basename(p))[0] for p in glob.glob(os.path.join(ASSETS, "Atlas", "*", "*.svg"))}
     clips = {"Audio/" + os.path.splitext(os.path.basename(p))[0] for p in glob.glob(os.path.join(ASSETS, "Audio", "*"))}
-    for r in scene["roots"]:
+    for r in roots:
         for o in _walk(r):
             for c in o.get("components", []):
                 if c.get("sprite") and c["sprite"] not in sprites:
@@ -86,9 +79,9 @@ def problems_of(scene):
     return out
 
 
-def show(scene, paths):
+def show(scenes, paths):
     """Switches on each object of `paths` and its ancestors."""
-    roots = {r["name"]: r for r in scene["roots"]}
+    roots = {r["name"]: r for scene in scenes for r in scene["roots"]}
     for path in paths:
         first, *steps = path.split("/")
         node = roots[first]
@@ -99,17 +92,18 @@ def show(scene, paths):
 
 def main(argv):
     scene = room_scene()
-    problems = problems_of(scene)
+    lobby = lobby_scene()
+    problems = problems_of(scene, lobby)
     text = to_text(scene)
-    lobby, lobby_problems = lobby_scene()
-    problems += lobby_problems
     lobby_text = to_text(lobby)
     if "--out" in argv:
         out = argv[argv.index("--out") + 1]
         if "--show" in argv:
-            show(scene, argv[argv.index("--show") + 1].split(","))
+            show((scene, lobby), argv[argv.index("--show") + 1].split(","))
+        # the scene of the first path shown (the room's by default)
+        first = argv[argv.index("--show") + 1] if "--show" in argv else ""
         with open(out, "w", encoding="utf-8") as f:
-            f.write(to_text(scene))
+            f.write(to_text(lobby if first.startswith("LobbyOverlay") else scene))
     elif "--check" in argv:
         for path, want in ((ROOM, text), (LOBBY, lobby_text)):
             if read(path) != want:
@@ -121,8 +115,9 @@ def main(argv):
                 f.write(want)
     for p in problems:
         print("layout: " + p, file=sys.stderr)
-    print("layout: Room.json, %d objects%s" % (sum(1 for r in scene["roots"] for _ in _walk(r)),
-                                                ", %d problems" % len(problems) if problems else ""))
+    print("layout: Room.json, %d objects; Lobby.json, %d objects%s"
+          % (sum(1 for r in scene["roots"] for _ in _walk(r)), sum(1 for r in lobby["roots"] for _ in _walk(r)),
+             ", %d problems" % len(problems) if problems else ""))
     return 1 if problems else 0
 
 

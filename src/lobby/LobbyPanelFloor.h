@@ -1,14 +1,14 @@
 #pragma once
 
-#include "lobby/LobbyDoorSlot.h"
+#include "lobby/LobbyDoorButton.h"
 #include "ui/Widget.h"
 
 namespace lm {
 
 // A storey of the house front: its doors are its children (the roof and the ground have none).
-class LobbyFloor : public PanelBase {
+class LobbyPanelFloor : public PanelBase {
  public:
-  WidgetArray<LobbyDoorSlot> doorz{this};
+  WidgetArray<LobbyDoorButton> doorz{this};
 };
 
 }  // namespace lm

@@ -1,0 +1,56 @@
+#include "lobby/LobbyDoorButton.h"
+
+#include "data/CatData.h"
+#include "lobby/LobbyOverlayRoot.h"
+#include "state/CatInfo.h"
+#include "ui/ViewExtension.h"
+#include "ui/ViewUtil.h"
+
+namespace lm {
+namespace {
+
+// Loads a sprite without changing whether the image is shown: the look decides that.
+void SetSprite(Image& image, const std::string& sprite) {
+  const bool active = image.sceneObject()->activeSelf();
+  ViewExtension::LoadSprite(image, sprite);
+  image.sceneObject()->SetActive(active);
+}
+
+}  // namespace
+
+void LobbyDoorButton::OnStart() {
+  dorrButton->onClick().AddListener([this] { OnClickButton(); });
+}
+
+void LobbyDoorButton::ApplyCatInfo(const CatInfo* cat) {
+  m_catInfo = cat;
+  const bool home = cat && cat->level > 0;
+  const CatData* data = cat ? cat->data() : nullptr;
+  if (data) {
+    SetSprite(*liveImage, ViewUtil::GetSpriteName(*data, CatSpriteTag::Face));
+    SetSprite(*hideImage, ViewUtil::GetSpriteName(*data, CatSpriteTag::Hide));
+  }
+  // Closed hides the silhouette; the other looks leave it as it is.
+  if (!cat) hideImage->sceneObject()->SetActive(false);
+  liveImage->sceneObject()->SetActive(home);
+  hideGo->SetActive(!home);
+  closedGo->SetActive(!cat);
+  emptyGo->SetActive(cat && !home);
+  const bool event = home && cat->state.isEvent();
+  eventGo->SetActive(event);
+  catNameText->sceneObject()->SetActive(home && !event);
+  if (home) ViewExtension::SetLocaleText(*catNameText, cat->GetCatName());
+}
+
+void LobbyDoorButton::OnClickButton() {
+  if (!m_lobby) return;
+  if (!m_catInfo) {
+    m_lobby->OpenNotice();
+  } else if (m_catInfo->level <= 0) {
+    m_lobby->OpenPopupCatUnlock(*m_catInfo);
+  } else {
+    m_lobby->OpenRoom(*m_catInfo);
+  }
+}
+
+}  // namespace lm

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Button.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Text.h"
+#include "ui/Widget.h"
+
+namespace lm {
+
+class CatInfo;
+class LobbyOverlayRoot;
+
+// One door of the house front. Three looks: closed (no cat), locked (level 0: the hidden cat's
+// silhouette behind the closed door and the empty room's marker) and home (the cat's face, and its
+// name or, when it wants to talk or walk, the event marker).
+class LobbyDoorButton : public PanelBase {
+ public:
+  Widget<Button> dorrButton{this, "btn_catslot"};
+  Widget<Image> liveImage{this, "btn_catslot/img_catface"};
+  Widget<Image> hideImage{this, "btn_catslot/slot_cathide/img_cathide"};
+  Widget<SceneObject> hideGo{this, "btn_catslot/slot_cathide"};
+  Widget<SceneObject> eventGo{this, "pnl_nametag/img_event"};
+  Widget<SceneObject> emptyGo{this, "pnl_nametag/img_empty"};
+  Widget<SceneObject> closedGo{this, "pnl_nametag/img_closed"};
+  Widget<Text> catNameText{this, "pnl_nametag/Text"};
+
+  void OnStart() override;
+  // Shows the look for `cat` (none: a closed door).
+  void ApplyCatInfo(const CatInfo* cat);
+  // Closed: the notice; locked: the unlock pop-up; home: the cat's room.
+  void OnClickButton();
+
+  const CatInfo* catInfo() const { return m_catInfo; }
+  // The overlay whose pop-ups and room opening the door uses (set by the overlay at start).
+  void SetLobby(LobbyOverlayRoot* lobby) { m_lobby = lobby; }
+
+ private:
+  const CatInfo* m_catInfo = nullptr;
+  LobbyOverlayRoot* m_lobby = nullptr;
+};
+
+}  // namespace lm

@@ -18,6 +18,7 @@ void LobbyOverlayRoot::OnClickQuit() { panelQuit->Open(); }
 
 void LobbyOverlayRoot::Refresh() {
   BalanceText::Show(*gemText, *goldText, *heartText);
+  npc->Refresh();
   std::vector<CatInfo>& catz = Global::account().house.catz;
   for (std::size_t i = 0; i < m_doorz.size(); ++i) m_doorz[i]->SetCatInfo(i < catz.size() ? &catz[i] : nullptr);
   RefreshComponent();

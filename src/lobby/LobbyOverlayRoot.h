@@ -6,6 +6,7 @@
 
 #include "engine/scene/Text.h"
 #include "lobby/LobbyFloor.h"
+#include "lobby/npc/LobbyPanelNpc.h"
 #include "messages/ILobbyScreen.h"
 #include "room/dialogs/RoomConfirmReward.h"
 #include "room/dialogs/RoomConfirmSystemMsg.h"
@@ -22,6 +23,7 @@ class CatInfo;
 // panel. The lobby screens replace it with the full overlay (visitors, unlocking, notices).
 class LobbyOverlayRoot : public BaseOverlay, public ILobbyScreen {
  public:
+  Widget<LobbyPanelNpc> npc{this, "Root/pnl_npczone"};
   Widget<Text> goldText{this, "Root/pnl_currency/pnl_gold/Text"};
   Widget<Text> gemText{this, "Root/pnl_currency/pnl_gem/Text"};
   Widget<Text> heartText{this, "Root/pnl_currency/pnl_heart/Text"};
@@ -46,7 +48,7 @@ class LobbyOverlayRoot : public BaseOverlay, public ILobbyScreen {
   // Redraws the currencies and the doors from the account, then the layout's locale texts and
   // tutorial markers.
   void Refresh() override;
-  bool IsVisitorPanelShown(NpcType) const override { return false; }
+  bool IsVisitorPanelShown(NpcType npcType) const override { return npc->IsShown(npcType); }
   void OpenSystemMsg(LocalePreserveKey key) override { confirmSystemMsg->DoConfirm(key); }
   void OpenReward(const RewardInfo& reward) override { confirmReward->DoConfirm(reward); }
 

@@ -27,6 +27,7 @@ sys.path.insert(0, HERE)
 import contract  # noqa: E402
 import kit  # noqa: E402
 from lobby_dialogs import with_dialogs  # noqa: E402
+from lobby_npc import npc_zone  # noqa: E402
 from room_dialogs import all_dialogs  # noqa: E402
 from room_field import room_field  # noqa: E402
 from room_overlay import overlay_root  # noqa: E402
@@ -53,11 +54,23 @@ def _walk(o):
         yield from _walk(c)
 
 
+def with_npc_zone(lobby):
+    """Puts the visitor area in place of "Root/pnl_npczone", or right after "Root/pnl_rooms"."""
+    kids = next(c for c in lobby["roots"][0]["children"] if c["name"] == "Root")["children"]
+    names = [c["name"] for c in kids]
+    if "pnl_npczone" in names:
+        kids[names.index("pnl_npczone")] = npc_zone()
+    else:
+        kids.insert(names.index("pnl_rooms") + 1, npc_zone())
+
+
 def lobby_scene():
-    """Lobby.json as committed with its two generated dialogs replaced, and the problems found."""
+    """Lobby.json as committed with its generated dialogs and visitor area replaced, and the
+    problems found."""
     with open(LOBBY, encoding="utf-8") as f:
         lobby = json.load(f)
     problems = with_dialogs(lobby)
+    with_npc_zone(lobby)
     problems += ["LobbyOverlay: no object at " + p for p in contract.missing(lobby["roots"][0], contract.LOBBY)]
     return lobby, problems
 
@@ -67,7 +80,7 @@ def read(path):
         return f.read()
 
 
-def problems_of(scene):
+def problems_of(scene, lobby):
     roots = {r["name"]: r for r in scene["roots"]}
     out = ["RoomField: no object at " + p for p in contract.missing(roots["RoomField"], contract.FIELD)]
     out += ["RoomOverlay: no object at " + p for p in contract.missing(roots["RoomOverlay"], contract.OVERLAY)]
@@ -76,7 +89,7 @@ def problems_of(scene):
     out += ["locale key %s is not in the locale table" % k for k in sorted(kit.USED_KEYS - keys)]
     sprites = {os.path.splitext(os.path.basename(p))[0] for p in glob.glob(os.path.join(ASSETS, "Atlas", "*", "*.svg"))}
     clips = {"Audio/" + os.path.splitext(os.path.basename(p))[0] for p in glob.glob(os.path.join(ASSETS, "Audio", "*"))}
-    for r in scene["roots"]:
+    for r in scene["roots"] + lobby["roots"]:
         for o in _walk(r):
             for c in o.get("components", []):
                 if c.get("sprite") and c["sprite"] not in sprites:
@@ -99,10 +112,9 @@ def show(scene, paths):
 
 def main(argv):
     scene = room_scene()
-    problems = problems_of(scene)
-    text = to_text(scene)
     lobby, lobby_problems = lobby_scene()
-    problems += lobby_problems
+    problems = problems_of(scene, lobby) + lobby_problems
+    text = to_text(scene)
     lobby_text = to_text(lobby)
     if "--out" in argv:
         out = argv[argv.index("--out") + 1]

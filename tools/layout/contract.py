@@ -1,6 +1,7 @@
 """The objects the room screen's panels find by path: the generator refuses to write a layout in
 which one of them is missing. Paths are relative to the scene's root objects."""
 
+import lobby_npc
 import tab_inventory
 import tab_job
 import tab_manage
@@ -32,7 +33,7 @@ TABS = ([BOT + "tbtn_inventory/pnl_inventory/" + p for p in tab_inventory.CONTRA
 SYSTEM_MSG = "Panel/Text"
 REWARD = """pnl_reward_item pnl_reward_item/img_item pnl_reward_item/Text pnl_reward_heart pnl_reward_heart/txt_heart
     pnl_reward_gold pnl_reward_gold/txt_gold pnl_reward_gem pnl_reward_gem/txt_gem Panel Panel/Text"""
-LOBBY = _under("Root/pnl_system_msg/", SYSTEM_MSG) + _under("Root/pnl_reward_lobby/", REWARD)
+LOBBY = _under("Root/pnl_system_msg/", SYSTEM_MSG) + _under("Root/pnl_reward_lobby/", REWARD) + lobby_npc.PATHS
 
 OVERLAY = (
     _under(TOP, """tpnl_roominfo/pnl_room_number/txt_roomnumber tpnl_roominfo/pnl_catname/txt_catname

@@ -85,17 +85,14 @@ def _named(o, name):
 
 def detail():
     """The chosen good over the peddler's line: the shop's detail panel with its buy button alone
-    (the peddler neither keeps goods nor previews them) and a close control."""
+    (the peddler neither keeps goods nor previews them)."""
     d = tab_shop.selection()
     d["rect"] = box(0, -(TITLE_H - 4), 696, 168, "tc", "tc")
     group = _named(d, "btn_group")
     group["children"] = [c for c in group["children"] if c["name"] != "btn_previews"]
     _named(group, "btn_keep")["active"] = False
     _named(group, "btn_buy")["rect"] = box(0, 0, 210, 72)
-    group["rect"] = box(-36, -8, 210, 136, "mr", "mr")
-    d["children"].append(obj("btn_close", box(-6, -6, 56, 56, "tr", "tr"), [
-        image("btn_close", hit=True), button(listener("onClick", "..", "SetActive", False)),
-        {"kind": "BackButton"}, *sound("sfx_close", "Click")]))
+    group["rect"] = box(-16, -8, 210, 136, "mr", "mr")
     return d
 
 

@@ -1,6 +1,7 @@
 """The lobby's visitors as portraits (head and shoulders on a clear 256 square): a penguin butler,
 the cat god on a cloud, a tanuki peddler and three puppy newsboys in caps of their currency's
-colour."""
+colour, and the round plate each visitor stands on in the lobby's visitor row (plain, and ringed in
+gold while his panel is open)."""
 
 import cats
 import geom
@@ -160,7 +161,23 @@ def puppy(fur, ear, light, cap, badge, spot=None):
     return svg.text()
 
 
+def plate(on):
+    """The visitor button: a cream medallion with a darker lip; the open one is ringed in gold."""
+    svg = Svg(160, 160)
+    svg.circle(80, 86, 72, fill=shade(P.PAPER_DEEP, 0.12), stroke=INK, sw=4)
+    svg.circle(80, 80, 72, fill=P.BUTTER if on else P.CREAM, stroke=INK, sw=4)
+    svg.circle(80, 80, 60, fill=P.PAPER, opacity=0.9)
+    svg.path("M42 30Q80 10 118 30", stroke=P.WHITE, sw=5, cap="round", opacity=0.6)
+    if on:
+        svg.circle(80, 80, 72, stroke=P.GOLD_DEEP, sw=7)
+        for x, y, r in ((22, 26, 9), (140, 34, 7), (146, 128, 8)):
+            S.sparkle(svg, x, y, r, P.GOLD)
+    return svg.text()
+
+
 def build(out):
+    out["npc_plate"] = plate(False)
+    out["npc_plate_on"] = plate(True)
     out["npc_butler"] = butler()
     out["npc_catgod"] = catgod()
     out["npc_peddler"] = peddler()

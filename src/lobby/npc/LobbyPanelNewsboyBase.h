@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Button.h"
+#include "lobby/npc/LobbyPanelNpcBase.h"
+
+namespace lm {
+
+class ToggleGroup;
+
+// A newsboy (gem, gold or heart): his rewarded video and the time left before he leaves. The
+// three share one line seed.
+class LobbyPanelNewsboyBase : public LobbyPanelNpcBase {
+ public:
+  Widget<Button> okBtn{this, "btn_ad"};
+  Widget<Text> refreshSecText{this, "pnl_talk/txt_RemainTime"};
+  // The visitor toggles, switched off once the video starts; set by the visitor area.
+  ToggleGroup* npcToggleGroup = nullptr;
+  // Plays the rewarded video; ModelMgr::ShowAds unless a test replaces it.
+  std::function<void()> showAds;
+
+  void OnStart() override;
+  void OnUpdate() override;
+  int speakSeed() const override;
+
+ private:
+  void OnOk();
+};
+
+}  // namespace lm

@@ -10,13 +10,19 @@ SIZE = 128
 PILES = [((3,), 26), ((3, 2), 22), ((4, 3, 2), 18), ((5, 4, 3, 2), 15)]
 
 
-def _shadow(svg, width):
-    svg.ellipse(SIZE / 2, SIZE - 14, width / 2, 8, fill=P.SHADOW, opacity=0.18)
+def _shadow(svg, width, y=SIZE - 14):
+    svg.ellipse(SIZE / 2, y, width / 2, 8, fill=P.SHADOW, opacity=0.18)
 
 
-def pile(svg, rows, r, base_y=SIZE - 22):
+def _base(rows, r):
+    """The bottom of a pile centred in the sprite."""
+    return (SIZE + (len(rows) - 1) * r * 1.25 + r * 1.4) / 2
+
+
+def pile(svg, rows, r, base_y=None):
     """Gems stacked in rows, each row sitting between the gems of the row below."""
     step = r * 1.7
+    base_y = _base(rows, r) if base_y is None else base_y
     for level, count in enumerate(rows):
         y = base_y - level * r * 1.25 - r * 0.4
         x0 = SIZE / 2 - (count - 1) * step / 2
@@ -41,7 +47,7 @@ def chest(svg):
 def build(out):
     for i, (rows, r) in enumerate(PILES):
         svg = Svg(SIZE, SIZE)
-        _shadow(svg, 40 + 16 * i)
+        _shadow(svg, 40 + 16 * i, _base(rows, r) + 4)
         pile(svg, rows, r)
         if i >= 2:
             S.sparkle(svg, SIZE - 20, 22, 8 + 2 * i)

@@ -1,6 +1,7 @@
 #include "core/Global.h"
 
 #include "core/DebugOverlay.h"
+#include "core/DeploymentSettings.h"
 #include "core/Loader.h"
 #include "core/LoadingStep.h"
 #include "core/ViewMgr.h"
@@ -72,7 +73,7 @@ void InitNow() {
   data->Init();
   Publish(m.data, std::move(data), &Global::SetData);
 
-  ModelMgr& model = Publish(m.model, std::make_unique<ModelMgr>(), &Global::SetModel);
+  ModelMgr& model = Publish(m.model, std::make_unique<ModelMgr>(DeploymentSettings::AdsGameId()), &Global::SetModel);
   InitModel(model);
 
   auto freshView = std::make_unique<ViewMgr>();

@@ -50,6 +50,7 @@ class Global {
   static ViewMgr& view() { return Slot(s_view, "view"); }
   static PrefabMgr& factory() { return Slot(s_factory, "factory"); }
   static bool hasData() { return s_data != nullptr; }
+  static bool hasModel() { return s_model != nullptr; }
   static bool hasMessage() { return s_message != nullptr; }
   static bool hasView() { return s_view != nullptr; }
 

@@ -1,14 +1,30 @@
 #pragma once
 
-#include "ui/PanelBase.h"
+#include "room/charge/RoomPanelBottomChargeSlot.h"
+#include "ui/Widget.h"
 
 namespace lm {
 
-// The gem-store tab of the room's bottom bar. Bound at its path now; its contents come with the
-// bottom tabs.
+struct PurchaseData;
+
+// The gem store tab of the room's bottom bar: the repeatable gem packs, and in their own area the
+// one-time packs not bought yet, each with the store's price. Packs the store does not answer
+// for (all of them while it is not ready) are hidden.
 class RoomPanelBottomCharge : public PanelBase {
  public:
-  void Refresh() {}
+  WidgetArray<RoomPanelBottomChargeSlot> loopProductSlotz{this, "menu_charging"};
+  WidgetArray<RoomPanelBottomChargeSlot> onceProductSlotz{this, "pnl_bonus/menu_charging"};
+  Widget<SceneObject> onceProductObj{this, "pnl_bonus"};
+
+  void Refresh();
+  // Shows `purchaseData` in `slot` when the store offers it; closes the slot otherwise.
+  void SetSlot(RoomPanelBottomChargeSlot& slot, const PurchaseData& purchaseData);
+  // While shown: refreshes when the store became ready (or stopped being so) since the last
+  // refresh, so a tab opened before the store answered fills in.
+  void OnUpdate() override;
+
+ private:
+  bool m_storeReadyAtRefresh = false;
 };
 
 }  // namespace lm

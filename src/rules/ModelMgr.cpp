@@ -64,6 +64,8 @@ void ModelMgr::Init() {
   if (!Global::account().inCreated) SetUpNewAccount();
   ReconcileWithTables(curSec);
   Global::account().Save();
+  InitAds();
+  InitPurchasing();
 }
 
 void ModelMgr::SetUpNewAccount() {

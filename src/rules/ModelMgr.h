@@ -16,12 +16,15 @@
 // section.
 
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/Enums.h"
 #include "engine/platform/AdsService.h"
+#include "engine/platform/NetworkReachability.h"
 #include "engine/platform/StoreService.h"
 #include "messages/IRuleScreens.h"
 
@@ -34,13 +37,19 @@ struct CommonTable;
 struct ItemData;
 struct MemoData;
 struct ProductData;
+struct PurchaseData;
 
 class ModelMgr : public IStoreListener {
  public:
   // The ads placement of the rewarded video.
   static constexpr const char* PLACEMENT_ID = "rewardedVideo";
+  // The cloud key under which the account is copied.
+  static constexpr const char* CLOUD_KEY = "Lindenmoor_userdata";
+  // The store whose own product ids the catalogue names.
+  static constexpr const char* STORE_NAME = "GooglePlay";
 
-  ModelMgr() = default;
+  // `adsGameId`: the ads service's game identifier (a setting of the deployment).
+  explicit ModelMgr(std::string adsGameId = {}) : m_adsGameId(std::move(adsGameId)) {}
   ~ModelMgr() override;
   ModelMgr(const ModelMgr&) = delete;
   ModelMgr& operator=(const ModelMgr&) = delete;
@@ -51,8 +60,9 @@ class ModelMgr : public IStoreListener {
 
   // ==== Model loop and game clock (ModelMgr.cpp) ===============================================
 
-  // Sets up a new account or reconciles a saved one with the tables, then saves. Throws on a
-  // table that cannot serve the set-up; the caller then clears the account and calls it again.
+  // Sets up a new account or reconciles a saved one with the tables, saves, then starts the ads
+  // and the purchasing services. Throws on a table that cannot serve the set-up; the caller then
+  // clears the account and calls it again.
   void Init();
   // One frame of the rules: the shop restock, the lobby visitors and the house refresh, each when
   // it is due.
@@ -168,20 +178,28 @@ class ModelMgr : public IStoreListener {
 
   // ==== Purchases and rewarded ads (ModelMgrPurchase.cpp) =======================================
 
-  // Registers the gem packs with the purchasing service and starts its initialisation (nothing
-  // without a service).
+  // Registers the gem packs (repeatable ones, then one-time ones, in table order) with the
+  // purchasing service and starts its initialisation (nothing without a service). A controller of
+  // an earlier initialisation is dropped: the store answers anew.
   void InitPurchasing();
   bool IsInitialized() const { return m_storeController != nullptr; }
   // The store's product with that id; null while the store is not initialised or knows none.
   const StoreProduct* GetPurchase(const std::string& productId) const;
+  // Starts the purchase of a pack the store offers; otherwise posts FailPurchase.
   void BuyProductID(const std::string& productId);
-  // Copies the account to the cloud store.
+  // Copies the account (indented) to the cloud store; without one only a log line.
   void AutoSaveforPurchasing();
+  // Initialises the ads service with the game id, in test mode, when it supports the platform.
   void InitAds();
-  // Plays a rewarded video for the visiting newsboy.
+  // Plays a rewarded video for the visiting newsboy; a finished one pays that newsboy's currency
+  // and sends him away, saved at once. No ad ready: ADS_NOT_READY online, ADS_NETWORK_FAIL offline.
   void ShowAds();
+  // Whether the internet is reachable when no ad is ready (tests replace it).
+  std::function<bool()> isReachable = &NetworkReachability::IsReachable;
 
   // ---- IStoreListener ----
+  // Results that reach a model manager which is no longer the current one (the game restarted)
+  // touch nothing: a purchase is left pending, so the store delivers it to the next start.
   void OnInitialized(IStoreController& controller) override;
   void OnInitializeFailed(InitializationFailureReason reason) override;
   PurchaseProcessingResult ProcessPurchase(const PurchaseEvent& purchase) override;
@@ -224,7 +242,14 @@ class ModelMgr : public IStoreListener {
   // ---- Lobby visitors (ModelMgrLobby.cpp) ----
 
   // ---- Purchases and rewarded ads (ModelMgrPurchase.cpp) ----
+  // The pack a delivery of `productId` grants (recording a one-time pack as bought), or null.
+  const PurchaseData* Internal_TakePack(const std::string& productId);
+  // The end of a video started while newsboy `type` visited.
+  void Internal_ShowResult(NpcType type, ShowResult result);
+  bool IsCurrent() const;
+
   IStoreController* m_storeController = nullptr;
+  std::string m_adsGameId;
 };
 
 }  // namespace lm

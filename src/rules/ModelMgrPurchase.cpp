@@ -1,30 +1,172 @@
 // Gem packs through the purchasing service and the newsboys' rewarded videos.
-// Interim definitions: the rules come with the store-and-video work.
 
-#include <stdexcept>
+#include <algorithm>
+#include <string>
+#include <vector>
 
+#include "core/Global.h"
+#include "data/CommonTable.h"
+#include "data/ILoader.h"
+#include "engine/platform/CloudStore.h"
+#include "engine/platform/DevLog.h"
 #include "engine/platform/DeviceServices.h"
+#include "messages/MessageMgr.h"
 #include "rules/ModelMgr.h"
+#include "state/AccountInfo.h"
 
 namespace lm {
-
 namespace {
-[[noreturn]] void NotYet(const char* what) { throw std::logic_error(std::string("ModelMgr.") + what + " is not available yet"); }
+
+const PurchaseData* FindPack(const std::vector<PurchaseData>& packs, const std::string& id) {
+  const auto it = std::find_if(packs.begin(), packs.end(), [&](const PurchaseData& p) { return p.productId == id; });
+  return it == packs.end() ? nullptr : &*it;
+}
+
 }  // namespace
 
 ModelMgr::~ModelMgr() {
   if (IPurchasingService* service = DeviceServices::purchasing()) service->Detach(*this);
 }
 
-void ModelMgr::InitPurchasing() {}
-const StoreProduct* ModelMgr::GetPurchase(const std::string&) const { return nullptr; }
-void ModelMgr::BuyProductID(const std::string&) { NotYet("BuyProductID"); }
-void ModelMgr::AutoSaveforPurchasing() { NotYet("AutoSaveforPurchasing"); }
-void ModelMgr::InitAds() {}
-void ModelMgr::ShowAds() { NotYet("ShowAds"); }
+bool ModelMgr::IsCurrent() const { return Global::hasModel() && &Global::model() == this; }
+
+// ---- Purchasing ----
+
+void ModelMgr::InitPurchasing() {
+  IPurchasingService* service = DeviceServices::purchasing();
+  if (!service) return;
+  const CommonTable& common = Global::data().commonTable();
+  std::vector<CatalogueProduct> catalogue;
+  catalogue.reserve(common.cashLoopPurchasez.size() + common.cashOncePurchasez.size());
+  for (const std::vector<PurchaseData>* packs : {&common.cashLoopPurchasez, &common.cashOncePurchasez})
+    for (const PurchaseData& pack : *packs) catalogue.push_back({pack.productId, {{STORE_NAME, pack.productId}}});
+  m_storeController = nullptr;
+  service->Initialize(*this, std::move(catalogue));
+}
+
+const StoreProduct* ModelMgr::GetPurchase(const std::string& productId) const {
+  return m_storeController ? m_storeController->WithId(productId) : nullptr;
+}
+
+void ModelMgr::BuyProductID(const std::string& productId) {
+  const StoreProduct* product = GetPurchase(productId);
+  if (product && product->availableToPurchase) {
+    m_storeController->InitiatePurchase(*product);
+    return;
+  }
+  Global::message().FailPurchase();
+}
+
 void ModelMgr::OnInitialized(IStoreController& controller) { m_storeController = &controller; }
-void ModelMgr::OnInitializeFailed(InitializationFailureReason) {}
-PurchaseProcessingResult ModelMgr::ProcessPurchase(const PurchaseEvent&) { NotYet("ProcessPurchase"); }
-void ModelMgr::OnPurchaseFailed(const StoreProduct&, PurchaseFailureReason) { NotYet("OnPurchaseFailed"); }
+
+void ModelMgr::OnInitializeFailed(InitializationFailureReason reason) {
+  DevLog::Info("ModelMgr.OnInitializeFailed: the store is unavailable (reason " +
+               std::to_string(static_cast<int>(reason)) + "); no gem pack is offered");
+}
+
+const PurchaseData* ModelMgr::Internal_TakePack(const std::string& productId) {
+  const CommonTable& common = Global::data().commonTable();
+  if (const PurchaseData* loop = FindPack(common.cashLoopPurchasez, productId)) return loop;
+  std::vector<std::string>& bought = Global::account().shop.buyOnceProductz;
+  if (std::find(bought.begin(), bought.end(), productId) != bought.end()) return nullptr;
+  const PurchaseData* once = FindPack(common.cashOncePurchasez, productId);
+  if (once) bought.push_back(once->productId);
+  return once;
+}
+
+PurchaseProcessingResult ModelMgr::ProcessPurchase(const PurchaseEvent& purchase) {
+  const std::string& id = purchase.purchasedProduct.id;
+  if (!IsCurrent()) {
+    DevLog::Warning("ModelMgr.ProcessPurchase: [" + id + "] reached a replaced game; left pending");
+    return PurchaseProcessingResult::Pending;
+  }
+  const PurchaseData* pack = Internal_TakePack(id);
+  if (!pack) {
+    DevLog::Warning("ModelMgr.ProcessPurchase: [" + id + "] is no pack to grant (unknown or bought once already)");
+    return PurchaseProcessingResult::Pending;
+  }
+  const int gem = pack->gem;
+  ChangeGem(gem);
+  Global::account().Save();
+  Global::message().SuccessPurchase(gem);
+  AutoSaveforPurchasing();
+  return PurchaseProcessingResult::Complete;
+}
+
+void ModelMgr::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
+  DevLog::Info("ModelMgr.OnPurchaseFailed: [" + product.id + "] reason " + std::to_string(static_cast<int>(reason)));
+  if (IsCurrent()) Global::message().CancelPurchase();
+}
+
+void ModelMgr::AutoSaveforPurchasing() {
+  ICloudStore* cloud = DeviceServices::cloud();
+  if (!cloud) {
+    DevLog::Info("ModelMgr.AutoSaveforPurchasing: no cloud store; the account is kept on this device only");
+    return;
+  }
+  const std::string text = Global::account().ToIndentedJson();
+  cloud->SetString(CLOUD_KEY, text);
+  DevLog::Info("ModelMgr.AutoSaveforPurchasing: " + std::to_string(text.size()));
+}
+
+// ---- Rewarded videos ----
+
+void ModelMgr::InitAds() {
+  IAdsService* ads = DeviceServices::ads();
+  if (ads && ads->IsSupported()) ads->Initialize(m_adsGameId, true);
+}
+
+void ModelMgr::ShowAds() {
+  const NpcType type = Global::account().lobby.newsboyLastType;
+  if (type == NpcType::None) return;
+  IAdsService* ads = DeviceServices::ads();
+  if (ads && ads->IsReady()) {
+    // The result goes to the model manager current when it arrives, never to this one by a
+    // pointer that a restart may have left behind.
+    ads->Show(PLACEMENT_ID, [type](ShowResult result) {
+      if (Global::hasModel())
+        Global::model().Internal_ShowResult(type, result);
+      else
+        DevLog::Warning("ModelMgr.ShowAds: the video ended while the game restarted; nothing is granted");
+    });
+    return;
+  }
+  if (isReachable && isReachable())
+    Global::message().AdsNotReady();
+  else
+    Global::message().NetWorkFailAds();
+}
+
+// The payout and the newsboy's departure are saved at once, so closing the game right after the
+// video keeps them.
+void ModelMgr::Internal_ShowResult(NpcType type, ShowResult result) {
+  if (result != ShowResult::Finished) {
+    Global::message().FailAds();
+    return;
+  }
+  const NewsBoyData& pay = Global::data().commonTable().newsboy;
+  int gem = 0, gold = 0, heart = 0;
+  switch (type) {
+    case NpcType::GemBoy:
+      gem = pay.gemReward;
+      ChangeGem(gem);
+      break;
+    case NpcType::GoldBoy:
+      gold = pay.goldReward;
+      ChangeGold(gold);
+      break;
+    case NpcType::HeartBoy:
+      heart = pay.heartReward;
+      ChangeHeart(heart, nullptr);
+      break;
+    default:
+      DevLog::Warning("ModelMgr.ShowAds: visitor " + std::to_string(static_cast<int>(type)) + " pays nothing for a video");
+      break;
+  }
+  AccountInfo& account = Global::account();
+  account.lobby.newsboyLastType = NpcType::None;
+  account.Save();
+  Global::message().SuccessAds(gem, gold, heart);
+}
 
 }  // namespace lm

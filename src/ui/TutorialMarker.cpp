@@ -30,7 +30,11 @@ void TutorialButton::Awake() {
 
 void TutorialButton::Refresh() { TutorialMarker::Refresh(*sceneObject()); }
 
-void TutorialButton::AddGem200() { Global::model().AddGem(200); }
+// The grant is saved at once: the gem rule itself leaves saving to its caller.
+void TutorialButton::AddGem200() {
+  Global::model().AddGem(200);
+  Global::account().Save();
+}
 
 void TutorialToggle::Awake() {
   if (Toggle* toggle = sceneObject()->GetComponent<Toggle>())

@@ -1,8 +1,10 @@
 // The room screens on the shipped Room layout: furniture and cat placement, the cat's pose and
-// bubble, the quit panel, the overlay's refresh of locale texts and tutorial markers, and a
-// second bind of a started tree.
+// bubble, the quit panel, the overlay's refresh of locale texts and tutorial markers, the
+// tutorial button's saved gem grant, and a second bind of a started tree.
 
 #include "data/CatStateData.h"
+#include "data/ConstValue.h"
+#include "engine/platform/PrefsStore.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Text.h"
@@ -11,7 +13,10 @@
 #include "room/RoomFieldRoot.h"
 #include "room/RoomOverlay.h"
 #include "room/RoomOverlayRoot.h"
+#include "rules/ModelMgr.h"
+#include "state/AccountInfo.h"
 #include "state/CatInfo.h"
+#include "state/PrefsKey.h"
 #include "support/ScreenFixture.h"
 #include "ui/SmallComponents.h"
 #include "ui/TutorialMarker.h"
@@ -182,6 +187,18 @@ TEST_F(RoomScreenTest, BindingTheStartedOverlayAgainIsRefusedAndLeavesItWhole) {
   const auto& children = component.root->children();
   EXPECT_NE(std::find(children.begin(), children.end(), quit), children.end());
   component.root->UpdateAll();
+}
+
+TEST_F(RoomScreenTest, TheTutorialButtonsGemGrantIsSaved) {
+  ModelMgr model;
+  Global::SetModel(&model);
+  tables.common.maxMoney = {ConstValue::MONEY_JAMMER + 1000, ConstValue::MONEY_JAMMER + 1000, 1000};
+  account().money.setGem(ConstValue::MONEY_JAMMER + 5);
+  SceneObject marker("tuto_gem");
+  marker.AddComponent<TutorialButton>().AddGem200();
+  EXPECT_EQ(account().money.gemBalance(), 205);
+  EXPECT_EQ(AccountInfo::FromJson(PrefsStore::Current().GetString(PrefsKey::ACCOUNT)).money.gemBalance(), 205);
+  Global::SetModel(nullptr);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ ASSETS = os.path.join(ROOT, "assets")
 import badges  # noqa: E402
 import cats  # noqa: E402
 import furniture  # noqa: E402
+import gem_packs  # noqa: E402
 import goods  # noqa: E402
 import lobby  # noqa: E402
 import npcs  # noqa: E402
@@ -39,7 +40,7 @@ def sprite_folders(items):
         "Furniture": [lambda out: furniture.build(out, items)],
         "Character": [cats.build, npcs.build],
         "Use": [lambda out: goods.build(out, items)],
-        "Common": [ui.build, lobby.build, places.build, badges.build],
+        "Common": [ui.build, lobby.build, places.build, badges.build, gem_packs.build],
     }
     folders = {}
     for folder, steps in builders.items():

@@ -3,6 +3,7 @@ which one of them is missing. Paths are relative to the scene's root objects."""
 
 import lobby
 import lobby_npc
+import tab_charge
 import tab_inventory
 import tab_job
 import tab_manage
@@ -28,6 +29,7 @@ FIELD = ["Root", "Root/EventBubble", "Root/Default"]
 TABS = ([BOT + "tbtn_inventory/pnl_inventory/" + p for p in tab_inventory.CONTRACT]
         + [BOT + "tbtn_shop/pnl_shop/" + p for p in tab_shop.CONTRACT]
         + [BOT + "tbtn_job/pnl_job/" + p for p in tab_job.CONTRACT]
+        + [BOT + "tbtn_charging/pnl_charging/" + p for p in tab_charge.CONTRACT]
         + [BOT + "tbtn_managing/pnl_managing/" + p for p in tab_manage.CONTRACT])
 
 # the system-message and reward dialogs, in the room and in the lobby

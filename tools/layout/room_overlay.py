@@ -3,6 +3,7 @@ the five bottom tabs with their panels. The dialogs are in room_dialogs.py."""
 
 from kit import (INK, SOFT, WHITE, assigned, box, button, fill, horizontal, image, listener, obj, strip,
                  text, toggle, toggle_group, sound, vertical)
+import tab_charge
 import tab_inventory
 import tab_job
 import tab_manage
@@ -272,7 +273,7 @@ TABS = [("tbtn_inventory", "pnl_inventory", "icon_tab_inven", "UI/ROOM/TAB_INVEN
         ("tbtn_managing", "pnl_managing", "icon_tab_manage", "UI/ROOM/TAB_MANAGE")]
 TAB_W = 144
 TAB_CONTENTS = {"pnl_inventory": tab_inventory.content, "pnl_job": tab_job.content, "pnl_shop": tab_shop.content,
-                "pnl_managing": tab_manage.content}
+                "pnl_charging": tab_charge.content, "pnl_managing": tab_manage.content}
 PANEL_H = 640
 
 MANAGE = [("btn_achiv", "pnl_achiv_popout", "icon_achieve", "UI/MANAGE/ACHIEVE"),

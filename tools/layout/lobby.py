@@ -29,7 +29,7 @@ def rooms():
     return obj("pnl_rooms", fill(0, lobby_npc.ZONE_H, 0, TOP_H), [], [lobby_house.house_front()])
 
 
-def popup(name, height, content, title_key=None, tap_closes=False):
+def popup(name, height, content, title_key=None, tap_closes=False, title_width=440, title_size=28):
     """A pop-up of the lobby, inactive until opened: a dim veil (a tap on it closes the pop-up when
     `tap_closes`) and the paper frame "Popup_Bg" holding `content`, with a close control that also
     answers the back input."""
@@ -37,7 +37,7 @@ def popup(name, height, content, title_key=None, tap_closes=False):
     if tap_closes:
         comps.append(button(listener("onClick", ".", "SetActive", False), tint=False))
     comps += sound("sfx_open", "Open")
-    kids = [ribbon(title_key, height / 2 - 4)] if title_key else []
+    kids = [ribbon(title_key, height / 2 - 4, title_width, size=title_size)] if title_key else []
     kids += list(content) + [closer("../..", box(-14, -14, 72, 72, "tr", "tr"))]
     return obj(name, fill(), comps, [obj("Popup_Bg", box(0, 0, 600, height), [image("panel_popup", hit=True)], kids)],
                active=False)
@@ -58,7 +58,7 @@ def unlock_cat():
         obj("pnl_currency", box(0, -110, 460, 64), [], [price("pnl_gem", "icon_gem", -115),
                                                        price("pnl_gold", "icon_gold", 115)]),
         text_button("Button_Unlock", "UI/LOBBY/UNLOCK_BUTTON", box(0, -220, 280, 88), "btn_gold"),
-    ], title_key="UI/LOBBY/UNLOCK_TITLE")
+    ], title_key="UI/LOBBY/UNLOCK_TITLE", title_width=520, title_size=22)
 
 
 def closed_notice():

@@ -50,9 +50,9 @@ def ok_hint(y, key="UI/COMMON/OK", name="img_ok"):
     return text_button(name, key, box(0, y, 240, 84), picture=True)
 
 
-def ribbon(key, y, width=440, name="img_title"):
+def ribbon(key, y, width=440, name="img_title", size=28):
     return obj(name, box(0, y, width, 72), [image("ribbon")],
-               [label("txt_title", key, fill(56, 10, 56, 12), 28, WHITE, fit=(16, 28))])
+               [label("txt_title", key, fill(56, 10, 56, 12), size, WHITE, fit=(16, size))])
 
 
 def dialog(name, title_key, height, content, confirm=True, sfx="sfx_open", width=FRAME_W, y=0, closable=True):

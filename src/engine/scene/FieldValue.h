@@ -12,7 +12,7 @@ namespace lm {
 
 class SceneObject;
 class Sprite;
-class Font;
+struct Font;
 class AudioClip;
 
 // The types a component field can take in a layout file.

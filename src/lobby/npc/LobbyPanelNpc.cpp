@@ -15,7 +15,8 @@ void LobbyPanelNpc::OnStart() {
       {&*newsboyGoldToggle, &*newsboyGold}, {&*newsboyHeartToggle, &*newsboyHeart},
   };
   m_npcPanelz.clear();
-  for (const auto& [toggle, panel] : visitorz) {
+  for (const auto& [toggle, visitor] : visitorz) {
+    LobbyPanelNpcBase* panel = visitor;
     toggle->onValueChanged().AddListener([panel](bool on) {
       if (on) panel->Click();
     });

@@ -22,10 +22,10 @@ constexpr Color kShade{0, 0, 0, 150};
 constexpr Color kPaper{250, 246, 232, 255};
 constexpr Color kProgress{255, 214, 90, 255};
 
-// Where the newsboy walks from and stops, and where the paper lands (the door), in the film.
+// Where the newsboy walks from and stops, and where the paper lands (the mailbox), in the film.
 constexpr Vec2 kWalkFrom{-500, -300};
 constexpr Vec2 kWalkTo{-150, -300};
-constexpr Vec2 kDoor{40, -240};
+constexpr Vec2 kDoor{152, -392};
 constexpr float kWalkEnd = 0.45f;   // parts of the film's length
 constexpr float kThrowEnd = 0.7f;
 

@@ -17,7 +17,7 @@ class RectTransform;
 struct Font;
 
 // The sandbox video, drawn above the game while it plays: the newsboy walks up to the house
-// front and throws the paper to the door, with a countdown, a progress bar and a skip control
+// front and throws the paper into the mailbox, with a countdown, a progress bar and a skip control
 // (the back input skips too). It is drawn from the game's sprites, moved and scaled by code.
 // Paths (for scenarios):
 //   SandboxVideo/{pnl_film/..., txt_notice, pnl_countdown/txt_countdown, img_progress, btn_skip}

@@ -191,7 +191,7 @@ TEST_F(SandboxOverlayTest, AVideoWhoseArtIsMissingFailsAndShowsNothing) {
   ShowVideo();
   engine.RunFrame();
   EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Failed});
-  EXPECT_FALSE(engine.world().FindRoot("SandboxVideo"));
+  EXPECT_FALSE(Shown("SandboxVideo"));
   EXPECT_TRUE(log.Contains("sprite \"goldboy\" is missing"));
 }
 

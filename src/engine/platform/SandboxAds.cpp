@@ -40,6 +40,7 @@ void SandboxAds::Show(const std::string& /*placementId*/, std::function<void(Sho
   }
   m_playing = true;
   m_elapsed = 0;
+  ++m_shows;
   m_onResult = std::move(onResult);
 }
 

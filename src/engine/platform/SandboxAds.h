@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ class SandboxAds final : public IAdsService {
 
   // The film being shown, or null.
   const SandboxVideo* film() const { return m_playing ? &*m_film : nullptr; }
+  // Counts the films started, so a view knows a new one from the last.
+  std::uint64_t shows() const { return m_shows; }
   // Seconds of it shown so far.
   double elapsed() const { return m_elapsed; }
   // The player skips the film.
@@ -53,6 +56,7 @@ class SandboxAds final : public IAdsService {
   std::optional<SandboxVideo> m_film;
   bool m_playing = false;
   double m_elapsed = 0;
+  std::uint64_t m_shows = 0;
   std::optional<double> m_now;
   double m_readyAt = 0;
   std::function<void(ShowResult)> m_onResult;

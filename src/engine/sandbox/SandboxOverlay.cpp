@@ -24,8 +24,8 @@ void SandboxOverlay::Update() {
   bool back = m_input.backPressed();
   if (m_film) {
     const bool playing = m_ads->film() != nullptr;
-    m_film->Update(m_world, m_look.sprite, font, language, m_look.newsboy ? m_look.newsboy() : std::string(),
-                   back && playing);
+    const std::string newsboy = m_look.newsboy ? m_look.newsboy() : std::string();
+    m_film->Update(m_world, {m_look.sprite, font, language, newsboy}, back && playing);
     if (playing) back = false;
   }
   if (m_sheet) m_sheet->Update(m_world, font, back);

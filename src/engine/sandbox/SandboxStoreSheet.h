@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/sandbox/SandboxUi.h"
 #include "engine/scene/ObjectRef.h"
 
 namespace lm {
@@ -9,10 +10,12 @@ namespace lm {
 class World;
 class SandboxStore;
 struct Font;
+class Text;
 
 // The sandbox store's confirmation sheet, drawn above the game while a purchase waits for the
 // player: a veil over the game and, at the bottom, the pack, its price, the statement that the
-// store charges nothing, Cancel and Buy. Paths (for scenarios):
+// store charges nothing, Cancel and Buy. The tree is made once and hidden between purchases.
+// Paths (for scenarios):
 //   SandboxStoreSheet/pnl_sheet/{txt_title, txt_product, txt_price, txt_notice, btn_cancel, btn_buy}
 class SandboxStoreSheet {
  public:
@@ -26,15 +29,22 @@ class SandboxStoreSheet {
   // Shows the sheet while the store has a purchase waiting and removes it afterwards; the back
   // input (`back`) cancels the purchase.
   void Update(World& world, const Font* font, bool back);
-  bool shown() const { return static_cast<bool>(m_root); }
+  bool shown() const { return SandboxUi::Shown(m_root); }
 
  private:
-  void Build(World& world, const Font* font);
-  void Close();
+  struct Parts {
+    Text* title = nullptr;
+    Text* product = nullptr;
+    Text* price = nullptr;
+    Text* notice = nullptr;
+    Text* cancel = nullptr;
+    Text* buy = nullptr;
+  };
+  void Build(World& world);
 
   SandboxStore& m_store;
   ObjectRef m_root;
-  std::string m_productId;
+  Parts m_parts;
 };
 
 }  // namespace lm

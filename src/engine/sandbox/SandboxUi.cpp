@@ -8,6 +8,8 @@
 #include "engine/scene/Text.h"
 #include "engine/scene/World.h"
 
+#include <stdexcept>
+
 namespace lm {
 
 namespace {
@@ -21,6 +23,15 @@ SceneObject& Child(SceneObject& parent, std::string name, const SandboxUi::Box& 
   return o;
 }
 }  // namespace
+
+bool SandboxUi::Shown(const ObjectRef& root) {
+  const SceneObject* o = root.get();
+  return o && o->activeSelf();
+}
+
+void SandboxUi::Hide(const ObjectRef& root) {
+  if (SceneObject* o = root.get()) o->SetActive(false);
+}
 
 void SandboxUi::Remove(ObjectRef& root) {
   if (SceneObject* o = root.get(); o && o->world()) o->world()->ScheduleDestroy(*o);
@@ -55,11 +66,17 @@ Text& SandboxUi::Label(SceneObject& parent, std::string name, const Box& box, co
   return text;
 }
 
-Button& SandboxUi::LabelledButton(SceneObject& parent, std::string name, const Box& box, Color color,
-                                  const Font* font, std::string label, int size) {
+Button& SandboxUi::LabelledButton(SceneObject& parent, std::string name, const Box& box, Color color, int size) {
   SceneObject& o = Panel(parent, std::move(name), box, color);
-  Label(o, "Text", kFull, font, size, Color{255, 255, 255, 255}).SetText(std::move(label));
+  Label(o, "Text", kFull, nullptr, size, Color{255, 255, 255, 255});
   return o.AddComponent<Button>();
+}
+
+Text& SandboxUi::LabelOf(Button& button) {
+  SceneObject* label = button.sceneObject()->Find("Text");
+  Text* text = label ? label->GetComponent<Text>() : nullptr;
+  if (!text) throw std::logic_error("a sandbox button has no label");
+  return *text;
 }
 
 }  // namespace lm

@@ -33,6 +33,10 @@ class SandboxUi {
   };
   static constexpr Box kFull{{0, 0}, {1, 1}, {0, 0}, {0, 0}};
 
+  // Whether the root is there and shown.
+  static bool Shown(const ObjectRef& root);
+  // Hides the root (when it is there).
+  static void Hide(const ObjectRef& root);
   // Removes a root made by Root (at the end of the frame) and clears the reference.
   static void Remove(ObjectRef& root);
   // A full-screen root with its canvas, added last to the world.
@@ -43,9 +47,10 @@ class SandboxUi {
   // A text that takes no taps.
   static Text& Label(SceneObject& parent, std::string name, const Box& box, const Font* font, int size,
                      Color color, TextAnchor alignment = TextAnchor::MiddleCenter);
-  // A coloured button with a centred label child named "Text".
-  static Button& LabelledButton(SceneObject& parent, std::string name, const Box& box, Color color,
-                                const Font* font, std::string label, int size);
+  // A coloured button with a centred label child named "Text" (its font and text set later).
+  static Button& LabelledButton(SceneObject& parent, std::string name, const Box& box, Color color, int size);
+  // The label of a button made by LabelledButton.
+  static Text& LabelOf(Button& button);
 };
 
 }  // namespace lm

@@ -12,6 +12,7 @@
 #include "engine/platform/SandboxAds.h"
 #include "engine/platform/SandboxStore.h"
 #include "engine/render/Engine.h"
+#include "engine/render/RenderStats.h"
 #include "engine/sandbox/SandboxOverlay.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Canvas.h"
@@ -158,6 +159,7 @@ TEST_F(SandboxOverlayTest, TheSheetCoversTheGameAndItsButtonsAnswerThePurchase) 
 }
 
 TEST_F(SandboxOverlayTest, TheVideoCountsDownToItsEndOrIsSkippedByItsControlOrTheBackInput) {
+  engine.EnableOffscreenFrames();
   ShowVideo();
   ASSERT_TRUE(Shown("SandboxVideo"));
   EXPECT_EQ(TextAt("SandboxVideo/pnl_countdown/txt_countdown")->text(), "5");
@@ -165,7 +167,9 @@ TEST_F(SandboxOverlayTest, TheVideoCountsDownToItsEndOrIsSkippedByItsControlOrTh
   ASSERT_NE(boy, nullptr);
   EXPECT_EQ(boy->GetComponent<Image>()->sprite()->name(), "goldboy");
   const Vec2 start = boy->rectTransform().anchoredPosition();
+  const std::uint64_t drawn = engine.renderStats()->framesDrawn;
   engine.RunFrames(61);
+  EXPECT_EQ(engine.renderStats()->framesDrawn, drawn + 61);  // the film moves every frame
   EXPECT_EQ(TextAt("SandboxVideo/pnl_countdown/txt_countdown")->text(), "4");
   EXPECT_NE(boy->rectTransform().anchoredPosition().x, start.x);  // the newsboy walks
   engine.RunFrames(4 * 60);

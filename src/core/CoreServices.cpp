@@ -4,6 +4,7 @@
 #include "core/EngineHost.h"
 #include "core/Global.h"
 #include "core/Loader.h"
+#include "core/SandboxServices.h"
 #include "core/ViewMgr.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Engine.h"
@@ -29,7 +30,7 @@ void CoreServices::Install(Engine& engine) {
     const Loader* loader = Loader::inst();
     return loader ? loader->GetFont(name) : nullptr;
   };
-  ui.backPressed = [&engine] { return engine.input().backPressed(); };
+  ui.backPressed = [&engine] { return engine.input().backPressed() && !SandboxServices::Covering(); };
   ui.quit = [] { Quit(); };
   ui.screenWidth = [&engine] { return engine.screenSize().x; };
   ui.restart = [] { Loader::Restart(); };

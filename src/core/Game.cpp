@@ -3,6 +3,7 @@
 #include "core/CoreServices.h"
 #include "core/Global.h"
 #include "core/Loader.h"
+#include "core/SandboxServices.h"
 #include "core/ViewMgr.h"
 #include "engine/driver/EngineScriptHost.h"
 #include "engine/driver/ScriptRunner.h"
@@ -33,7 +34,11 @@ Game::Game(const Options& options) : m_headless(options.platform.headless) {
   m_engine = std::make_unique<Engine>(engineOptions);
   CoreServices::Install(*m_engine);
   UiServices::Get().dev = options.dev;
-  m_engine->SetUpdateHook([] { WebClient::Shared().Poll(); });
+  m_sandbox = std::make_unique<SandboxServices>(*m_engine, options.platform);
+  m_engine->SetUpdateHook([this] {
+    WebClient::Shared().Poll();
+    m_sandbox->Update();
+  });
   m_engine->LoadSceneAsync(std::string(Loader::kStartScene));
 }
 
@@ -41,6 +46,7 @@ Game::~Game() {
   if (AccountInfo::Util::IsLoaded()) Global::account().Save();
   m_engine.reset();
   CoreServices::Uninstall();
+  m_sandbox.reset();
   m_session.reset();
 }
 

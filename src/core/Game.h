@@ -14,6 +14,7 @@
 namespace lm {
 
 class Engine;
+class SandboxServices;
 
 class Game {
  public:
@@ -50,6 +51,7 @@ class Game {
  private:
   std::unique_ptr<PlatformSession> m_session;
   std::unique_ptr<Engine> m_engine;
+  std::unique_ptr<SandboxServices> m_sandbox;  // the store and the video of this run
   bool m_headless = false;
 };
 

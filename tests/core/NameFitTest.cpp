@@ -38,12 +38,16 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/World.h"
+#include "support/TextFit.h"
 #include "state/ConfigInfo.h"
 #include "ui/UiServices.h"
 #include "ui/ViewExtension.h"
 
 namespace lm {
 namespace {
+using test::Laid;
+using test::LayOut;
+using test::Misfit;
 
 constexpr int kMaxNameBytes = 16;
 constexpr LocaleType kLocales[] = {LocaleType::Korean, LocaleType::English, LocaleType::Japanese,
@@ -156,40 +160,6 @@ std::vector<std::string> HardNames(FontCache& fonts, const Font& font) {
           "\xE9\xBE\x98\xE9\xBE\x98\xE9\xBE\x98\xE9\xBE\x98\xE9\xBE\x98W",  // 龘龘龘龘龘W
           "\xE3\x81\xB5\xE3\x82\x8F\xE3\x81\xB5\xE3\x82\x8F\xE3\x83\x9E",   // ふわふわマ
           "\xEB\x98\xA0\xEB\x98\xA0\xEB\x98\xA0\xEB\x98\xA0\xEB\x98\xA0W"};  // 똠똠똠똠똠W
-}
-
-// The text's current string laid out in its rectangle as last placed, with the face and size the
-// renderer takes (best fit falls back to its smallest size when nothing fits, so that size counts).
-struct Laid {
-  int w = 0, h = 0, size = 0;
-  std::optional<TextLayout> layout;
-};
-
-Laid LayOut(FontCache& fonts, const Text& text) {
-  const RectTransform& rt = text.sceneObject()->rectTransform();
-  Laid laid;
-  laid.w = static_cast<int>(std::lround(rt.screenRect().w));
-  laid.h = static_cast<int>(std::lround(rt.screenRect().h));
-  laid.size = text.bestFit() ? text.minSize() : text.fontSize();
-  TTF_Font* face = fonts.Get(*text.font(), static_cast<int>(std::lround(laid.size * rt.screenScale().y)));
-  if (!face) return laid;
-  const bool wrap = text.horizontalOverflow() == Text::HorizontalOverflow::Wrap;
-  laid.layout.emplace(face, RichText::Parse(text.text(), text.color(), text.richText()), wrap ? laid.w : -1,
-                      text.lineSpacing(), 0);
-  return laid;
-}
-
-// Why the text's current string would be cut in its rectangle as last placed, or "" if it fits.
-std::string Misfit(FontCache& fonts, const Text& text) {
-  const Laid laid = LayOut(fonts, text);
-  if (!laid.layout) return "no face for " + text.font()->name;
-  const TextLayout& layout = *laid.layout;
-  const bool cutBelow = text.verticalOverflow() == Text::VerticalOverflow::Truncate && layout.Height() > laid.h;
-  if (layout.width() <= laid.w && !cutBelow) return "";
-  std::ostringstream why;
-  why << '"' << text.text() << "\" at size " << laid.size << " is " << layout.width() << "x" << layout.Height()
-      << " px in " << layout.lines().size() << " line(s), the rectangle " << laid.w << "x" << laid.h;
-  return why.str();
 }
 
 class NameFitTest : public ::testing::Test {

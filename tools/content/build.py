@@ -5,7 +5,8 @@
 
 writes assets/Data/{Cat,LevelUp,Item,Shop,Job,CatState,Mileage,Achieve,NpcSpeak,Common}.json and
 tools/content/locale/content.json (the texts of those tables), then merges every fragment of
-tools/content/locale/*.json, in file-name order, into assets/Data/Locale.json. Event.json and
+tools/content/locale/*.json, in file-name order, into assets/Data/Locale.json, and writes the
+sandbox services' files assets/Sandbox/{Store,Video}.json (src/sandbox.py). Event.json and
 Memo.json are written by hand elsewhere; their locale keys are checked here too when they exist.
 Exits with status 1 and a list of problems when the content does not hold together.
 
@@ -24,10 +25,12 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "src"))
 
 import lib  # noqa: E402
+import sandbox  # noqa: E402
 import tables  # noqa: E402
 import verify  # noqa: E402
 
 DATA = os.path.join(ROOT, "assets", "Data")
+SANDBOX = os.path.join(ROOT, "assets", "Sandbox")
 LOCALE_DIR = os.path.join(HERE, "locale")
 OWN_FRAGMENT = "content.json"
 
@@ -55,6 +58,7 @@ def outputs():
     files = {os.path.join(DATA, name + ".json"): value for name, value in tables.build(texts).items()}
     own = os.path.join(LOCALE_DIR, OWN_FRAGMENT)
     files[own] = texts.records
+    files.update({os.path.join(SANDBOX, name + ".json"): value for name, value in sandbox.build().items()})
     locale, problems = merge_locale(own, texts.records)
     files[os.path.join(DATA, "Locale.json")] = {"stockz": locale}
     return files, locale, problems

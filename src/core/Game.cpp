@@ -1,12 +1,14 @@
 #include "core/Game.h"
 
 #include "core/CoreServices.h"
+#include "core/DebugOverlay.h"
 #include "core/Global.h"
 #include "core/Loader.h"
 #include "core/ViewMgr.h"
 #include "engine/driver/EngineScriptHost.h"
 #include "engine/driver/ScriptRunner.h"
 #include "engine/platform/AssetFiles.h"
+#include "engine/platform/DataDir.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/VirtualWallClock.h"
 #include "engine/platform/WebClient.h"
@@ -29,7 +31,9 @@ Game::Game(const Options& options) : m_headless(options.platform.headless) {
   engineOptions.width = options.width;
   engineOptions.height = options.height;
   engineOptions.audio = options.audio;
+  engineOptions.windowPlacementFile = DataDir::File("window.json");
   m_engine = std::make_unique<Engine>(engineOptions);
+  m_engine->SetNoticeHook([](const std::string& line) { DebugOverlay::Log(line); });
   CoreServices::Install(*m_engine);
   m_engine->SetUpdateHook([] { WebClient::Shared().Poll(); });
   m_engine->LoadSceneAsync(std::string(Loader::kStartScene));

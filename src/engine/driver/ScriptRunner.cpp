@@ -94,11 +94,23 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
   if (name == "tap-at") return Press(Coordinate(a[0]), Coordinate(a[1]));
   if (name == "drag") return Drag(a);
   if (name == "key") {
-    m_host.Back();
+    m_host.Key(a[0]);
     return Frames(1);
   }
   if (name == "type") {
     m_host.Type(a[0]);
+    return Frames(1);
+  }
+  if (name == "compose") {
+    m_host.Compose(a[0]);
+    return Frames(1);
+  }
+  if (name == "paste") {
+    m_host.Paste(a[0]);
+    return Frames(1);
+  }
+  if (name == "wheel") {
+    m_host.Wheel(a[0], static_cast<float>(*ScriptCommands::ReadNumber(a[1])));
     return Frames(1);
   }
   if (name == "wait-active") return WaitActive(a[0], a.size() > 1 ? Count(a[1]) : kDefaultWaitFrames);

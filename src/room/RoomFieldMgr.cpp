@@ -135,7 +135,6 @@ void RoomFieldMgr::TakeArrowInput() {
 }
 
 void RoomFieldMgr::UpdateAll() {
-  TakeArrowInput();
   if (m_slideState == SlideState::Rollback) {
     if (std::fabs(m_slideOffset) > 50) {
       m_slideOffset *= 0.9f;
@@ -150,6 +149,8 @@ void RoomFieldMgr::UpdateAll() {
   }
   if (RoomFieldRoot* room = field()) room->UpdateAll();
   if (m_overlay) m_overlay->UpdateAll();
+  // After the overlay's update, which stacks a pop-up opened in the last frame.
+  TakeArrowInput();
 }
 
 RoomFieldRoot* RoomFieldMgr::field() const {

@@ -56,7 +56,7 @@ class RoomFieldMgr final : public IRoomScreen {
   // easing. The frame's arrow input does this while no pop-up of the overlay is open and no drag
   // is under way.
   void Flick(int direction);
-  // One frame: the arrow input, the spring-back, then the current room's tree and the overlay's.
+  // One frame: the spring-back, the current room's tree and the overlay's, then the arrow input.
   void UpdateAll();
 
   RoomFieldRoot* field() const;

@@ -97,6 +97,11 @@ void EngineScriptHost::Paste(std::string_view utf8) {
   Queue([this, text = std::string(utf8)] { m_input.Paste(text); });
 }
 
+std::string EngineScriptHost::FocusPath() {
+  const SceneObject* o = m_input.ringedControl();
+  return o ? o->Path() : std::string();
+}
+
 void EngineScriptHost::Wheel(std::string_view path, float steps) {
   const ScriptPoint at = TapPoint(path);
   Queue([this, at, steps] {

@@ -45,6 +45,7 @@ class EngineScriptHost final : public SceneScriptHost {
   void Compose(std::string_view utf8) override;
   void Paste(std::string_view utf8) override;
   void Wheel(std::string_view path, float steps) override;
+  std::string FocusPath() override;
   void Screenshot(const std::filesystem::path& file) override;
   PrefsStore& Prefs() override;
   VirtualWallClock& Clock() override { return m_clock; }

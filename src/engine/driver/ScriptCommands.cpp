@@ -36,6 +36,7 @@ constexpr ScriptCommands::Spec kSpecs[] = {
     {"expect-active", "expect-active PATH", {A::Path}, 1, 1},
     {"expect-inactive", "expect-inactive PATH", {A::Path}, 1, 1},
     {"expect-text", "expect-text PATH TEXT", {A::Path, A::Text}, 2, 2},
+    {"expect-focus", "expect-focus PATH", {A::Path}, 1, 1},
     {"expect-account", "expect-account JSON_POINTER JSON_VALUE", {A::JsonPointer, A::Json}, 2, 2},
     {"screenshot", "screenshot FILE", {A::Text}, 1, 1},
     {"dump-account", "dump-account FILE", {A::Text}, 1, 1},

@@ -57,6 +57,8 @@ class ScriptHost {
   // Wheel steps (positive: away from the player, toward the start) with the pointer over the
   // object, which a press there must reach.
   virtual void Wheel(std::string_view, float) { throw ScriptFailure("this run has no wheel"); }
+  // The path of the control the keyboard focus ring is on ("" for none).
+  virtual std::string FocusPath() { throw ScriptFailure("this run has no keyboard focus"); }
   // The string of the text widget at `path`, as the widget holds it (markup included).
   virtual std::string Text(std::string_view path) = 0;
   virtual void Screenshot(const std::filesystem::path& file) = 0;

@@ -58,6 +58,7 @@ class ScriptRunner {
   void Drag(const std::vector<std::string>& args);
   void WaitActive(const std::string& path, long long maxFrames);
   void ExpectActive(const std::string& path, bool active);
+  void ExpectFocus(const std::string& path);
   void ExpectText(const std::string& path, const std::string& expected);
   void ExpectAccount(const std::string& pointer, const std::string& json);
   void DumpAccount(const std::filesystem::path& file);

@@ -86,6 +86,8 @@ bool FocusRing::Move(int step) {
   return true;
 }
 
+void FocusRing::Set(SceneObject* control) { m_current = control ? control->ref() : ObjectRef{}; }
+
 SceneObject* FocusRing::current() const {
   SceneObject* o = m_current.get();
   return o && Interactable(*o) && Reachable(m_layout, *o) ? o : nullptr;

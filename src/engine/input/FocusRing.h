@@ -27,6 +27,7 @@ class FocusRing {
   // last. False when no control can be reached.
   bool Move(int step);
   void Clear() { m_current = {}; }
+  void Set(SceneObject* control);
   // The ringed control while it can be reached, or null.
   SceneObject* current() const;
   // The ring to draw around it (layout pixels), or nothing.

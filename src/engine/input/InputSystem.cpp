@@ -197,21 +197,28 @@ void InputSystem::Release(Vec2 p) {
 }
 
 // Each scroll view under the pointer takes the axes it moves and passes the rest outward, so
-// the wheel scrolls a vertical list even over a horizontal strip inside it.
+// the wheel scrolls a vertical list even over a horizontal strip inside it; a wheel that no view
+// takes as it comes scrolls the innermost sideways strip.
 void InputSystem::Wheel(Vec2 steps) {
   Graphic* hit = Raycast(m_lastPos);
+  ScrollRect* sideways = nullptr;
   bool moved = false;
   for (SceneObject* o = hit ? hit->sceneObject() : nullptr; o && (steps.x != 0 || steps.y != 0); o = o->parent()) {
     ScrollRect* sr = o->scrollRect();
     if (!Enabled(sr) || !sr->isActiveAndEnabled()) continue;
+    if (!sideways && sr->horizontal() && !sr->vertical()) sideways = sr;
     Vec2 mine{sr->horizontal() ? steps.x : 0, sr->vertical() ? steps.y : 0};
-    // A list that scrolls one way only takes a sideways swipe as its own when nothing else does.
     if (sr->vertical() && !sr->horizontal() && steps.y == 0) mine.x = steps.x;
     if (mine.x == 0 && mine.y == 0) continue;
     sr->Scroll(mine);
     moved = true;
     if (mine.x != 0) steps.x = 0;
     if (mine.y != 0) steps.y = 0;
+  }
+  if (!moved && sideways && steps.y != 0) {
+    // Down the wheel is on to the right.
+    sideways->Scroll({-steps.y, 0});
+    moved = true;
   }
   if (moved) Deliver();
 }
@@ -229,7 +236,9 @@ void InputSystem::Escape() {
 
 void InputSystem::Return() {
   Refresh();
-  if (focusedField()) {
+  if (InputField* field = focusedField()) {
+    // The keyboard goes on from the field.
+    m_ring.Set(field->sceneObject());
     Focus(nullptr);
   } else if (SceneObject* ringed = m_ring.current()) {
     Activate(*ringed);
@@ -264,9 +273,12 @@ void InputSystem::PressKey(Key key, bool shift) {
 }
 
 void InputSystem::MoveRing(int step) {
-  // Tab leaves a field being edited for the control next to it.
-  if (focusedField()) Focus(nullptr);
   Refresh();
+  // Tab leaves a field being edited for the control next to it.
+  if (InputField* field = focusedField()) {
+    m_ring.Set(field->sceneObject());
+    Focus(nullptr);
+  }
   m_ring.Move(step);
 }
 

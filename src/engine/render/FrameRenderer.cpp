@@ -86,7 +86,7 @@ void FrameRenderer::SetClip(const RectF& clip) {
 // Two frames, dark outside light, so the ring shows on pale paper and on dark veils alike.
 void FrameRenderer::DrawRing(const RectF& ring) {
   SetClip(m_window);
-  const float k = std::max(1.0f, std::round(m_window.h / 640));
+  const float k = std::max(2.0f, std::round(m_window.h / 360));
   const Color dark{40, 24, 8, 230};
   const Color light{255, 190, 40, 255};
   const auto frame = [this](const RectF& r, float t, Color c) {

@@ -47,15 +47,16 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const Options& options) {
   }
   std::unique_ptr<WindowBackend> w(new WindowBackend());
   w->m_placementFile = options.placementFile;
-  w->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 options.width, options.height,
+  w->Place(options);
+  const WindowPlacement::Box& b = w->m_placement.box;
+  // Made where it belongs: a window manager may ignore a later move of a window not yet shown.
+  w->m_window = SDL_CreateWindow(options.title.c_str(), b.x, b.y, b.w, b.h,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!w->m_window) {
     DevLog::Error(std::string("Render: no window: ") + SDL_GetError());
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w->m_window, 180, 320);
-  w->Place(options);
   w->m_renderer = SDL_CreateRenderer(w->m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   w->m_vsync = w->m_renderer != nullptr;
   if (!w->m_renderer) w->m_renderer = SDL_CreateRenderer(w->m_window, -1, SDL_RENDERER_SOFTWARE);
@@ -70,7 +71,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const Options& options) {
 }
 
 // The remembered placement cut to this run's displays, or a first-start size that fits the
-// display the window opened on.
+// first display.
 void WindowBackend::Place(const Options& options) {
   const std::vector<WindowPlacement::Box> areas = UsableAreas();
   std::optional<WindowPlacement> remembered;
@@ -78,16 +79,11 @@ void WindowBackend::Place(const Options& options) {
   if (remembered) {
     m_placement = WindowPlacement::Fit(*remembered, areas, kGuessedDecorationW, kGuessedDecorationH);
   } else {
-    const int display = std::max(0, SDL_GetWindowDisplayIndex(m_window));
-    SDL_Rect r{};
-    WindowPlacement::Box usable{0, 0, options.width, options.height + kGuessedDecorationH};
-    if (SDL_GetDisplayUsableBounds(display, &r) == 0 && r.w > 0 && r.h > 0) usable = {r.x, r.y, r.w, r.h};
+    const WindowPlacement::Box usable =
+        areas.empty() ? WindowPlacement::Box{0, 0, options.width, options.height + kGuessedDecorationH} : areas.front();
     m_placement.box =
         WindowPlacement::FirstStart(options.width, options.height, usable, kGuessedDecorationW, kGuessedDecorationH);
   }
-  const WindowPlacement::Box& b = m_placement.box;
-  SDL_SetWindowSize(m_window, b.w, b.h);
-  SDL_SetWindowPosition(m_window, b.x, b.y);
 }
 
 WindowBackend::~WindowBackend() {
@@ -127,12 +123,16 @@ void WindowBackend::ToggleFullscreen() {
   }
   m_placement.fullscreen = on;
   m_damaged = true;
+  DevLog::Info(on ? "Window: fullscreen" : "Window: windowed");
 }
 
 // Only a plain window's size and place are remembered: fullscreen, maximised and minimised
 // states keep the size to go back to.
 void WindowBackend::NoteWindowedBox() {
   const Uint32 flags = SDL_GetWindowFlags(m_window);
+  // The window manager may switch fullscreen itself (its own key, a menu).
+  m_placement.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (m_placement.fullscreen) return;
   if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
     return;
   WindowPlacement::Box& b = m_placement.box;

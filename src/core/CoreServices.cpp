@@ -31,6 +31,7 @@ void CoreServices::Install(Engine& engine) {
     return loader ? loader->GetFont(name) : nullptr;
   };
   ui.backPressed = [&engine] { return engine.input().backPressed() && !SandboxServices::Covering(); };
+  ui.horizontalStep = [&engine] { return engine.input().horizontalStep(); };
   ui.quit = [] { Quit(); };
   ui.screenWidth = [&engine] { return engine.screenSize().x; };
   ui.restart = [] { Loader::Restart(); };

@@ -1,6 +1,7 @@
 #include "core/Game.h"
 
 #include "core/CoreServices.h"
+#include "core/DebugOverlay.h"
 #include "core/Global.h"
 #include "core/Loader.h"
 #include "core/SandboxServices.h"
@@ -8,6 +9,7 @@
 #include "engine/driver/EngineScriptHost.h"
 #include "engine/driver/ScriptRunner.h"
 #include "engine/platform/AssetFiles.h"
+#include "engine/platform/DataDir.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/VirtualWallClock.h"
 #include "engine/platform/WebClient.h"
@@ -31,7 +33,9 @@ Game::Game(const Options& options) : m_headless(options.platform.headless) {
   engineOptions.width = options.width;
   engineOptions.height = options.height;
   engineOptions.audio = options.audio;
+  engineOptions.windowPlacementFile = DataDir::File("window.json");
   m_engine = std::make_unique<Engine>(engineOptions);
+  m_engine->SetNoticeHook([](const std::string& line) { DebugOverlay::Log(line); });
   CoreServices::Install(*m_engine);
   UiServices::Get().dev = options.dev;
   m_sandbox = std::make_unique<SandboxServices>(*m_engine, options.platform);

@@ -102,19 +102,36 @@ void RoomFieldMgr::EndSlide() {
   // No time and no offset gives NaN, which passes neither speed test.
   const double speed = static_cast<double>(m_slideOffset) / elapsed;
   if (m_slideOffset < -ConstValue::SLIDE_WIDTH || speed < -ConstValue::SLIDE_SPEED) {
-    if (m_curRoomIndex > 0) {
-      --m_curRoomIndex;
-      m_slideOffset += ConstValue::ROOM_WIDTH;
-      RefreshForSlide();
-    }
+    SwitchRoom(-1);
   } else if (m_slideOffset > ConstValue::SLIDE_WIDTH || speed > ConstValue::SLIDE_SPEED) {
-    if (m_curRoomIndex < m_maxRoomIndex - 1) {
-      ++m_curRoomIndex;
-      m_slideOffset -= ConstValue::ROOM_WIDTH;
-      RefreshForSlide();
-    }
+    SwitchRoom(1);
   }
   m_slideState = SlideState::Rollback;
+}
+
+bool RoomFieldMgr::SwitchRoom(int direction) {
+  if (direction < 0 ? m_curRoomIndex <= 0 : m_curRoomIndex >= m_maxRoomIndex - 1) return false;
+  m_curRoomIndex += direction < 0 ? -1 : 1;
+  m_slideOffset += direction < 0 ? ConstValue::ROOM_WIDTH : -ConstValue::ROOM_WIDTH;
+  RefreshForSlide();
+  return true;
+}
+
+// The flick's own travel, then its release: past the switching speed whatever the offset was, so
+// two quick presses go two rooms on.
+void RoomFieldMgr::Flick(int direction) {
+  if (direction == 0) return;
+  m_slideOffset += direction < 0 ? -kFlickTravel : kFlickTravel;
+  SwitchRoom(direction);
+  m_slideState = SlideState::Rollback;
+  MoveCamera();
+}
+
+void RoomFieldMgr::TakeArrowInput() {
+  const auto& step = UiServices::Get().horizontalStep;
+  if (!step || m_slideState == SlideState::Slide) return;
+  if (m_overlay && !m_overlay->backButtonStack().empty()) return;
+  if (const int direction = step()) Flick(direction);
 }
 
 void RoomFieldMgr::UpdateAll() {
@@ -132,6 +149,8 @@ void RoomFieldMgr::UpdateAll() {
   }
   if (RoomFieldRoot* room = field()) room->UpdateAll();
   if (m_overlay) m_overlay->UpdateAll();
+  // After the overlay's update, which stacks a pop-up opened in the last frame.
+  TakeArrowInput();
 }
 
 RoomFieldRoot* RoomFieldMgr::field() const {

@@ -29,6 +29,8 @@ class RoomFieldMgr final : public IRoomScreen {
 
   static constexpr float kDragScale = 640.0f;  // world units per full screen width
   static constexpr float kCameraDepth = -10.0f;
+  // How far an arrow key's flick moves the view before it switches or springs back (world units).
+  static constexpr float kFlickTravel = 100.0f;
 
   RoomFieldMgr();
   ~RoomFieldMgr() override;
@@ -50,7 +52,11 @@ class RoomFieldMgr final : public IRoomScreen {
   void MoveSlide(float xDelta);
   // The end of a drag: switches room or not, then rolls back.
   void EndSlide();
-  // One frame: the spring-back, then the current room's tree and the overlay's.
+  // An arrow key (-1 previous, +1 next): the switch or spring-back of a flick that way, with its
+  // easing. The frame's arrow input does this while no pop-up of the overlay is open and no drag
+  // is under way.
+  void Flick(int direction);
+  // One frame: the spring-back, the current room's tree and the overlay's, then the arrow input.
   void UpdateAll();
 
   RoomFieldRoot* field() const;
@@ -87,6 +93,10 @@ class RoomFieldMgr final : public IRoomScreen {
 
  private:
   void MoveCamera();
+  // To the previous (-1) or next room when there is one: the offset is rebased so the camera
+  // stays, and the screens refresh. False at the first or last room.
+  bool SwitchRoom(int direction);
+  void TakeArrowInput();
   void TakeRooms(RoomFieldRoot& first, int count);
 
   Camera* m_worldCamera = nullptr;

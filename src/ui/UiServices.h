@@ -15,6 +15,7 @@ struct UiServices {
   std::function<const Sprite*(std::string_view)> getSprite;
   std::function<const Font*(std::string_view)> getFont;
   std::function<bool()> backPressed;  // the back input was released this frame
+  std::function<int()> horizontalStep; // -1 (left) or +1 (right) pressed this frame, else 0
   std::function<void()> quit;         // saves and ends the program
   std::function<float()> screenWidth; // the window's width in pixels
   std::function<void()> restart;      // boots the game anew in this process (at the frame's end)

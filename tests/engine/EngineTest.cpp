@@ -175,7 +175,11 @@ TEST(Engine, AWindowPresentsOnlyFramesThatChangedAndNothingWhileHidden) {
   EXPECT_EQ(stats.textureCreations, settled.textureCreations);
   EXPECT_EQ(stats.drawCalls, settled.drawCalls) << "a settled frame draws nothing";
   EXPECT_EQ(stats.presents, settled.presents) << "and presents nothing";
-  EXPECT_EQ(engine.screenSize(), (Vec2{540, 960}));
+  // The wanted 540×960 does not fit the dummy driver's 1024×768 display: the window is cut to fit
+  // it with room for a title bar, keeping 9:16.
+  const Vec2 screen = engine.screenSize();
+  EXPECT_LT(screen.y, 768 - 32);
+  EXPECT_NEAR(screen.x / screen.y, 9.0f / 16.0f, 0.01f);
 
   PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
   engine.RunFrames(2);

@@ -173,6 +173,12 @@ TEST_F(RoomManageTest, AValidNameIsStoredAndClosesThePopOutAnInvalidOneCannotBeC
   account().hall.playerName = "Robin";
   Toggle& namingButton = OpenPopout(*manage().naming);
   PanelInputName& input = *manage().naming->inputName;
+  // The field cuts what it takes at 16 bytes on a character boundary...
+  ASSERT_EQ(input.inputField->byteLimit(), 16);
+  input.inputField->SetText("\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80");
+  EXPECT_EQ(input.inputField->text().size(), 15u);
+  // ...and the return button checks again whatever the field lets in.
+  input.inputField->SetByteLimit(0);
   for (const char* bad : {"", "\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80", "tab\there"}) {
     SCOPED_TRACE(bad);  // empty, six three-byte characters (18 bytes), a control character
     input.inputField->SetText(bad);

@@ -176,6 +176,11 @@ def back_button():
     return {"kind": "BackButton"}
 
 
+def confirm_marker():
+    """Marks the control Enter presses in its dialog (the engine's ConfirmButton)."""
+    return {"kind": "ConfirmButton"}
+
+
 def sound(clip, trigger):
     """An audio source with its sound-effect trigger ("Open" or "Click")."""
     return [{"kind": "AudioSource", "clip": "Audio/" + clip},

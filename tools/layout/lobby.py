@@ -5,7 +5,7 @@ quit panel and the developer's account reset.
 Screen plan (reference 720×1280): the currency bar along the top, the house front below it down
 to the visitor band along the bottom; the visitors' panels open above the band, over the house."""
 
-from kit import (INK, SOFT, WHITE, box, button, fill, image, listener, obj, sound, strip, text)
+from kit import (INK, SOFT, WHITE, box, button, confirm_marker, fill, image, listener, obj, sound, strip, text)
 import lobby_house
 from lobby_dialogs import lobby_dialogs
 import lobby_npc
@@ -35,7 +35,7 @@ def popup(name, height, content, title_key=None, tap_closes=False, title_width=4
     answers the back input."""
     comps = [image("dim", DIM, hit=True)]
     if tap_closes:
-        comps.append(button(listener("onClick", ".", "SetActive", False), tint=False))
+        comps += [button(listener("onClick", ".", "SetActive", False), tint=False), confirm_marker()]
     comps += sound("sfx_open", "Open")
     kids = [ribbon(title_key, height / 2 - 4, title_width, size=title_size)] if title_key else []
     kids += list(content) + [closer("../..", box(-14, -14, 72, 72, "tr", "tr"))]
@@ -57,7 +57,7 @@ def unlock_cat():
         obj("img_Cat", box(0, 70, 260, 260), [image("", aspect=True)]),
         obj("pnl_currency", box(0, -110, 460, 64), [], [price("pnl_gem", "icon_gem", -115),
                                                        price("pnl_gold", "icon_gold", 115)]),
-        text_button("Button_Unlock", "UI/LOBBY/UNLOCK_BUTTON", box(0, -220, 280, 88), "btn_gold"),
+        text_button("Button_Unlock", "UI/LOBBY/UNLOCK_BUTTON", box(0, -220, 280, 88), "btn_gold", confirm=True),
     ], title_key="UI/LOBBY/UNLOCK_TITLE", title_width=520, title_size=22)
 
 
@@ -85,11 +85,11 @@ def name_field():
     """The player's name entry: one line for a 16-byte name, its OK below it."""
     return obj("InputField", box(0, -130, 560, 84), [
         image("panel_inset", hit=True),
-        {"kind": "InputField", "characterLimit": 16, "textComponent": "Text", "placeholder": "Placeholder"},
+        {"kind": "InputField", "characterLimit": 16, "byteLimit": 16, "textComponent": "Text", "placeholder": "Placeholder"},
     ], [
         obj("Text", fill(18, 4, 18, 4), [text("", 26, INK, "MiddleLeft", line=True)]),
         label("Placeholder", "UI/LOBBY/NAME_PLACEHOLDER", fill(18, 4, 18, 4), 26, SOFT, "MiddleLeft", fit=(12, 26)),
-        text_button("btn_enter", "UI/COMMON/OK", box(0, -18, 240, 84, "bc", "tc")),
+        text_button("btn_enter", "UI/COMMON/OK", box(0, -18, 240, 84, "bc", "tc"), confirm=True),
     ])
 
 
@@ -97,7 +97,7 @@ def tutorial():
     """The first start: a veil over the lobby until the player has a name. The butler greets
     the player, then asks for the name; the marker "LobbyTutorial1" is cleared once it is given."""
     greet = butler_page("tuto1_pnl_buttler (1)", "UI/LOBBY/TUTO_WELCOME", [
-        text_button("btn_next", "UI/EVENT/NEXT", box(0, -170, 260, 84), listeners=[
+        text_button("btn_next", "UI/EVENT/NEXT", box(0, -170, 260, 84), confirm=True, listeners=[
             listener("onClick", "..", "SetActive", False),
             listener("onClick", "../../" + BUTLER_ASK, "SetActive", True)]),
     ])

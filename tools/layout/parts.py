@@ -1,7 +1,7 @@
 """Composite widgets written once and used by every screen: labels, buttons, the dialog frame,
 sheets, gauges, amount rows, the portrait-and-speech block and scroll lists."""
 
-from kit import (INK, SOFT, WHITE, back_button, box, button, fill, filled, horizontal, image,
+from kit import (INK, SOFT, WHITE, back_button, box, button, confirm_marker, fill, filled, horizontal, image,
                  invisible_hit, listener, locale, obj, scroll, sound, text, vertical, fitter)
 
 DIM = "#2a1a1099"
@@ -29,12 +29,15 @@ def closer(target, rect, name="btn_close"):
 
 
 def text_button(name, key, rect, sprite="btn_primary", listeners=(), size=28, icon_sprite=None, children=(),
-                picture=False):
+                picture=False, confirm=False):
     """A labelled button (its click wired by `listeners` or by code); a `picture` of a button has
-    no button of its own, so its tap reaches the object below it (the dialog's own confirm)."""
+    no button of its own, so its tap reaches the object below it (the dialog's own confirm). A
+    `confirm` button is the one Enter presses in its dialog."""
     comps = [image(sprite, hit=not picture)]
     if not picture:
         comps += [button(*listeners), *sound("sfx_click", "Click")]
+    if confirm:
+        comps.append(confirm_marker())
     left = 0
     kids = []
     if icon_sprite:
@@ -59,16 +62,24 @@ def dialog(name, title_key, height, content, confirm=True, sfx="sfx_open", width
     """A modal dialog, inactive until opened: a dim veil over the screen (the dialog's own object,
     with the confirm button a tap anywhere presses), a paper frame with its title ribbon and a
     close control that also answers the back input. Content objects are children of the dialog
-    itself so that their paths start at the dialog."""
+    itself so that their paths start at the dialog. Enter presses the veil's confirm, or the
+    content's control made with `confirm=True` (a dialog with `confirm=False` needs one)."""
     comps = [image("dim", DIM, hit=True)]
     if confirm:
         comps.append(button(tint=False))
+        if not any(_marks_confirm(c) for c in content):
+            comps.append(confirm_marker())
     comps += sound(sfx, "Open")
     frame_kids = [ribbon(title_key, height / 2 - 4)] if title_key else []
     if closable:
         frame_kids.append(closer("../..", box(-14, -14, 72, 72, "tr", "tr")))
     frame = obj("img_frame", box(0, y, width, height), [image("panel_popup", hit=True)], frame_kids)
     return obj(name, fill(), comps, [frame] + list(content), active=False)
+
+
+def _marks_confirm(o):
+    return any(c.get("kind") == "ConfirmButton" for c in o.get("components", ())) or \
+        any(_marks_confirm(k) for k in o.get("children", ()))
 
 
 def sheet(name, rect, content, sprite="panel_paper"):

@@ -1,7 +1,7 @@
 """Every dialog of the room screen, under "Root/CenPnl". Each is a `parts.dialog` frame around the
 objects its panel binds; positions are from the screen centre, y up."""
 
-from kit import INK, SOFT, WHITE, assigned, box, fill, image, listener, obj, scaled, text, vertical, sound
+from kit import INK, SOFT, WHITE, assigned, box, confirm_marker, fill, image, listener, obj, scaled, text, vertical, sound
 from parts import (dialog, icon, label, ok_hint, scroll_list, speech, text_button, value, closer)
 
 TOYS = ["toy_feather", "toy_ball", "toy_mouse", "toy_yarn", "toy_fishing_rod"]
@@ -154,11 +154,11 @@ def rename():
     # one line as wide as the frame allows, for a 16-byte name; the OK below it
     field = obj("InputField", box(0, -20, 520, 84), [
         image("panel_inset", hit=True),
-        {"kind": "InputField", "characterLimit": 16, "textComponent": "Text", "placeholder": "Placeholder"},
+        {"kind": "InputField", "characterLimit": 16, "byteLimit": 16, "textComponent": "Text", "placeholder": "Placeholder"},
     ], [
         obj("Text", fill(18, 4, 18, 4), [text("", 26, INK, "MiddleLeft", line=True)]),
         label("Placeholder", "UI/DIALOG/RENAME_PLACEHOLDER", fill(18, 4, 18, 4), 26, SOFT, "MiddleLeft", fit=(12, 26)),
-        text_button("btn_enter", "UI/COMMON/OK", box(0, -22, 240, 84, "bc", "tc")),
+        text_button("btn_enter", "UI/COMMON/OK", box(0, -22, 240, 84, "bc", "tc"), confirm=True),
     ])
     return dialog("popup_cat_naming", "UI/DIALOG/RENAME_TITLE", 520, [
         obj("pnl_for_input", fill(), [], [
@@ -173,7 +173,7 @@ def preview():
         obj("img_room", box(0, 30, 400, 700), [image("preview_frame")]),
         obj("equipz", scaled(box(0, 30, 700, 1280), 0.52)),
         text_button("pnl_confirm_popout", "UI/COMMON/OK", box(0, -385, 240, 84), "btn_primary",
-                    [listener("onClick", "..", "SetActive", False)]),
+                    [listener("onClick", "..", "SetActive", False)], confirm=True),
     ], confirm=False)
 
 
@@ -190,7 +190,7 @@ def shop_reset():
     return dialog("pnl_shop_reset_popout", "UI/SHOP/RESET", 460, [
         ask, error,
         text_button("confirm_shop_reset", "UI/SHOP/RESET", box(-130, -150, 230, 84), "btn_gold",
-                    [listener("onClick", "..", "SetActive", False)]),
+                    [listener("onClick", "..", "SetActive", False)], confirm=True),
         text_button("btn_cancel", "UI/COMMON/CANCEL", box(130, -150, 230, 84), "btn_secondary",
                     [listener("onClick", "..", "SetActive", False)]),
     ], confirm=False)
@@ -202,7 +202,8 @@ def quit_panel():
         icon("img_icon", "icon_quit", box(0, 120, 96, 96), aspect=False),
         label("txt_title", "UI/QUIT/TITLE", box(0, 30, 500, 80), 30, INK, line=False),
     ])
-    quit_btn = obj("confirm_quit", box(-130, -110, 220, 88), [image("btn_primary", hit=True), {"kind": "Toggle"}],
+    quit_btn = obj("confirm_quit", box(-130, -110, 220, 88), [image("btn_primary", hit=True), {"kind": "Toggle"},
+                                                              confirm_marker()],
                    [label("Text", "UI/QUIT/QUIT", fill(), 30, WHITE, fit=(14, 30))])
     stay = obj("btn_stay", box(130, -110, 220, 88), [
         image("btn_secondary", hit=True), {"kind": "Button", "listeners": [listener("onClick", "..", "SetActive", False)]},

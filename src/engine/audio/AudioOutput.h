@@ -28,6 +28,9 @@ class AudioOutput {
   // 0..1 for everything.
   virtual void SetMasterVolume(float volume) = 0;
   virtual void SetMuted(bool muted) = 0;
+  // Holds every sound and the music where they are (the window is minimised), or lets them go
+  // on; sounds started while paused wait too.
+  virtual void SetPaused(bool paused) = 0;
 
  private:
   static inline AudioOutput* s_current = nullptr;

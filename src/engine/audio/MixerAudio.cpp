@@ -62,7 +62,7 @@ void MixerAudio::PlayMusic(const AudioClip& clip, bool loop, float volume) {
   if (!chunk) return;
   m_musicVolume = volume;
   Mix_Volume(kMusicChannel, Volume(volume));
-  Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0);
+  if (Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0) >= 0 && m_paused) Mix_Pause(kMusicChannel);
 }
 
 void MixerAudio::StopMusic() { Mix_HaltChannel(kMusicChannel); }
@@ -74,6 +74,7 @@ int MixerAudio::PlaySound(const AudioClip& clip, bool loop, float volume) {
   if (!chunk) return -1;
   int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel >= 0) Mix_Volume(channel, Volume(volume));
+  if (channel >= 0 && m_paused) Mix_Pause(channel);
   return channel;
 }
 
@@ -94,6 +95,16 @@ void MixerAudio::SetMuted(bool muted) {
   m_muted = muted;
   Mix_Volume(kMusicChannel, Volume(m_musicVolume));
   if (muted) Mix_Volume(-1, 0);
+}
+
+void MixerAudio::SetPaused(bool paused) {
+  if (paused == m_paused) return;
+  m_paused = paused;
+  if (paused) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
 }
 
 }  // namespace lm

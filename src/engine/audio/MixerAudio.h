@@ -22,12 +22,14 @@ class MixerAudio final : public AudioOutput {
   bool soundPlaying(int handle) const override;
   void SetMasterVolume(float volume) override;
   void SetMuted(bool muted) override;
+  void SetPaused(bool paused) override;
 
  private:
   MixerAudio() = default;
   int Volume(float v) const;
   float m_master = 1;
   bool m_muted = false;
+  bool m_paused = false;
   float m_musicVolume = 1;
 };
 

@@ -20,6 +20,8 @@ class SilentAudio final : public AudioOutput {
   bool soundPlaying(int handle) const override;
   void SetMasterVolume(float) override {}
   void SetMuted(bool muted) override { m_muted = muted; }
+  void SetPaused(bool paused) override { m_paused = paused; }
+  bool paused() const { return m_paused; }
 
   // Clip names in the order they were started (music and sounds).
   const std::vector<std::string>& played() const { return m_played; }
@@ -34,6 +36,7 @@ class SilentAudio final : public AudioOutput {
   std::vector<int> m_playing;
   int m_next = 0;
   bool m_muted = false;
+  bool m_paused = false;
 };
 
 }  // namespace lm

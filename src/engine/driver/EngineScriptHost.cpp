@@ -8,6 +8,8 @@
 #include "engine/render/Engine.h"
 #include "engine/scene/SceneObject.h"
 
+#include <utility>
+
 namespace lm {
 namespace {
 
@@ -62,10 +64,50 @@ void EngineScriptHost::PointerUp(ScriptPoint at) {
 }
 void EngineScriptHost::Back() { Queue([this] { m_input.Back(); }); }
 
-// Checked now, so the failure lands on the script's `type` line; the text goes in with the frame.
+void EngineScriptHost::Key(std::string_view name) {
+  using K = InputSystem::Key;
+  static constexpr std::pair<std::string_view, K> kKeys[] = {
+      {"back", K::Back}, {"escape", K::Escape}, {"enter", K::Enter},  {"space", K::Space},     {"tab", K::Tab},
+      {"shift+tab", K::Tab}, {"left", K::Left}, {"right", K::Right}, {"backspace", K::Backspace}};
+  for (const auto& [keyName, key] : kKeys) {
+    if (keyName != name) continue;
+    const bool shift = name == "shift+tab";
+    return Queue([this, key, shift] { m_input.PressKey(key, shift); });
+  }
+  throw ScriptFailure("unknown key " + std::string(name));
+}
+
+// Checked now, so the failure lands on the script's line; the text goes in with the frame.
+void EngineScriptHost::NeedFocusedField(const char* what) const {
+  if (!m_input.focusedField()) throw ScriptFailure(std::string("no input field has the focus to ") + what);
+}
+
 void EngineScriptHost::Type(std::string_view utf8) {
-  if (!m_input.focusedField()) throw ScriptFailure("no input field has the focus");
+  NeedFocusedField("type");
   Queue([this, text = std::string(utf8)] { m_input.TypeText(text); });
+}
+
+void EngineScriptHost::Compose(std::string_view utf8) {
+  NeedFocusedField("compose");
+  Queue([this, text = std::string(utf8)] { m_input.Composition(text); });
+}
+
+void EngineScriptHost::Paste(std::string_view utf8) {
+  NeedFocusedField("paste");
+  Queue([this, text = std::string(utf8)] { m_input.Paste(text); });
+}
+
+std::string EngineScriptHost::FocusPath() {
+  const SceneObject* o = m_input.ringedControl();
+  return o ? o->Path() : std::string();
+}
+
+void EngineScriptHost::Wheel(std::string_view path, float steps) {
+  const ScriptPoint at = TapPoint(path);
+  Queue([this, at, steps] {
+    m_input.PointerMove(m_input.ReferenceToScreen(ToVec(at)));
+    m_input.Wheel({0, steps});
+  });
 }
 
 void EngineScriptHost::Screenshot(const std::filesystem::path& file) {

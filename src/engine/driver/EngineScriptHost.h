@@ -14,7 +14,7 @@ class InputSystem;
 class World;
 
 // The script host over the engine: object state and texts from the scene (SceneScriptHost),
-// taps, drags, the back input and typing through the InputSystem (reference coordinates scaled
+// taps, drags, keys, the wheel, typing, composing and pasting through the InputSystem (reference coordinates scaled
 // to its window size), the saved account from the process's preference store. Input is queued
 // and handed to the input system inside the next frame, where the frame takes its events (after
 // InputSystem::BeginFrame, so that the back input and a release count for that frame).
@@ -40,7 +40,12 @@ class EngineScriptHost final : public SceneScriptHost {
   void PointerMove(ScriptPoint to) override;
   void PointerUp(ScriptPoint at) override;
   void Back() override;
+  void Key(std::string_view name) override;
   void Type(std::string_view utf8) override;
+  void Compose(std::string_view utf8) override;
+  void Paste(std::string_view utf8) override;
+  void Wheel(std::string_view path, float steps) override;
+  std::string FocusPath() override;
   void Screenshot(const std::filesystem::path& file) override;
   PrefsStore& Prefs() override;
   VirtualWallClock& Clock() override { return m_clock; }
@@ -48,6 +53,7 @@ class EngineScriptHost final : public SceneScriptHost {
  private:
   void Queue(std::function<void()> action) { m_queued.push_back(std::move(action)); }
   void DeliverInput();
+  void NeedFocusedField(const char* what) const;
 
   World& m_world;
   InputSystem& m_input;

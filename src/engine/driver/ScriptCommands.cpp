@@ -13,6 +13,9 @@ namespace {
 
 using A = ScriptCommands::Arg;
 
+constexpr std::string_view kKeys[] = {"back", "escape", "enter", "space", "tab", "shift+tab", "left", "right", "backspace"};
+constexpr std::string_view kKeyList = "back, escape, enter, space, tab, shift+tab, left, right, backspace";
+
 // Frame counts and waits stay below a day of frames, so a typo cannot hang a run for ever.
 constexpr long long kMaxCount = 60LL * 60 * 60 * 24;
 
@@ -24,12 +27,16 @@ constexpr ScriptCommands::Spec kSpecs[] = {
     {"tap", "tap PATH", {A::Path}, 1, 1},
     {"tap-at", "tap-at X Y", {A::Number, A::Number}, 2, 2},
     {"drag", "drag X Y DX DY FRAMES", {A::Number, A::Number, A::Number, A::Number, A::PositiveCount}, 5, 5},
-    {"key", "key back", {A::BackKey}, 1, 1},
+    {"key", "key NAME", {A::Key}, 1, 1},
     {"type", "type TEXT", {A::Text}, 1, 1},
+    {"compose", "compose TEXT", {A::Text}, 1, 1},
+    {"paste", "paste TEXT", {A::Text}, 1, 1},
+    {"wheel", "wheel PATH STEPS", {A::Path, A::Number}, 2, 2},
     {"wait-active", "wait-active PATH [MAX_FRAMES]", {A::Path, A::Count}, 1, 2},
     {"expect-active", "expect-active PATH", {A::Path}, 1, 1},
     {"expect-inactive", "expect-inactive PATH", {A::Path}, 1, 1},
     {"expect-text", "expect-text PATH TEXT", {A::Path, A::Text}, 2, 2},
+    {"expect-focus", "expect-focus PATH", {A::Path}, 1, 1},
     {"expect-account", "expect-account JSON_POINTER JSON_VALUE", {A::JsonPointer, A::Json}, 2, 2},
     {"screenshot", "screenshot FILE", {A::Text}, 1, 1},
     {"dump-account", "dump-account FILE", {A::Text}, 1, 1},
@@ -51,9 +58,9 @@ std::optional<std::string> CheckArg(A kind, const std::string& text) {
     case A::DateTime:
       if (LocalDateTime::Parse(text)) return std::nullopt;
       return "\"" + text + "\" is not a date-time YYYY-MM-DDTHH:MM:SS";
-    case A::BackKey:
-      if (text == "back") return std::nullopt;
-      return "unknown key \"" + text + "\" (the one key is back)";
+    case A::Key:
+      if (ScriptCommands::IsKey(text)) return std::nullopt;
+      return "unknown key \"" + text + "\" (keys: " + std::string(kKeyList) + ")";
     case A::JsonPointer:
       if (rapidjson::Pointer(text.c_str(), text.size()).IsValid()) return std::nullopt;
       return "\"" + text + "\" is not a JSON pointer (like /money/m_gold)";
@@ -81,6 +88,12 @@ std::optional<std::string> ScriptCommands::Check(const Spec& spec, const std::ve
     if (auto reason = CheckArg(spec.args[static_cast<std::size_t>(i)], args[static_cast<std::size_t>(i)]))
       return reason;
   return std::nullopt;
+}
+
+bool ScriptCommands::IsKey(std::string_view name) {
+  for (std::string_view k : kKeys)
+    if (k == name) return true;
+  return false;
 }
 
 std::optional<long long> ScriptCommands::ReadCount(std::string_view text) {

@@ -17,7 +17,7 @@ class ScriptCommands {
   // Replaces the saved account with a file before the game boots; allowed only as the first command.
   static constexpr std::string_view kAccountFile = "account-file";
 
-  enum class Arg { Text, Path, Count, PositiveCount, Number, DateTime, BackKey, JsonPointer, Json };
+  enum class Arg { Text, Path, Count, PositiveCount, Number, DateTime, Key, JsonPointer, Json };
   struct Spec {
     std::string_view name;
     std::string_view usage;
@@ -33,6 +33,9 @@ class ScriptCommands {
   // Argument readers shared by the check and the runner.
   static std::optional<long long> ReadCount(std::string_view text);
   static std::optional<double> ReadNumber(std::string_view text);
+  // The keys `key NAME` presses: back (the platform's back input), escape, enter, space, tab,
+  // shift+tab, left, right, backspace.
+  static bool IsKey(std::string_view name);
 };
 
 }  // namespace lm

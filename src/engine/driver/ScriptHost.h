@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/driver/ScriptFailure.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -42,8 +44,21 @@ class ScriptHost {
   virtual void PointerMove(ScriptPoint to) = 0;
   virtual void PointerUp(ScriptPoint at) = 0;
   virtual void Back() = 0;
+  // A key by its script name (ScriptCommands::IsKey); "back" is Back().
+  virtual void Key(std::string_view name) {
+    if (name != "back") throw ScriptFailure("this run cannot press " + std::string(name));
+    Back();
+  }
   // Types into the focused input field; a failure when none has the focus.
   virtual void Type(std::string_view utf8) = 0;
+  // The input method's uncommitted text shown in the focused field; pasted text for it.
+  virtual void Compose(std::string_view) { throw ScriptFailure("this run has no input method"); }
+  virtual void Paste(std::string_view) { throw ScriptFailure("this run has no clipboard"); }
+  // Wheel steps (positive: away from the player, toward the start) with the pointer over the
+  // object, which a press there must reach.
+  virtual void Wheel(std::string_view, float) { throw ScriptFailure("this run has no wheel"); }
+  // The path of the control the keyboard focus ring is on ("" for none).
+  virtual std::string FocusPath() { throw ScriptFailure("this run has no keyboard focus"); }
   // The string of the text widget at `path`, as the widget holds it (markup included).
   virtual std::string Text(std::string_view path) = 0;
   virtual void Screenshot(const std::filesystem::path& file) = 0;

@@ -94,17 +94,30 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
   if (name == "tap-at") return Press(Coordinate(a[0]), Coordinate(a[1]));
   if (name == "drag") return Drag(a);
   if (name == "key") {
-    m_host.Back();
+    m_host.Key(a[0]);
     return Frames(1);
   }
   if (name == "type") {
     m_host.Type(a[0]);
     return Frames(1);
   }
+  if (name == "compose") {
+    m_host.Compose(a[0]);
+    return Frames(1);
+  }
+  if (name == "paste") {
+    m_host.Paste(a[0]);
+    return Frames(1);
+  }
+  if (name == "wheel") {
+    m_host.Wheel(a[0], static_cast<float>(*ScriptCommands::ReadNumber(a[1])));
+    return Frames(1);
+  }
   if (name == "wait-active") return WaitActive(a[0], a.size() > 1 ? Count(a[1]) : kDefaultWaitFrames);
   if (name == "expect-active") return ExpectActive(a[0], true);
   if (name == "expect-inactive") return ExpectActive(a[0], false);
   if (name == "expect-text") return ExpectText(a[0], a[1]);
+  if (name == "expect-focus") return ExpectFocus(a[0]);
   if (name == "expect-account") return ExpectAccount(a[0], a[1]);
   if (name == "screenshot") return m_host.Screenshot(a[0]);
   if (name == "dump-account") return DumpAccount(a[0]);
@@ -164,6 +177,12 @@ void ScriptRunner::ExpectActive(const std::string& path, bool active) {
 void ScriptRunner::ExpectText(const std::string& path, const std::string& expected) {
   const std::string actual = m_host.Text(path);
   if (actual != expected) throw ScriptFailure("the text is " + Quoted(actual) + ", expected " + Quoted(expected));
+}
+
+void ScriptRunner::ExpectFocus(const std::string& path) {
+  const std::string actual = m_host.FocusPath();
+  if (actual != path)
+    throw ScriptFailure("the focus ring is " + (actual.empty() ? std::string("on nothing") : "on " + Quoted(actual)));
 }
 
 std::string ScriptRunner::SavedAccount() {

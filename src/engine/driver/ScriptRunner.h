@@ -17,7 +17,7 @@ class ScriptHost;
 //   command           frames it runs
 //   tap, tap-at       2: press, then release
 //   drag              FRAMES + 2: press, one move per frame, release
-//   key back, type    1
+//   key, type, compose, paste, wheel   1
 //   frames N          N
 //   wait-active       as many as it waits (0 when the object is already active)
 //   everything else   0
@@ -58,6 +58,7 @@ class ScriptRunner {
   void Drag(const std::vector<std::string>& args);
   void WaitActive(const std::string& path, long long maxFrames);
   void ExpectActive(const std::string& path, bool active);
+  void ExpectFocus(const std::string& path);
   void ExpectText(const std::string& path, const std::string& expected);
   void ExpectAccount(const std::string& pointer, const std::string& json);
   void DumpAccount(const std::filesystem::path& file);

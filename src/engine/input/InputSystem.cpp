@@ -53,7 +53,7 @@ void FireTrigger(SceneObject* o, EventTrigger::Type type, const PointerData& dat
 }  // namespace
 
 InputSystem::InputSystem(World& world, const LayoutPass& layout, std::function<void()> refresh)
-    : m_world(world), m_layout(layout), m_refresh(std::move(refresh)) {}
+    : m_world(world), m_layout(layout), m_refresh(std::move(refresh)), m_ring(layout) {}
 
 Vec2 InputSystem::reference() const { return Canvas::ScreenReference(m_world); }
 
@@ -70,6 +70,7 @@ Vec2 InputSystem::ScreenToReference(Vec2 p) const {
 void InputSystem::BeginFrame() {
   m_back = false;
   m_primaryReleased = false;
+  m_step = 0;
 }
 
 void InputSystem::Refresh() {
@@ -84,14 +85,7 @@ PointerData InputSystem::Data(Vec2 p) const { return {p, m_delta, m_pressPos, 0}
 
 Graphic* InputSystem::Raycast(Vec2 p) {
   Refresh();
-  const auto& list = m_layout.drawList();
-  for (auto it = list.rbegin(); it != list.rend(); ++it) {
-    Graphic* g = *it;
-    if (!g->raycastTarget() || !g->enabled()) continue;
-    const RectTransform& rt = g->sceneObject()->rectTransform();
-    if (rt.screenRect().Contains(p) && rt.screenClip().Contains(p)) return g;
-  }
-  return nullptr;
+  return FocusRing::TopHit(m_layout, p);
 }
 
 InputField* InputSystem::focusedField() const {
@@ -119,6 +113,7 @@ void InputSystem::Focus(InputField* field) {
 
 void InputSystem::PointerDown(Vec2 p, int button) {
   if (button != 0) return;
+  m_ring.Clear();
   Graphic* hit = Raycast(p);
   SceneObject* target = PressTarget(hit ? hit->sceneObject() : nullptr);
   SceneObject* drag = DragTarget(hit ? hit->sceneObject() : nullptr);
@@ -201,15 +196,31 @@ void InputSystem::Release(Vec2 p) {
   m_drag = {};
 }
 
+// Each scroll view under the pointer takes the axes it moves and passes the rest outward, so
+// the wheel scrolls a vertical list even over a horizontal strip inside it; a wheel that no view
+// takes as it comes scrolls the innermost sideways strip.
 void InputSystem::Wheel(Vec2 steps) {
   Graphic* hit = Raycast(m_lastPos);
-  for (SceneObject* o = hit ? hit->sceneObject() : nullptr; o; o = o->parent()) {
-    if (ScrollRect* sr = o->scrollRect(); Enabled(sr) && sr->isActiveAndEnabled()) {
-      sr->Scroll(steps);
-      Deliver();
-      return;
-    }
+  ScrollRect* sideways = nullptr;
+  bool moved = false;
+  for (SceneObject* o = hit ? hit->sceneObject() : nullptr; o && (steps.x != 0 || steps.y != 0); o = o->parent()) {
+    ScrollRect* sr = o->scrollRect();
+    if (!Enabled(sr) || !sr->isActiveAndEnabled()) continue;
+    if (!sideways && sr->horizontal() && !sr->vertical()) sideways = sr;
+    Vec2 mine{sr->horizontal() ? steps.x : 0, sr->vertical() ? steps.y : 0};
+    if (sr->vertical() && !sr->horizontal() && steps.y == 0) mine.x = steps.x;
+    if (mine.x == 0 && mine.y == 0) continue;
+    sr->Scroll(mine);
+    moved = true;
+    if (mine.x != 0) steps.x = 0;
+    if (mine.y != 0) steps.y = 0;
   }
+  if (!moved && sideways && steps.y != 0) {
+    // Down the wheel is on to the right.
+    sideways->Scroll({-steps.y, 0});
+    moved = true;
+  }
+  if (moved) Deliver();
 }
 
 void InputSystem::Back() { m_back = true; }
@@ -224,9 +235,57 @@ void InputSystem::Escape() {
 }
 
 void InputSystem::Return() {
-  if (!focusedField()) return;
-  Focus(nullptr);
+  Refresh();
+  if (InputField* field = focusedField()) {
+    // The keyboard goes on from the field.
+    m_ring.Set(field->sceneObject());
+    Focus(nullptr);
+  } else if (SceneObject* ringed = m_ring.current()) {
+    Activate(*ringed);
+  } else if (SceneObject* confirm = m_ring.TopConfirm()) {
+    Activate(*confirm);
+  } else {
+    return;
+  }
   Deliver();
+}
+
+void InputSystem::PressKey(Key key, bool shift) {
+  switch (key) {
+    case Key::Back: return Back();
+    case Key::Escape: return Escape();
+    case Key::Enter: return Return();
+    case Key::Backspace: return Backspace();
+    case Key::Tab: return MoveRing(shift ? -1 : 1);
+    case Key::Space:
+      if (focusedField()) return;  // a space is typed text there
+      Refresh();
+      if (SceneObject* ringed = m_ring.current()) {
+        Activate(*ringed);
+        Deliver();
+      }
+      return;
+    case Key::Left:
+    case Key::Right:
+      if (!focusedField()) m_step = key == Key::Left ? -1 : 1;
+      return;
+  }
+}
+
+void InputSystem::MoveRing(int step) {
+  Refresh();
+  // Tab leaves a field being edited for the control next to it.
+  if (InputField* field = focusedField()) {
+    m_ring.Set(field->sceneObject());
+    Focus(nullptr);
+  }
+  m_ring.Move(step);
+}
+
+void InputSystem::Activate(SceneObject& control) {
+  if (auto* b = control.GetComponent<Button>()) b->Press();
+  if (auto* t = control.GetComponent<Toggle>()) t->Press();
+  if (auto* f = control.GetComponent<InputField>()) Focus(f);
 }
 
 void InputSystem::Backspace() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/input/FocusRing.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/PointerData.h"
 #include "engine/scene/Vec2.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,10 +33,18 @@ class InputField;
 // | move while dragging          | Drag with the movement since the previous pointer event      |
 // | primary up                   | PointerUp to the press target; click when released over it;  |
 // |                              | EndDrag                                                      |
-// | wheel                        | the ScrollRect under the pointer scrolls                     |
-// | Escape released, secondary   | the back input of this frame                                 |
+// | wheel, touchpad scroll       | the ScrollRects under the pointer scroll, each along the     |
+// |                              | axes it moves, the innermost first                           |
+// | Escape released, secondary   | the back input of this frame (Escape first ends an edit)     |
 // | button released              |                                                              |
+// | Tab, Shift+Tab               | the focus ring moves over the reachable controls (FocusRing) |
+// | Enter                        | ends an edit; else presses the ringed control; else the top  |
+// |                              | dialog's ConfirmButton                                       |
+// | Space                        | presses the ringed control                                   |
+// | Left, Right                  | the frame's horizontal step (not while editing)              |
+// | paste                        | text into the focused input field                            |
 //
+// A primary press clears the focus ring (the pointer took over).
 // Positions are window pixels; the *Reference* variants take the reference grid of the world's
 // screen canvas (720×1280 without one; origin top left, y down), stretched to the window.
 class InputSystem {
@@ -57,6 +67,8 @@ class InputSystem {
   bool backPressed() const { return m_back; }
   // A primary pointer release happened in this frame.
   bool primaryReleased() const { return m_primaryReleased; }
+  // -1 for Left, +1 for Right pressed in this frame, else 0.
+  int horizontalStep() const { return m_step; }
   void MarkLayoutStale() { m_stale = true; }
 
   // --- Pointer -------------------------------------------------------------------------------
@@ -67,17 +79,28 @@ class InputSystem {
   bool pointerDown() const { return m_down; }
 
   // --- Keys and text -------------------------------------------------------------------------
+  enum class Key { Back, Escape, Enter, Space, Tab, Left, Right, Backspace };
+  // A key as a person presses it (`shift` for Shift+Tab).
+  void PressKey(Key key, bool shift = false);
   void Back();
   void Escape();
   void Return();
   void Backspace();
   // Text for the focused input field; false when no field has the focus.
   bool TypeText(std::string_view utf8);
+  // Clipboard text for the focused input field (control characters dropped, cut at its limits);
+  // false when no field has the focus.
+  bool Paste(std::string_view utf8) { return TypeText(utf8); }
   void Composition(std::string utf8);
   InputField* focusedField() const;
   // Called with true when an input field takes the focus and false when it loses it (the window
   // backend starts and stops SDL text input).
   void SetTextInputHook(std::function<void(bool)> hook) { m_textHook = std::move(hook); }
+
+  // --- Keyboard focus --------------------------------------------------------------------------
+  // The ring to draw (layout pixels), or nothing; reads the frame's layout pass as it stands.
+  std::optional<RectF> focusRing() const { return m_ring.rect(); }
+  SceneObject* ringedControl() const { return m_ring.current(); }
 
   // --- Queries -------------------------------------------------------------------------------
   // The graphic that takes a hit at the point, or null.
@@ -96,6 +119,8 @@ class InputSystem {
   void Release(Vec2 p);
   void Deliver();
   PointerData Data(Vec2 p) const;
+  void MoveRing(int step);
+  void Activate(SceneObject& control);
 
   World& m_world;
   const LayoutPass& m_layout;
@@ -105,6 +130,8 @@ class InputSystem {
   bool m_stale = true;
   bool m_back = false;
   bool m_primaryReleased = false;
+  int m_step = 0;
+  FocusRing m_ring;
 
   bool m_down = false;
   bool m_dragging = false;

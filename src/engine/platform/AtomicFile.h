@@ -6,12 +6,12 @@
 
 namespace lm {
 
-// Replaces a small file as a whole: the text goes to a temporary file beside it, is flushed to
-// the disk, and is renamed over the old file, so a crash leaves the old or the new text.
+// Replaces a small file whole: the text goes to a temporary file beside it, is flushed to disk,
+// and is renamed over the old one, so a crash leaves the old text or the new, never a torn one.
 class AtomicFile {
  public:
-  // False with a reason in `error` when the file cannot be written (the old one is kept).
-  static bool Write(const std::filesystem::path& file, std::string_view text, std::string* error);
+  // False, with the reason in `error`, when the file cannot be written.
+  static bool Write(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr);
 };
 
 }  // namespace lm

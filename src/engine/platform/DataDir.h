@@ -16,6 +16,9 @@ class DataDir {
   // Creates the folder when missing. False, with the reason in `error`, when it cannot be made.
   static bool Ensure(std::string* error = nullptr);
   static std::filesystem::path File(std::string_view name) { return Path() / name; }
+  // Where screenshots go: the XDG pictures folder (XDG_PICTURES_DIR, else the user-dirs file),
+  // or the data folder when none is set.
+  static std::filesystem::path PicturesDir();
 };
 
 }  // namespace lm

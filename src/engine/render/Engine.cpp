@@ -5,12 +5,14 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInput.h"
 #include "engine/io/Resources.h"
+#include "engine/platform/DataDir.h"
 #include "engine/platform/DevLog.h"
 #include "engine/render/FrameLimiter.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/SoftwareTarget.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/RectF.h"
 #include "engine/scene/LayoutPass.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -18,6 +20,7 @@
 
 #include <SDL.h>
 
+#include <ctime>
 #include <exception>
 #include <map>
 
@@ -44,6 +47,8 @@ struct Engine::Impl {
   int lastHandler = 0;
   std::int64_t frames = 0;
   std::uint64_t startCounter = 0;
+  RectF viewport;
+  bool paused = false;
 };
 
 namespace {
@@ -58,7 +63,8 @@ Engine::Engine(EngineOptions options) : m_options(std::move(options)), m_impl(st
   Time::Reset();
   im.startCounter = SDL_GetPerformanceCounter();
   if (!m_options.headless) {
-    im.window = WindowBackend::Open(m_options.title, m_options.width, m_options.height);
+    im.window = WindowBackend::Open(
+        {m_options.title, m_options.width, m_options.height, m_options.windowPlacementFile});
     if (!im.window) {
       DevLog::Error("Engine: no window; running headless");
       m_options.headless = true;
@@ -67,7 +73,6 @@ Engine::Engine(EngineOptions options) : m_options(std::move(options)), m_impl(st
   if (!m_options.headless && m_options.audio) im.audio = MixerAudio::Open();
   if (!im.audio) im.audio = std::make_unique<SilentAudio>();
   AudioOutput::Install(im.audio.get());
-  if (im.window) m_screen = im.window->outputSize();
   FollowScreenCanvas();
   im.input = std::make_unique<InputSystem>(im.world, im.layout,
                                            [this] { m_impl->layout.Run(m_impl->world, m_screen); });
@@ -77,6 +82,7 @@ Engine::Engine(EngineOptions options) : m_options(std::move(options)), m_impl(st
     im.renderer = std::make_unique<FrameRenderer>(im.window->renderer(), im.resources.DefaultFont());
     WindowBackend* w = im.window.get();
     im.input->SetTextInputHook([w](bool on) { w->SetTextInput(on); });
+    FitViewport();
   }
 }
 
@@ -151,22 +157,50 @@ void Engine::PumpEvents() {
   Impl& im = *m_impl;
   if (!im.window) return;
   if (im.window->hidden()) SDL_WaitEventTimeout(nullptr, 250);
-  im.sdlInput->SetPixelScale(im.window->pixelScale());
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) m_quit = true;
     if (im.window->Handle(e)) {
-      Vec2 size = im.window->outputSize();
-      if (size.x > 0 && size.y > 0) {
-        m_screen = size;
-        im.input->SetScreenSize(size);
-        im.input->MarkLayoutStale();
-      }
+      FitViewport();
       continue;
     }
+    if (HandleWindowKey(e)) continue;
     im.sdlInput->Handle(e);
   }
+  if (im.window->hidden() != im.paused) {
+    im.paused = im.window->hidden();
+    im.audio->SetPaused(im.paused);
+  }
   if (im.window->TakeDamage()) im.renderer->Invalidate();
+}
+
+bool Engine::HandleWindowKey(const SDL_Event& e) {
+  if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+  const SDL_Keycode sym = e.key.keysym.sym;
+  if (sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))) {
+    m_impl->window->ToggleFullscreen();
+    return true;
+  }
+  if (sym == SDLK_F12) {
+    SaveScreenshotToPictures();
+    return true;
+  }
+  return false;
+}
+
+void Engine::FitViewport() {
+  Impl& im = *m_impl;
+  if (!im.window || !im.sdlInput || !im.input) return;
+  const Vec2 drawable = im.window->outputSize();
+  if (drawable.x <= 0 || drawable.y <= 0) return;
+  const RectF vp = WindowBackend::Letterbox(drawable, Canvas::ScreenReference(im.world));
+  im.sdlInput->SetGeometry(im.window->pixelScale(), drawable, {vp.x, vp.y});
+  if (vp == im.viewport) return;
+  im.viewport = vp;
+  im.window->SetViewport(vp);
+  m_screen = {vp.w, vp.h};
+  im.input->SetScreenSize(m_screen);
+  im.input->MarkLayoutStale();
 }
 
 void Engine::Render() {
@@ -176,6 +210,7 @@ void Engine::Render() {
     im.frameTarget = std::make_unique<SoftwareTarget>(static_cast<int>(m_screen.x), static_cast<int>(m_screen.y));
     im.renderer = std::make_unique<FrameRenderer>(im.frameTarget->renderer(), im.resources.DefaultFont());
   }
+  im.renderer->SetFocusRing(im.input->focusRing());
   if (!im.renderer->RenderIfChanged(im.layout, im.world)) return;
   if (im.window) im.window->Present();
   im.renderer->NotePresent();
@@ -193,6 +228,7 @@ void Engine::FollowScreenCanvas() {
     m_screen = canvas ? canvas->referenceResolution() : Canvas::kDefaultReference;
     if (im.input) im.input->SetScreenSize(m_screen);
   }
+  FitViewport();
   // Sprites are drawn at the size they take on this screen.
   im.resources.SetRasterScale(canvas ? canvas->ScaleFactor(m_screen) : m_screen.y / Canvas::kDefaultReference.y);
 }
@@ -258,6 +294,37 @@ bool Engine::SaveScreenshot(const std::filesystem::path& png) {
   im.shotRenderer->Render(im.layout, im.world);
   im.input->MarkLayoutStale();  // the next raycast lays out for the real screen again
   return im.shotTarget->SavePng(png);
+}
+
+
+// The hook's log keeps its own developer log line.
+void Engine::Notice(const std::string& line) {
+  if (m_noticeHook) {
+    RunPhase("notice", [&] { m_noticeHook(line); });
+  } else {
+    DevLog::Info(line);
+  }
+}
+
+std::filesystem::path Engine::SaveScreenshotToPictures() {
+  const std::filesystem::path dir = DataDir::PicturesDir();
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::filesystem::path file = dir / ("lindenmoor-" + std::string(stamp) + ".png");
+  for (int n = 2; std::filesystem::exists(file, ec) && n < 100; ++n)
+    file = dir / ("lindenmoor-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
+  if (!SaveScreenshot(file)) {
+    // Errors reach the on-screen log as well.
+    DevLog::Error("Screenshot: cannot write " + file.string());
+    return {};
+  }
+  Notice("Screenshot saved: " + file.string());
+  return file;
 }
 
 }  // namespace lm

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+union SDL_Event;
+
 namespace lm {
 
 class World;
@@ -29,6 +31,8 @@ struct EngineOptions {
   std::string title = "Lindenmoor";
   // Open the audio device (windowed runs only).
   bool audio = true;
+  // Where the window's size, position and fullscreen state are remembered (empty: nowhere).
+  std::filesystem::path windowPlacementFile;
 };
 
 // The frame host: the window or the headless screen, the world, resources, input and audio.
@@ -45,7 +49,12 @@ struct EngineOptions {
 //   7. the frame's destroys
 // Exceptions thrown by game code inside a phase are logged and the frame goes on. A window's
 // frames start at most 60 times a second whatever the display's vsync does. While the window is
-// hidden or minimised nothing is drawn, and each frame first waits up to 250 ms for an event.
+// hidden or minimised nothing is drawn, each frame first waits up to 250 ms for an event, and
+// the sound is paused.
+//
+// The window: the layout's aspect is kept, with bars where the window's differs (the screen size
+// is the viewport's); F11 and Alt+Enter switch desktop fullscreen; F12 saves a screenshot into the
+// pictures folder and says so through the notice hook.
 class Engine {
  public:
   explicit Engine(EngineOptions options = {});
@@ -79,6 +88,8 @@ class Engine {
   double time() const;
   // Called every frame after the behaviours' updates.
   void SetUpdateHook(std::function<void()> hook) { m_updateHook = std::move(hook); }
+  // Short lines for the player (a screenshot saved); the developer log has them too.
+  void SetNoticeHook(std::function<void(const std::string&)> hook) { m_noticeHook = std::move(hook); }
 
   // --- Scenes ----------------------------------------------------------------------------------
   struct SceneLoad {
@@ -103,6 +114,9 @@ class Engine {
   // Lays the world out at the screen canvas's reference area and draws it with the software
   // renderer into a PNG.
   bool SaveScreenshot(const std::filesystem::path& png);
+  // A screenshot named lindenmoor-YYYYMMDD-HHMMSS.png (local time, "-2"… when taken within the
+  // same second) in the pictures folder, told through the notice hook; the file, or empty.
+  std::filesystem::path SaveScreenshotToPictures();
   // Headless: frames are drawn offscreen by the software renderer, with the window's rule of
   // drawing only what changed, so tests can count what a frame draws.
   void EnableOffscreenFrames();
@@ -116,6 +130,10 @@ class Engine {
   const std::function<void()>* m_inject = nullptr;
   void RunPhase(const char* what, const std::function<void()>& phase);
   void Render();
+  // Windowed: the viewport of the layout's aspect inside the drawable, the screen size from it.
+  void FitViewport();
+  bool HandleWindowKey(const SDL_Event& e);
+  void Notice(const std::string& line);
   // The screen size (headless) and the sprites' raster scale from the first screen canvas.
   void FollowScreenCanvas();
 
@@ -124,6 +142,7 @@ class Engine {
   Vec2 m_screen{720, 1280};  // until a screen canvas exists
   bool m_quit = false;
   std::function<void()> m_updateHook;
+  std::function<void(const std::string&)> m_noticeHook;
 };
 
 }  // namespace lm

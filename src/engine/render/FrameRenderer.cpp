@@ -44,8 +44,12 @@ void FrameRenderer::Render(const LayoutPass& layout, const World& world) {
   Color bg{0, 0, 0, 255};
   if (const Camera* cam = world.MainCamera()) bg = cam->backgroundColor();
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(m_renderer, bg.r, bg.g, bg.b, 255);
+  // Clearing takes the whole target, bars included; the background fills the viewport only.
+  SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
   SDL_RenderClear(m_renderer);
+  SDL_SetRenderDrawColor(m_renderer, bg.r, bg.g, bg.b, 255);
+  const SDL_FRect all{0, 0, m_window.w, m_window.h};
+  SDL_RenderFillRectF(m_renderer, &all);
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
   for (const Graphic* g : layout.drawList()) {
     const RectTransform& rt = g->sceneObject()->rectTransform();
@@ -55,13 +59,15 @@ void FrameRenderer::Render(const LayoutPass& layout, const World& world) {
       DrawText(static_cast<const Text&>(*g), rt);
     }
   }
+  if (m_ring) DrawRing(*m_ring);
+  m_drawnRing = m_ring;
   SDL_RenderSetClipRect(m_renderer, nullptr);
   if (m_frame % 60 == 0) m_texts.Sweep(m_frame, kKeepTextFrames);
 }
 
 bool FrameRenderer::RenderIfChanged(const LayoutPass& layout, const World& world) {
   ++m_stats.frames;
-  if (!m_signature.Record(layout, world, Time::time())) return false;
+  if (!m_signature.Record(layout, world, Time::time()) && m_ring == m_drawnRing) return false;
   Render(layout, world);
   ++m_stats.framesDrawn;
   return true;
@@ -75,6 +81,22 @@ void FrameRenderer::SetClip(const RectF& clip) {
              static_cast<int>(std::ceil(clip.xMax()) - std::floor(clip.x)),
              static_cast<int>(std::ceil(clip.yMax()) - std::floor(clip.y))};
   SDL_RenderSetClipRect(m_renderer, &r);
+}
+
+// Two frames, dark outside light, so the ring shows on pale paper and on dark veils alike.
+void FrameRenderer::DrawRing(const RectF& ring) {
+  SetClip(m_window);
+  const float k = std::max(2.0f, std::round(m_window.h / 360));
+  const Color dark{40, 24, 8, 230};
+  const Color light{255, 190, 40, 255};
+  const auto frame = [this](const RectF& r, float t, Color c) {
+    Fill({r.x, r.y, r.w, t}, c);
+    Fill({r.x, r.yMax() - t, r.w, t}, c);
+    Fill({r.x, r.y + t, t, r.h - 2 * t}, c);
+    Fill({r.xMax() - t, r.y + t, t, r.h - 2 * t}, c);
+  };
+  frame({ring.x - k, ring.y - k, ring.w + 2 * k, ring.h + 2 * k}, k, dark);
+  frame(ring, 2 * k, light);
 }
 
 void FrameRenderer::Tint(SDL_Texture* tex, Color c) {

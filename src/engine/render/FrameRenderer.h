@@ -8,6 +8,7 @@
 #include "engine/scene/RectF.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct SDL_Renderer;
@@ -24,7 +25,9 @@ struct Font;
 
 // Draws a laid-out world into an SDL renderer, in the layout pass's order: images (simple,
 // sliced, filled, plain colour), texts from the text cache, the caret of a focused input field,
-// each inside its clip. Owns the textures it makes, so it lives as long as its SDL renderer.
+// each inside its clip, then the keyboard focus ring above everything. The area outside the
+// renderer's viewport (the bars around a picture of another aspect) is black. Owns the textures
+// it makes, so it lives as long as its SDL renderer.
 class FrameRenderer {
  public:
   // A texture copy as sent to SDL (recorded for benchmarks).
@@ -43,6 +46,8 @@ class FrameRenderer {
   bool RenderIfChanged(const LayoutPass& layout, const World& world);
   // The next RenderIfChanged draws: the picture on screen was lost or is stale.
   void Invalidate() { m_signature.Invalidate(); }
+  // The focus ring of the following frames (layout pixels), or none; a change of ring draws.
+  void SetFocusRing(std::optional<RectF> ring) { m_ring = ring; }
   // Counts a present of what RenderIfChanged drew.
   void NotePresent() { ++m_stats.presents; }
   const RenderStats& stats() const { return m_stats; }
@@ -59,6 +64,7 @@ class FrameRenderer {
   void Fill(const RectF& r, Color c);
   void Tint(SDL_Texture* tex, Color c);
   void SetClip(const RectF& clip);
+  void DrawRing(const RectF& ring);
 
   SDL_Renderer* m_renderer;
   RenderStats m_stats;
@@ -69,6 +75,8 @@ class FrameRenderer {
   RectF m_window;
   RectF m_clip;
   bool m_clipSet = false;
+  std::optional<RectF> m_ring;
+  std::optional<RectF> m_drawnRing;
   std::uint64_t m_frame = 0;
 };
 

@@ -4,20 +4,59 @@
 
 #include <SDL.h>
 
-namespace lm {
+#include <cmath>
+#include <vector>
 
-std::unique_ptr<WindowBackend> WindowBackend::Open(const std::string& title, int width, int height) {
+namespace lm {
+namespace {
+
+// The title bar and frame a window manager adds when it has not said yet (X11 tells only once
+// the window is shown).
+constexpr int kGuessedDecorationW = 8;
+constexpr int kGuessedDecorationH = 40;
+
+std::vector<WindowPlacement::Box> UsableAreas() {
+  std::vector<WindowPlacement::Box> out;
+  const int n = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < n; ++i) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) out.push_back({r.x, r.y, r.w, r.h});
+  }
+  return out;
+}
+
+}  // namespace
+
+RectF WindowBackend::Letterbox(Vec2 drawable, Vec2 aspect) {
+  if (drawable.x <= 0 || drawable.y <= 0 || aspect.x <= 0 || aspect.y <= 0) return {0, 0, drawable.x, drawable.y};
+  const float k = aspect.x / aspect.y;
+  float w = drawable.x;
+  float h = drawable.y;
+  if (w / h > k) {
+    w = std::round(h * k);
+  } else {
+    h = std::round(w / k);
+  }
+  return {std::floor((drawable.x - w) / 2), std::floor((drawable.y - h) / 2), w, h};
+}
+
+std::unique_ptr<WindowBackend> WindowBackend::Open(const Options& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     DevLog::Error(std::string("Render: no video: ") + SDL_GetError());
     return nullptr;
   }
   std::unique_ptr<WindowBackend> w(new WindowBackend());
-  w->m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                 height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  w->m_placementFile = options.placementFile;
+  w->Place(options);
+  const WindowPlacement::Box& b = w->m_placement.box;
+  // Made where it belongs: a window manager may ignore a later move of a window not yet shown.
+  w->m_window = SDL_CreateWindow(options.title.c_str(), b.x, b.y, b.w, b.h,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!w->m_window) {
     DevLog::Error(std::string("Render: no window: ") + SDL_GetError());
     return nullptr;
   }
+  SDL_SetWindowMinimumSize(w->m_window, 180, 320);
   w->m_renderer = SDL_CreateRenderer(w->m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   w->m_vsync = w->m_renderer != nullptr;
   if (!w->m_renderer) w->m_renderer = SDL_CreateRenderer(w->m_window, -1, SDL_RENDERER_SOFTWARE);
@@ -25,11 +64,30 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const std::string& title, int
     DevLog::Error(std::string("Render: no renderer: ") + SDL_GetError());
     return nullptr;
   }
+  SDL_ShowWindow(w->m_window);
+  if (w->m_placement.fullscreen) SDL_SetWindowFullscreen(w->m_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_StopTextInput();
   return w;
 }
 
+// The remembered placement cut to this run's displays, or a first-start size that fits the
+// first display.
+void WindowBackend::Place(const Options& options) {
+  const std::vector<WindowPlacement::Box> areas = UsableAreas();
+  std::optional<WindowPlacement> remembered;
+  if (!options.placementFile.empty()) remembered = WindowPlacement::Load(options.placementFile);
+  if (remembered) {
+    m_placement = WindowPlacement::Fit(*remembered, areas, kGuessedDecorationW, kGuessedDecorationH);
+  } else {
+    const WindowPlacement::Box usable =
+        areas.empty() ? WindowPlacement::Box{0, 0, options.width, options.height + kGuessedDecorationH} : areas.front();
+    m_placement.box =
+        WindowPlacement::FirstStart(options.width, options.height, usable, kGuessedDecorationW, kGuessedDecorationH);
+  }
+}
+
 WindowBackend::~WindowBackend() {
+  if (!m_placementFile.empty()) m_placement.Save(m_placementFile);
   if (m_renderer) SDL_DestroyRenderer(m_renderer);
   if (m_window) SDL_DestroyWindow(m_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -50,6 +108,38 @@ Vec2 WindowBackend::pixelScale() const {
   return {ww > 0 ? out.x / ww : 1, wh > 0 ? out.y / wh : 1};
 }
 
+void WindowBackend::SetViewport(const RectF& viewport) {
+  SDL_Rect r{static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.w),
+             static_cast<int>(viewport.h)};
+  SDL_RenderSetViewport(m_renderer, &r);
+  m_damaged = true;
+}
+
+void WindowBackend::ToggleFullscreen() {
+  const bool on = !m_placement.fullscreen;
+  if (SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    DevLog::Error(std::string("Window: cannot switch fullscreen: ") + SDL_GetError());
+    return;
+  }
+  m_placement.fullscreen = on;
+  m_damaged = true;
+  DevLog::Info(on ? "Window: fullscreen" : "Window: windowed");
+}
+
+// Only a plain window's size and place are remembered: fullscreen, maximised and minimised
+// states keep the size to go back to.
+void WindowBackend::NoteWindowedBox() {
+  const Uint32 flags = SDL_GetWindowFlags(m_window);
+  // The window manager may switch fullscreen itself (its own key, a menu).
+  m_placement.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (m_placement.fullscreen) return;
+  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+    return;
+  WindowPlacement::Box& b = m_placement.box;
+  SDL_GetWindowSize(m_window, &b.w, &b.h);
+  SDL_GetWindowPosition(m_window, &b.x, &b.y);
+}
+
 bool WindowBackend::Handle(const SDL_Event& e) {
   if (e.type != SDL_WINDOWEVENT) return false;
   switch (e.window.event) {
@@ -63,7 +153,11 @@ bool WindowBackend::Handle(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT_RESIZED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_MAXIMIZED: m_damaged = true; break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      m_damaged = true;
+      NoteWindowedBox();
+      break;
+    case SDL_WINDOWEVENT_MOVED: NoteWindowedBox(); break;
     default: break;
   }
   return true;

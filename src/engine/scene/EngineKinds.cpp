@@ -6,6 +6,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ConfirmButton.h"
 #include "engine/scene/ContentSizeFitter.h"
 #include "engine/scene/EventTrigger.h"
 #include "engine/scene/GridLayoutGroup.h"
@@ -103,6 +104,7 @@ void WidgetKinds(ComponentRegistry& r) {
   SelectableFields(input);
   input.Prop("text", &InputField::SetTextWithoutNotify)
       .Prop("characterLimit", &InputField::SetCharacterLimit)
+      .Prop("byteLimit", &InputField::SetByteLimit)
       .Prop("textComponent", &InputField::SetTextComponent)
       .Prop("placeholder", &InputField::SetPlaceholder)
       .On("onValueChanged", &InputField::onValueChanged)
@@ -147,6 +149,7 @@ void LayoutKinds(ComponentRegistry& r) {
                 {"unconstrained", "preferred"})
       .EnumProp("verticalFit", &ContentSizeFitter::SetVerticalFit, {"unconstrained", "preferred"});
   r.Register<RectMask2D>();
+  r.Register<ConfirmButton>();
 }
 
 }  // namespace

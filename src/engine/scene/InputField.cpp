@@ -13,6 +13,15 @@ void InputField::SetTextWithoutNotify(std::string text) { Assign(std::move(text)
 
 void InputField::Assign(std::string text, bool notify) {
   if (m_characterLimit > 0) text = std::string(Utf8::Prefix(text, m_characterLimit));
+  if (m_byteLimit > 0 && text.size() > static_cast<std::size_t>(m_byteLimit)) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+      const std::size_t next = end + Utf8::SequenceLength(text, end);
+      if (next > static_cast<std::size_t>(m_byteLimit)) break;
+      end = next;
+    }
+    text.resize(end);
+  }
   if (text == m_text) return;
   m_text = std::move(text);
   Display();
@@ -21,6 +30,11 @@ void InputField::Assign(std::string text, bool notify) {
 
 void InputField::SetCharacterLimit(int limit) {
   m_characterLimit = limit < 0 ? 0 : limit;
+  Assign(m_text, false);
+}
+
+void InputField::SetByteLimit(int limit) {
+  m_byteLimit = limit < 0 ? 0 : limit;
   Assign(m_text, false);
 }
 

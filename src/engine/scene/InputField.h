@@ -11,9 +11,9 @@ namespace lm {
 class Text;
 class SceneObject;
 
-// A single-line UTF-8 text entry. A tap focuses it; typed text is appended at the end (the caret
-// stays at the end), an IME composition is shown after the text until it is committed. Enter, a
-// tap elsewhere or Escape ends the edit.
+// A single-line UTF-8 text entry. A tap focuses it; typed and pasted text is appended at the end
+// (the caret stays at the end), an IME composition is shown after the text until it is committed.
+// Enter, a tap elsewhere or Escape ends the edit.
 class InputField final : public ComponentOf<InputField, Selectable> {
  public:
   static constexpr std::string_view kKind = "InputField";
@@ -25,6 +25,9 @@ class InputField final : public ComponentOf<InputField, Selectable> {
   // Most code points kept; 0 for no limit.
   int characterLimit() const { return m_characterLimit; }
   void SetCharacterLimit(int limit);
+  // Most bytes of UTF-8 kept, cut at a character boundary; 0 for no limit.
+  int byteLimit() const { return m_byteLimit; }
+  void SetByteLimit(int limit);
   Text* textComponent() const { return m_textComponent.get(); }
   void SetTextComponent(Text* t);
   SceneObject* placeholder() const { return m_placeholder.get(); }
@@ -34,7 +37,8 @@ class InputField final : public ComponentOf<InputField, Selectable> {
   void Focus();
   // Leaves the field; runs onEndEdit with the content.
   void EndEdit();
-  // Typed text (an IME commit included); control characters are dropped.
+  // Typed or pasted text (an IME commit included); control characters are dropped, and what
+  // passes the limits is cut off.
   void Insert(std::string_view utf8);
   // Removes the last code point.
   void Backspace();
@@ -58,6 +62,7 @@ class InputField final : public ComponentOf<InputField, Selectable> {
   std::string m_text;
   std::string m_composition;
   int m_characterLimit = 0;
+  int m_byteLimit = 0;
   bool m_focused = false;
   ComponentRef<Text> m_textComponent;
   ObjectRef m_placeholder;

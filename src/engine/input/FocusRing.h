@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/ObjectRef.h"
+#include "engine/scene/RectF.h"
+#include "engine/scene/Vec2.h"
+
+#include <optional>
+#include <vector>
+
+namespace lm {
+
+class Graphic;
+class LayoutPass;
+class SceneObject;
+
+// Keyboard focus over the controls a tap could reach: the interactable buttons, toggles and
+// input fields of the top panel or dialog, in drawing order. A control counts when its own
+// object is drawn, a press at its centre reaches it (nothing covers it) and it is not a
+// whole-screen tap area; a button without listeners only stops taps and is skipped. The ring is
+// shown only while its control can still be reached, so a dialog opened over it hides it.
+// Every query reads the layout pass as it stands (call them after a layout pass).
+class FocusRing {
+ public:
+  explicit FocusRing(const LayoutPass& layout) : m_layout(layout) {}
+
+  // Moves to the next (step > 0) or previous control, wrapping; from no control, the first or the
+  // last. False when no control can be reached.
+  bool Move(int step);
+  void Clear() { m_current = {}; }
+  void Set(SceneObject* control);
+  // The ringed control while it can be reached, or null.
+  SceneObject* current() const;
+  // The ring to draw around it (layout pixels), or nothing.
+  std::optional<RectF> rect() const;
+  // The topmost reachable interactable control marked ConfirmButton, or null.
+  SceneObject* TopConfirm() const;
+
+  // The topmost graphic that takes a hit at `p` (inside its clip), or null.
+  static Graphic* TopHit(const LayoutPass& layout, Vec2 p);
+  // Whether a press at the centre of the object's rectangle reaches it or one of its children.
+  static bool Reachable(const LayoutPass& layout, const SceneObject& object);
+
+ private:
+  std::vector<SceneObject*> Controls() const;
+  bool IsControl(const SceneObject& o) const;
+
+  const LayoutPass& m_layout;
+  ObjectRef m_current;
+};
+
+}  // namespace lm

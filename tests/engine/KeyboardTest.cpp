@@ -1,0 +1,218 @@
+#include "ScreenBox.h"
+
+#include "engine/input/InputSystem.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/ConfirmButton.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/InputField.h"
+#include "engine/scene/LayoutPass.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/ScrollRect.h"
+#include "engine/scene/Text.h"
+#include "engine/scene/World.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace lm {
+namespace {
+
+using Key = InputSystem::Key;
+
+// A 720×1280 screen with two buttons, a tap blocker, and a dialog (a full-screen veil that
+// confirms, its frame, and an OK marked as its confirm) that starts hidden.
+class KeyboardTest : public ::testing::Test {
+ protected:
+  KeyboardTest() : input(world, pass, [this] { pass.Run(world, {720, 1280}); }) {
+    canvas = &world.CreateRoot("Canvas");
+    canvas->AddComponent<Canvas>();
+    ButtonAt(*canvas, "left", 0, 0, leftClicks);
+    Box(*canvas, "blocker", 300, 0, 100, 100).AddComponent<Button>();  // no listener: not a control
+    ButtonAt(*canvas, "right", 500, 0, rightClicks);
+    dialog = &Box(*canvas, "dialog", 0, 0, 720, 1280);
+    dialog->AddComponent<Button>().onClick().AddListener([this] { ++veilClicks; });
+    Box(*dialog, "frame", 100, 400, 520, 400);
+    ok = &ButtonAt(*dialog, "ok", 300, 700, okClicks);
+    dialog->SetActive(false);
+  }
+
+  SceneObject& Box(SceneObject& parent, const char* name, float x, float y, float w, float h) {
+    SceneObject& o = ScreenBox(parent, name, x, y, w, h);
+    o.AddComponent<Image>();
+    return o;
+  }
+  SceneObject& ButtonAt(SceneObject& parent, const char* name, float x, float y, int& clicks) {
+    SceneObject& o = Box(parent, name, x, y, 100, 100);
+    o.AddComponent<Button>().onClick().AddListener([&clicks] { ++clicks; });
+    return o;
+  }
+  // As a frame does: the tree may have changed since the last layout.
+  void Press(Key key, bool shift = false) {
+    input.MarkLayoutStale();
+    input.PressKey(key, shift);
+  }
+  std::string Ringed() {
+    pass.Run(world, {720, 1280});
+    SceneObject* o = input.ringedControl();
+    return o ? o->name() : "";
+  }
+
+  World world;
+  LayoutPass pass;
+  InputSystem input;
+  SceneObject* canvas = nullptr;
+  SceneObject* dialog = nullptr;
+  SceneObject* ok = nullptr;
+  int leftClicks = 0, rightClicks = 0, veilClicks = 0, okClicks = 0;
+};
+
+TEST_F(KeyboardTest, TabRingsTheReachableControlsInDrawingOrderAndSpacePressesTheRinged) {
+  Press(Key::Tab);
+  EXPECT_EQ(Ringed(), "left");
+  Press(Key::Tab);
+  EXPECT_EQ(Ringed(), "right") << "a listener-less tap blocker is skipped";
+  Press(Key::Tab);
+  EXPECT_EQ(Ringed(), "left") << "wraps";
+  Press(Key::Tab, true);
+  EXPECT_EQ(Ringed(), "right") << "Shift+Tab goes back";
+  Press(Key::Space);
+  Press(Key::Enter);
+  EXPECT_EQ(rightClicks, 2);
+  const std::optional<RectF> ring = input.focusRing();
+  ASSERT_TRUE(ring);
+  EXPECT_LT(ring->x, 500);
+  EXPECT_GT(ring->xMax(), 600) << "the ring stands around its control";
+
+  // A dialog over everything: the ring hides, and Tab steps only over the dialog's own controls
+  // (the full-screen veil is no control).
+  dialog->SetActive(true);
+  EXPECT_EQ(Ringed(), "");
+  EXPECT_FALSE(input.focusRing());
+  Press(Key::Tab);
+  EXPECT_EQ(Ringed(), "ok");
+  Press(Key::Tab);
+  EXPECT_EQ(Ringed(), "ok");
+
+  input.PointerDown({10, 10});
+  input.PointerUp({10, 10});
+  EXPECT_EQ(Ringed(), "") << "the pointer takes over from the keyboard";
+}
+
+TEST_F(KeyboardTest, EnterPressesTheTopDialogsConfirmAndNothingWithoutOne) {
+  Press(Key::Enter);
+  EXPECT_EQ(leftClicks + rightClicks + veilClicks + okClicks, 0) << "no dialog: Enter does nothing";
+
+  dialog->SetActive(true);
+  Press(Key::Enter);
+  EXPECT_EQ(veilClicks + okClicks, 0) << "a dialog without a marked confirm";
+
+  dialog->AddComponent<ConfirmButton>();
+  Press(Key::Enter);
+  EXPECT_EQ(veilClicks, 1) << "the veil marked as the confirm";
+
+  ok->AddComponent<ConfirmButton>();
+  Press(Key::Enter);
+  EXPECT_EQ(okClicks, 1) << "the topmost marked control wins";
+
+  // A second dialog over the first: the first's confirm is covered.
+  SceneObject& top = Box(*canvas, "top", 0, 0, 720, 1280);
+  Press(Key::Enter);
+  EXPECT_EQ(okClicks, 1);
+  top.SetActive(false);
+  ok->GetComponent<Button>()->SetInteractable(false);
+  Press(Key::Enter);
+  EXPECT_EQ(veilClicks, 2) << "a disabled confirm passes to the next marked one below it";
+}
+
+TEST_F(KeyboardTest, ArrowsStepTheFrameUnlessAFieldIsEdited) {
+  Press(Key::Right);
+  EXPECT_EQ(input.horizontalStep(), 1);
+  input.BeginFrame();
+  EXPECT_EQ(input.horizontalStep(), 0);
+  Press(Key::Left);
+  EXPECT_EQ(input.horizontalStep(), -1);
+  input.BeginFrame();
+
+  SceneObject& box = Box(*canvas, "field", 0, 200, 400, 80);
+  InputField& field = box.AddComponent<InputField>();
+  input.PointerDown({10, 210});
+  input.PointerUp({10, 210});
+  ASSERT_TRUE(field.focused());
+  Press(Key::Right);
+  Press(Key::Space);
+  EXPECT_EQ(input.horizontalStep(), 0);
+  EXPECT_EQ(leftClicks + rightClicks, 0);
+  // Tab leaves the field for the control drawn after it.
+  ButtonAt(*canvas, "after", 500, 200, leftClicks);
+  Press(Key::Tab);
+  EXPECT_FALSE(field.focused());
+  EXPECT_EQ(Ringed(), "after");
+}
+
+TEST(InputFieldLimits, PasteIsCutAtTheByteLimitOnACharacterBoundary) {
+  struct Case {
+    const char* typed;
+    const char* pasted;
+    int bytes;
+    int chars;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"Mo", "ちゃんこねこ", 16, 16, "Moちゃんこ"},      // 17 bytes would split ね
+      {"", "abcdefghijklmnopqrstu", 16, 16, "abcdefghijklmnop"},
+      {"", "ねこねこ", 0, 3, "ねこね"},                // the code point limit alone
+      {"a", "line\none\ttab", 0, 0, "alineonetab"},  // control characters dropped
+      {"", "é", 1, 0, ""},                          // a two-byte letter does not fit one byte
+  };
+  for (const Case& c : cases) {
+    World world;
+    InputField& f = world.CreateRoot("f").AddComponent<InputField>();
+    f.SetByteLimit(c.bytes);
+    f.SetCharacterLimit(c.chars);
+    f.Insert(c.typed);
+    f.Insert(c.pasted);
+    EXPECT_EQ(f.text(), c.kept) << c.typed << " + " << c.pasted;
+  }
+}
+
+TEST_F(KeyboardTest, TheWheelScrollsEachViewUnderThePointerAlongItsOwnAxes) {
+  // A vertical list holding a sideways strip: the wheel over the strip scrolls the list.
+  SceneObject& list = Box(*canvas, "list", 0, 300, 400, 400);
+  ScrollRect& outer = list.AddComponent<ScrollRect>();
+  outer.SetHorizontal(false);
+  outer.SetInertia(false);
+  SceneObject& rows = Box(list, "rows", 0, 0, 400, 1200);
+  outer.SetContent(&rows.rectTransform());
+  SceneObject& stripView = Box(rows, "strip", 0, 0, 400, 100);
+  ScrollRect& strip = stripView.AddComponent<ScrollRect>();
+  strip.SetVertical(false);
+  strip.SetHorizontal(true);
+  strip.SetInertia(false);
+  SceneObject& cells = Box(stripView, "cells", 0, 0, 1600, 100);
+  strip.SetContent(&cells.rectTransform());
+  pass.Run(world, {720, 1280});
+
+  // Only a sideways strip under the pointer (the list is fixed for now): the wheel goes
+  // sideways, down the wheel on to the right.
+  outer.SetVertical(false);
+  input.PointerMove({200, 350});
+  input.Wheel({0, -1});
+  pass.Run(world, {720, 1280});
+  const float stripX = cells.rectTransform().screenRect().x;
+  EXPECT_LT(stripX, 0);
+  EXPECT_EQ(rows.rectTransform().screenRect().y, 300);
+
+  // The list scrolls again: the wheel over the strip moves the list, not the strip.
+  outer.SetVertical(true);
+  input.MarkLayoutStale();
+  input.Wheel({0, -1});
+  pass.Run(world, {720, 1280});
+  EXPECT_LT(rows.rectTransform().screenRect().y, 300) << "the list moved up";
+  EXPECT_EQ(cells.rectTransform().screenRect().x, stripX) << "the strip kept its place";
+}
+
+}  // namespace
+}  // namespace lm

@@ -1,5 +1,6 @@
 #include "core/Game.h"
 
+#include "core/CloudServices.h"
 #include "core/CoreServices.h"
 #include "core/Global.h"
 #include "core/Loader.h"
@@ -21,6 +22,7 @@ namespace lm {
 Game::Game(const Options& options) : m_headless(options.platform.headless) {
   AssetFiles::SetRoot(options.assets ? *options.assets : AssetFiles::DefaultRoot());
   m_session = std::make_unique<PlatformSession>(options.platform);
+  m_cloud = std::make_unique<CloudServices>(options.platform);
   // The account and settings of an earlier run in this process belong to another store.
   AccountInfo::Util::Unload();
   ConfigInfo::Util::Unload();
@@ -31,7 +33,10 @@ Game::Game(const Options& options) : m_headless(options.platform.headless) {
   engineOptions.audio = options.audio;
   m_engine = std::make_unique<Engine>(engineOptions);
   CoreServices::Install(*m_engine);
-  m_engine->SetUpdateHook([] { WebClient::Shared().Poll(); });
+  m_engine->SetUpdateHook([this] {
+    WebClient::Shared().Poll();
+    m_cloud->Poll();
+  });
   m_engine->LoadSceneAsync(std::string(Loader::kStartScene));
 }
 
@@ -39,6 +44,7 @@ Game::~Game() {
   if (AccountInfo::Util::IsLoaded()) Global::account().Save();
   m_engine.reset();
   CoreServices::Uninstall();
+  m_cloud.reset();
   m_session.reset();
 }
 

@@ -13,6 +13,7 @@
 
 namespace lm {
 
+class CloudServices;
 class Engine;
 
 class Game {
@@ -49,6 +50,7 @@ class Game {
 
  private:
   std::unique_ptr<PlatformSession> m_session;
+  std::unique_ptr<CloudServices> m_cloud;
   std::unique_ptr<Engine> m_engine;
   bool m_headless = false;
 };

@@ -50,6 +50,13 @@ std::string SavedText::KeepDamaged(std::string_view key, std::string_view text, 
   return kept;
 }
 
+std::string SavedText::KeepAside(std::string_view key, std::string_view tag, std::string_view text) {
+  PrefsStore& store = PrefsStore::Current();
+  const std::string kept = FreeKey(store, std::string(key) + "." + std::string(tag) + "." + UtcStamp());
+  store.SetString(kept, text);
+  return store.Flush() ? kept : std::string();
+}
+
 std::string SavedText::UtcStamp() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm utc{};

@@ -87,8 +87,9 @@ void CloudDataMgr::OnDisable() {
   TempCloudDataClear();
 }
 
-// Save and load only with a cloud text while the store can be reached; until a text is read,
-// the store is asked again every frame.
+// Load only with a cloud text while the store can be reached; until a text is read, the store
+// is asked again every frame. Save while signed in with the store reachable: a save button
+// hidden before the sign-in answered comes back once it has, also with no cloud text yet.
 void CloudDataMgr::Update() {
   const bool reachable = Reachable();
   if (m_cloudAccountJson && reachable) {
@@ -100,11 +101,8 @@ void CloudDataMgr::Update() {
     TempCloudInfoDataMake();
     if (!m_cloudAccountJson) Show(loadRunBtn, false);
   }
-  if (!SignedIn()) Show(saveRunBtn, false);
-  if (!reachable) {
-    Show(saveRunBtn, false);
-    Show(loadRunBtn, false);
-  }
+  Show(saveRunBtn, SignedIn() && reachable);
+  if (!reachable) Show(loadRunBtn, false);
 }
 
 // ---- Operations ----
@@ -112,9 +110,13 @@ void CloudDataMgr::Update() {
 void CloudDataMgr::CloudPanelOpened() {
   TempCurrentInfoDataMake();
   DevLog::Info(std::string("CloudDataMgr: signed in ") + (SignedIn() ? "true" : "false"));
-  if (SignedIn()) return TempCloudInfoDataMake();
+  if (SignedIn()) {
+    Put(loginID, UserName());
+    return TempCloudInfoDataMake();
+  }
   AuthenticateThen([](CloudDataMgr& self, bool success) {
     if (!success) return DevLog::Info("CloudDataMgr: login fail");
+    Put(self.loginID, UserName());
     self.TempCloudInfoDataMake();
     DevLog::Info("CloudDataMgr: login");
   });

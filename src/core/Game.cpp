@@ -8,6 +8,7 @@
 #include "engine/driver/EngineScriptHost.h"
 #include "engine/driver/ScriptRunner.h"
 #include "engine/platform/AssetFiles.h"
+#include "engine/platform/DataDir.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/VirtualWallClock.h"
 #include "engine/platform/WebClient.h"
@@ -80,7 +81,7 @@ int Game::RunScript(const std::filesystem::path& script) {
   EngineScriptHost host(m_engine->world(), m_engine->input(), *clock,
                         {[this](const std::function<void()>& deliver) { RunFrame(deliver); },
                          [this](const std::filesystem::path& file) { return Screenshot(file); }});
-  return ScriptRunner(host, {.accountKey = PrefsKey::ACCOUNT}).RunFile(script);
+  return ScriptRunner(host, {.accountKey = PrefsKey::ACCOUNT, .dataDir = DataDir::Path()}).RunFile(script);
 }
 
 bool Game::Screenshot(const std::filesystem::path& png) { return m_engine->SaveScreenshot(png); }

@@ -73,13 +73,13 @@ def login():
 
 
 def folder():
-    field = obj("InputField", box(-14, 0, 470, 48, "mr", "mr"), [
+    field = obj("InputField", box(-12, 0, 456, 48, "mr", "mr"), [
         image("panel_inset", hit=True),
         {"kind": "InputField", "characterLimit": 1024, "textComponent": "Text",
          "listeners": [call("onEndEdit", "../../..", "ChangeFolder")]},
     ], [line_value("Text", fill(12, 2, 12, 2), 16, "MiddleLeft")])
     return obj("pnl_folder", box(0, 18, 656, 60, "bc", "bc"), [image("panel_inset")], [
-        label("txt_label", "UI/CLOUD/FOLDER", box(14, 0, 160, 50, "ml", "ml"), 18, SOFT, "MiddleLeft", fit=(10, 18)),
+        label("txt_label", "UI/CLOUD/FOLDER", box(12, 0, 170, 50, "ml", "ml"), 18, SOFT, "MiddleLeft", fit=(10, 18)),
         field,
     ])
 
@@ -97,9 +97,9 @@ def content():
         column("pnl_device", "UI/CLOUD/DEVICE", -(COL_W // 2 + 4)),
         column("pnl_cloud", "UI/CLOUD/CLOUD", COL_W // 2 + 4),
         text_button("btn_save", "UI/MANAGE/CLOUD_SAVE", box(-166, 92, 300, 76, "bc", "bc"), "btn_primary",
-                    [listener("onClick", "../pnl_save_confirm", "SetActive", True)], size=24, icon_sprite="icon_cloud"),
+                    [listener("onClick", "../pnl_save_confirm", "SetActive", True)], size=22, icon_sprite="icon_cloud"),
         text_button("btn_load", "UI/MANAGE/CLOUD_LOAD", box(166, 92, 300, 76, "bc", "bc"), "btn_gold",
-                    [listener("onClick", "../pnl_load_confirm", "SetActive", True)], size=24, icon_sprite="icon_cloud_down"),
+                    [listener("onClick", "../pnl_load_confirm", "SetActive", True)], size=22, icon_sprite="icon_cloud_down"),
         folder(),
         closer(),
     ] + popups()

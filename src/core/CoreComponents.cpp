@@ -32,7 +32,7 @@ void RegisterCoreComponents() {
   kinds.Register<LobbyOverlay>();
   kinds.Register<RoomOverlay>();
   kinds.Register<RoomField>();
-  CloudDataMgr::Register();
+  CloudDataMgr::Register(kinds, CallRegistry::Default());
 }
 
 }  // namespace lm

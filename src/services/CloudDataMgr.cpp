@@ -229,8 +229,7 @@ void CloudDataMgr::ShowFolder() {
 
 // ---- Registration ----
 
-void CloudDataMgr::Register() {
-  ComponentRegistry& kinds = ComponentRegistry::Default();
+void CloudDataMgr::Register(ComponentRegistry& kinds, CallRegistry& calls) {
   if (kinds.Find(kKind)) return;
   kinds.Register<CloudDataMgr>()
       .Field("saveRunBtn", &CloudDataMgr::saveRunBtn)
@@ -252,7 +251,6 @@ void CloudDataMgr::Register() {
       .Field("iosPanel", &CloudDataMgr::iosPanel)
       .Field("androPanel", &CloudDataMgr::androPanel)
       .Field("folderField", &CloudDataMgr::folderField);
-  CallRegistry& calls = CallRegistry::Default();
   const auto call = [&calls](const char* name, void (CloudDataMgr::*op)()) {
     calls.RegisterComponentCall<CloudDataMgr>(std::string(kKind) + "." + name, CallArgType::None, {},
                                               [op](CloudDataMgr& c, const CallArg&) { (c.*op)(); });

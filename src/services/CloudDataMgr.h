@@ -9,6 +9,8 @@
 
 namespace lm {
 
+class CallRegistry;
+class ComponentRegistry;
 class InputField;
 class Text;
 
@@ -69,7 +71,7 @@ class CloudDataMgr final : public ComponentOf<CloudDataMgr, Behaviour> {
   void ChangeFolder(const std::string& folder);
 
   // Registers the kind, its scene references and its calls for layouts.
-  static void Register();
+  static void Register(ComponentRegistry& kinds, CallRegistry& calls);
 
  protected:
   void Start() override;

@@ -10,11 +10,12 @@ from parts import DIM, label, text_button
 
 W, H = 688, 604  # the pop-out covers the tab's panel below its top edge
 BOTTOM = 16      # the pop-out's bottom edge above the tab panel's
-COL_W, ROW_H = 322, 40
+COL_W, ROW_H = 322, 44
 MGR = "CloudDataMgr."
-ROWS = [("gold", "UI/COMMON/GOLD", "Gold"), ("gem", "UI/COMMON/GEM", "Gem"),
-        ("cat", "UI/CLOUD/FIRST_CAT", "Cat1Name"), ("level", "UI/PROFILE/LEVEL", "Cat1LV"),
-        ("player", "UI/CLOUD/PLAYER_NAME", "UserName")]
+# (row, label, field suffix, text size): a 16-byte name takes two lines at 13 (14 sizes a line)
+ROWS = [("gold", "UI/COMMON/GOLD", "Gold", 20), ("gem", "UI/COMMON/GEM", "Gem", 20),
+        ("cat", "UI/CLOUD/FIRST_CAT", "Cat1Name", 13), ("level", "UI/PROFILE/LEVEL", "Cat1LV", 20),
+        ("player", "UI/CLOUD/PLAYER_NAME", "UserName", 13)]
 ROOT = "pnl_andro/"  # the contents, under the panel variant the component shows
 
 
@@ -23,19 +24,19 @@ def call(event, target, op):
 
 
 def line_value(name, rect, size, align):
-    """A text that code fills, on one line that shrinks to the width."""
-    return obj(name, rect, [text("", size, INK, align, (8, size), line=True)])
+    """A text that code fills (wrapping: a name takes up to two lines)."""
+    return obj(name, rect, [text("", size, INK, align)])
 
 
 def column(name, title_key, x):
     """One column: its title, then one row per value; the value texts are "row_<what>/txt_value"."""
     rows = [obj("row_" + what, box(0, -(48 + i * (ROW_H + 4)), COL_W - 16, ROW_H, "tc", "tc"), [image("panel_inset")], [
-        label("txt_label", key, box(12, 0, 112, ROW_H - 4, "ml", "ml"), 18, SOFT, "MiddleLeft", fit=(10, 18)),
-        # a 16-byte name shrinks to the width on one line
-        line_value("txt_value", box(-10, 0, 178, ROW_H - 4, "mr", "mr"), 20, "MiddleRight"),
-    ]) for i, (what, key, _) in enumerate(ROWS)]
+        label("txt_label", key, box(12, 0, 96, ROW_H - 4, "ml", "ml"), 18, SOFT, "MiddleLeft", fit=(10, 18)),
+        line_value("txt_value", box(-8, 0, 196, ROW_H - 4, "mr", "mr"), size, "MiddleRight"),
+    ]) for i, (what, key, _, size) in enumerate(ROWS)]
     title = label("txt_title", title_key, box(0, -4, COL_W - 16, 40, "tc", "tc"), 22, INK, fit=(12, 22))
-    return obj(name, box(x, -108, COL_W, 276, "tc", "tc"), [image("panel_paper")], [title] + rows)
+    return obj(name, box(x, -108, COL_W, 52 + len(ROWS) * (ROW_H + 4), "tc", "tc"), [image("panel_paper")],
+               [title] + rows)
 
 
 def popup(name, key, buttons):
@@ -66,7 +67,7 @@ def popups():
 def login():
     return obj("pnl_login", box(0, -56, 656, 44, "tc", "tc"), [image("panel_inset")], [
         label("txt_label", "UI/CLOUD/SIGNED_IN", box(14, 0, 200, 40, "ml", "ml"), 18, SOFT, "MiddleLeft", fit=(10, 18)),
-        line_value("txt_login", box(220, 0, 270, 40, "ml", "ml"), 20, "MiddleLeft"),
+        line_value("txt_login", box(220, 0, 270, 40, "ml", "ml"), 15, "MiddleLeft"),
         text_button("btn_signin", "UI/CLOUD/SIGN_IN", box(-6, 0, 150, 38, "mr", "mr"), "btn_secondary",
                     [call("onClick", "../../..", "SignIn")], size=18),
     ])
@@ -77,7 +78,7 @@ def folder():
         image("panel_inset", hit=True),
         {"kind": "InputField", "characterLimit": 1024, "textComponent": "Text",
          "listeners": [call("onEndEdit", "../../..", "ChangeFolder")]},
-    ], [line_value("Text", fill(12, 2, 12, 2), 16, "MiddleLeft")])
+    ], [obj("Text", fill(12, 2, 12, 2), [text("", 16, INK, "MiddleLeft", (8, 16), line=True)])])
     return obj("pnl_folder", box(0, 18, 656, 60, "bc", "bc"), [image("panel_inset")], [
         label("txt_label", "UI/CLOUD/FOLDER", box(12, 0, 170, 50, "ml", "ml"), 18, SOFT, "MiddleLeft", fit=(10, 18)),
         field,
@@ -113,7 +114,7 @@ def manager():
          "pnlLogin": ROOT + "pnl_login", "loginID": ROOT + "pnl_login/txt_login",
          "iosPanel": "pnl_ios", "androPanel": "pnl_andro", "folderField": ROOT + "pnl_folder/InputField"}
     for side, col in (("cur", "pnl_device"), ("cloud", "pnl_cloud")):
-        for what, _, field in ROWS:
+        for what, _, field, _ in ROWS:
             c[side + field] = ROOT + col + "/row_" + what + "/txt_value"
     return c
 

@@ -146,10 +146,10 @@ void CloudDataMgr::TempCloudInfoDataMake() {
   if (!SignedIn() || !Global::hasData()) return;
   const ICloudStore* cloud = DeviceServices::cloud();
   std::optional<std::string> text = cloud ? cloud->GetString(kCloudKey) : std::nullopt;
-  if (!text) return;
+  if (!text || text == m_refusedText) return;  // a refused text is checked and logged once
   CloudAccountCheck::Result checked = CloudAccountCheck::Read(*text, Global::data());
   if (!checked.account) {
-    if (*text != m_refusedText) DevLog::Error("CloudDataMgr: the cloud copy is refused: " + checked.why);
+    DevLog::Error("CloudDataMgr: the cloud copy is refused: " + checked.why);
     m_refusedText = std::move(*text);
     return;
   }
@@ -214,6 +214,7 @@ void CloudDataMgr::DisableCloudBtns() {
 void CloudDataMgr::ChangeFolder(const std::string& folder) {
   ICloudFolder* setting = DeviceServices::cloudFolder();
   if (!setting) return DevLog::Warning("CloudDataMgr: the cloud folder cannot be changed on this device");
+  if (folder == setting->Folder()) return;
   if (setting->ChangeFolder(folder)) {
     TempCloudDataClear();
     Put(loginID, {});

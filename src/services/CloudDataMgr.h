@@ -86,7 +86,7 @@ class CloudDataMgr final : public ComponentOf<CloudDataMgr, Behaviour> {
   void AuthenticateThen(Fn fn);
 
   std::optional<std::string> m_cloudAccountJson;
-  std::string m_refusedText;  // the last text refused, so its reason is logged once
+  std::optional<std::string> m_refusedText;  // the last text refused, so it is checked and logged once
   // Alive while this component is: sign-in answers that come later check it. Never shared by
   // a copy.
   struct AliveToken {

@@ -194,7 +194,7 @@ TEST_F(CloudDataMgrTest, ARefusedCloudTextIsNeitherShownNorLoaded) {
   const std::string local = PrefsStore::Current().GetString(PrefsKey::ACCOUNT, "");
   AccountInfo bad = test::CloudAccount(1000, "", "Grace");
   bad.house.catz[0].id = "Cat_404";
-  for (const std::string& text : {std::string("{\"money\":"), bad.ToJson()}) {
+  for (const std::string& text : {std::string(), std::string("{\"money\":"), bad.ToJson()}) {
     SCOPED_TRACE(text.substr(0, 20));
     cloud.texts[kKey] = text;
     test::LogProbe log;

@@ -11,6 +11,7 @@
 #include "lobby/LobbyOverlay.h"
 #include "room/RoomField.h"
 #include "room/RoomOverlay.h"
+#include "services/CloudDataMgr.h"
 #include "ui/UiComponents.h"
 
 namespace lm {
@@ -31,6 +32,7 @@ void RegisterCoreComponents() {
   kinds.Register<LobbyOverlay>();
   kinds.Register<RoomOverlay>();
   kinds.Register<RoomField>();
+  CloudDataMgr::Register(kinds, CallRegistry::Default());
 }
 
 }  // namespace lm

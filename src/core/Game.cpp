@@ -1,5 +1,6 @@
 #include "core/Game.h"
 
+#include "core/CloudServices.h"
 #include "core/CoreServices.h"
 #include "core/DebugOverlay.h"
 #include "core/Global.h"
@@ -25,6 +26,7 @@ namespace lm {
 Game::Game(const Options& options) : m_headless(options.platform.headless) {
   AssetFiles::SetRoot(options.assets ? *options.assets : AssetFiles::DefaultRoot());
   m_session = std::make_unique<PlatformSession>(options.platform);
+  m_cloud = std::make_unique<CloudServices>(options.platform);
   // The account and settings of an earlier run in this process belong to another store.
   AccountInfo::Util::Unload();
   ConfigInfo::Util::Unload();
@@ -41,6 +43,7 @@ Game::Game(const Options& options) : m_headless(options.platform.headless) {
   m_sandbox = std::make_unique<SandboxServices>(*m_engine, options.platform);
   m_engine->SetUpdateHook([this] {
     WebClient::Shared().Poll();
+    m_cloud->Poll();
     m_sandbox->Update();
   });
   m_engine->LoadSceneAsync(std::string(Loader::kStartScene));
@@ -51,6 +54,7 @@ Game::~Game() {
   m_engine.reset();
   CoreServices::Uninstall();
   m_sandbox.reset();
+  m_cloud.reset();
   m_session.reset();
 }
 
@@ -86,7 +90,7 @@ int Game::RunScript(const std::filesystem::path& script) {
   EngineScriptHost host(m_engine->world(), m_engine->input(), *clock,
                         {[this](const std::function<void()>& deliver) { RunFrame(deliver); },
                          [this](const std::filesystem::path& file) { return Screenshot(file); }});
-  return ScriptRunner(host, {.accountKey = PrefsKey::ACCOUNT}).RunFile(script);
+  return ScriptRunner(host, {.accountKey = PrefsKey::ACCOUNT, .dataDir = DataDir::Path()}).RunFile(script);
 }
 
 bool Game::Screenshot(const std::filesystem::path& png) { return m_engine->SaveScreenshot(png); }

@@ -13,6 +13,7 @@
 
 namespace lm {
 
+class CloudServices;
 class Engine;
 class SandboxServices;
 
@@ -50,6 +51,7 @@ class Game {
 
  private:
   std::unique_ptr<PlatformSession> m_session;
+  std::unique_ptr<CloudServices> m_cloud;
   std::unique_ptr<Engine> m_engine;
   std::unique_ptr<SandboxServices> m_sandbox;  // the store and the video of this run
   bool m_headless = false;

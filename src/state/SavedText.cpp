@@ -54,9 +54,14 @@ std::string SavedText::KeepDamaged(std::string_view key, std::string_view text, 
   return kept;
 }
 
-std::string SavedText::KeepAside(std::string_view key, std::string_view what, std::string_view text) {
-  const std::string kept =
-      KeepUnder(PrefsStore::Current(), std::string(key) + "." + std::string(what) + "." + UtcStamp(), text);
+std::string SavedText::KeepAside(std::string_view key, std::string_view tag, std::string_view text) {
+  PrefsStore& store = PrefsStore::Current();
+  const std::string kept = FreeKey(store, std::string(key) + "." + std::string(tag) + "." + UtcStamp());
+  store.SetString(kept, text);
+  if (!store.Flush()) {
+    DevLog::Error("Save: the text under \"" + std::string(key) + "\" could not be kept aside");
+    return {};
+  }
   DevLog::Info("Save: the text under \"" + std::string(key) + "\" is kept under \"" + kept + "\"");
   return kept;
 }

@@ -16,9 +16,10 @@ class SavedText {
   // replaced, flushes, and says so on the developer log. A text already kept under such a key is
   // not kept twice. Returns the key that holds it.
   static std::string KeepDamaged(std::string_view key, std::string_view text, std::string_view reason);
-  // Keeps `text` under "<key>.<what>.<UTC time, ISO 8601>" (with "-2", "-3" … when that key is
-  // taken), flushes, and says so on the developer log. Returns the key that holds it.
-  static std::string KeepAside(std::string_view key, std::string_view what, std::string_view text);
+  // Keeps `text` under "<key>.<tag>.<UTC time, ISO 8601>" ("-2", "-3" … added when that key is
+  // taken), flushes, and says so on the developer log. Returns the key that holds it, or "" when
+  // the store could not take it.
+  static std::string KeepAside(std::string_view key, std::string_view tag, std::string_view text);
   // The current UTC time as "YYYY-MM-DDTHH:MM:SSZ".
   static std::string UtcStamp();
 };

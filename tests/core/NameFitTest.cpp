@@ -66,6 +66,11 @@ const char* const kRoomNameTexts[] = {
     "Root/CenPnl/popup_food/pnl_foodfeedback/slot_potrait/img_nametag/txt_name",
     "Root/CenPnl/popup_furniture_feedback/pnl_for_furniture_feedback/slot_potrait/img_nametag/txt_name",
     "Root/CenPnl/popup_cat_naming/pnl_for_input/InputField/Text",
+    // the cloud panel's first cats and player names
+    "Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/btn_cloud/pnl_cloud_popout/pnl_andro/pnl_device/row_cat/txt_value",
+    "Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/btn_cloud/pnl_cloud_popout/pnl_andro/pnl_device/row_player/txt_value",
+    "Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/btn_cloud/pnl_cloud_popout/pnl_andro/pnl_cloud/row_cat/txt_value",
+    "Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/btn_cloud/pnl_cloud_popout/pnl_andro/pnl_cloud/row_player/txt_value",
 };
 const char* const kLetterRow =
     "Root/TopPnl/tpnl_roominfo/pnl_profile/pnl_letterlist/img_bg/Scroll View_1/Viewport/Content/slot_letter/txt_letter";
@@ -266,7 +271,7 @@ class NameFitTest : public ::testing::Test {
 
 TEST_F(NameFitTest, EveryNameShowsWholeOnEveryTextThatShowsOne) {
   const std::vector<Text*> texts = NameTexts();
-  ASSERT_EQ(texts.size(), 21u);  // twelve doors, the first start's name entry and eight texts of the room
+  ASSERT_EQ(texts.size(), 25u);  // twelve doors, the first start's name entry and twelve texts of the room
   ASSERT_TRUE(cats && locales);
   const std::vector<std::string> misfits = Misfits(texts, [this](LocaleType locale) {
     std::vector<std::string> names = NamesFor(locale);

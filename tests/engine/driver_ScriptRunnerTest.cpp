@@ -285,5 +285,38 @@ TEST_F(ScriptRunnerTest, AccountFileReplacesTheSavedAccountBeforeBoot) {
             "the game has run frames already: the account can be replaced only before boot");
 }
 
+// put-file and expect-file work inside the data folder the game names; expect-saved reads the
+// one preference key that begins with a prefix.
+TEST_F(ScriptRunnerTest, FileAndSavedKeyCommandsStayInsideTheDataFolder) {
+  test::TempDir dir;
+  dir.Write("script/fixtures/copy.json", "{\"money\": {\"m_gold\": 9}}");
+  dir.Write("script/play.lms",
+            "put-file cloud/copy fixtures/copy.json\n"
+            "expect-file cloud/copy /money/m_gold 9\n"
+            "expect-saved Progress.kept. /money/m_gold 1500\n");
+  host.prefs->SetString("Progress.kept.2026", kAccount);
+  ScriptRunner runner(host, {.accountKey = kKey, .dataDir = dir.path() / "data"});
+  EXPECT_EQ(runner.RunFile(dir.path() / "script/play.lms"), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "data/cloud/copy"));
+
+  const auto failure = [&](const std::string& script) {
+    const auto report = ScriptRunner(host, {.accountKey = kKey, .dataDir = dir.path() / "data"}).RunText(script);
+    return report.errors.empty() ? std::string() : report.errors.front().reason;
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {"put-file ../outside " + (dir.path() / "script/play.lms").string(), "\"../outside\" climbs out of the data folder"},
+      {"put-file /etc/x " + (dir.path() / "script/play.lms").string(), "\"/etc/x\" is not a path inside the data folder"},
+      {"put-file cloud/x no/such/file", "cannot read no/such/file"},
+      {"expect-file cloud/copy /money/m_gold 8", "the file cloud/copy has 9 at /money/m_gold, expected 8"},
+      {"expect-file cloud/none /a 1", "cannot read " + (dir.path() / "data/cloud/none").string()},
+      {"expect-saved Nothing. /a 1", "0 saved keys begin with \"Nothing.\", expected one"},
+  };
+  for (const auto& [script, reason] : cases) EXPECT_EQ(failure(script), reason) << script;
+  host.prefs->SetString("Progress.kept.2027", kAccount);
+  EXPECT_EQ(failure("expect-saved Progress.kept. /a 1"), "2 saved keys begin with \"Progress.kept.\", expected one");
+  EXPECT_EQ(ScriptRunner(host).RunText("expect-file cloud/copy /a 1").errors.front().reason,
+            "the runner was given no data folder");
+}
+
 }  // namespace
 }  // namespace lm

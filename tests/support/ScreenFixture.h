@@ -30,6 +30,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "room/PrefabMgr.h"
+#include "services/CloudDataMgr.h"
 #include "state/AccountInfo.h"
 #include "state/ConfigInfo.h"
 #include "support/LogProbe.h"
@@ -47,6 +48,7 @@ class ScreenFixture : public ::testing::Test {
     EngineKinds::RegisterKinds(kinds);
     EngineKinds::RegisterCalls(calls);
     RegisterUiComponents(kinds, calls);
+    CloudDataMgr::Register(kinds, calls);
     AssetFiles::SetRoot(LM_TEST_DIR "/../assets");
     PanelBase::Util::SetStrictBinding(true);
     PrefsStore::SetCurrent(PrefsStore::InMemory());

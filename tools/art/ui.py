@@ -372,6 +372,12 @@ def icons(out):
         s.path("M48 62L48 42M40 50L48 42L56 50", stroke=P.INK, sw=5, cap="round")
     _icon(out, "icon_cloud", cloud)
 
+    def cloud_down(s):
+        s.path("M24 70Q8 70 10 56Q12 42 28 44Q30 24 50 24Q68 24 72 42Q88 42 88 56Q88 70 72 70Z",
+               fill=P.SKY, stroke=P.INK, sw=4)
+        s.path("M48 36L48 56M40 48L48 56L56 48", stroke=P.INK, sw=5, cap="round")
+    _icon(out, "icon_cloud_down", cloud_down)
+
     def globe(s):
         s.circle(48, 48, 34, fill=P.SKY, stroke=P.INK, sw=4)
         s.path("M30 30Q40 36 36 46Q30 54 40 62L36 76", fill=None, stroke=P.LEAF, sw=8, cap="round")

@@ -281,7 +281,11 @@ MANAGE = [("btn_achiv", "pnl_achiv_popout", "icon_achieve", "UI/MANAGE/ACHIEVE")
           ("btn_language", "pnl_naming_popout", "icon_language", "UI/MANAGE/LANGUAGE"),
           ("btn_naming", "pnl_naming_popout", "icon_profile", "UI/MANAGE/PLAYER_NAME"),
           ("btn_sound", "pnl_sound_popout", "icon_sound", "UI/MANAGE/SOUND"),
-          ("btn_tutorial_clear", None, "icon_refresh", "UI/MANAGE/TUTORIAL_RESET")]
+          ("btn_tutorial_clear", None, "icon_refresh", "UI/MANAGE/TUTORIAL_RESET"),
+          # last, so that its pop-out, which covers the row of buttons, lies above them
+          ("btn_cloud", "pnl_cloud_popout", "icon_cloud", "UI/MANAGE/CLOUD")]
+MANAGE_X, MANAGE_STEP, MANAGE_W = 18, 116, 108
+MANAGE_BOTTOM = PANEL_H - 80 - 124  # the buttons' bottom edge in the tab panel
 
 
 def manage_button(i, name, popout, sprite, key):
@@ -289,11 +293,14 @@ def manage_button(i, name, popout, sprite, key):
     calls = [listener("onValueChanged", popout, "SetActive")] if popout else []
     kids = [obj("img_on", fill(), [image("slot_selected")]),
             icon("icon", sprite, box(0, -10, 64, 64, "tc", "tc")),
-            label("Text", key, box(0, 6, 116, 48, "bc", "bc"), 15, INK, line=False)]
+            label("Text", key, box(0, 6, MANAGE_W - 4, 48, "bc", "bc"), 14, INK, line=False)]
+    x = MANAGE_X + i * MANAGE_STEP
     if popout:
-        kids.append(obj(popout, box(-(18 + i * 132), -416, 688, 400, "bl", "bl"),
-                        [image("panel_popup", hit=True), button(tint=False)], tab_manage.popout(name), active=False))
-    return obj(name, box(34 + i * 132, -80, 124, 124, "tl"),
+        w, h, bottom = tab_manage.popout_frame(name)
+        kids.append(obj(popout, box(16 - x, bottom - MANAGE_BOTTOM, w, h, "bl", "bl"),
+                        [image("panel_popup", hit=True), button(tint=False)] + tab_manage.popout_components(name),
+                        tab_manage.popout(name), active=False))
+    return obj(name, box(x, -80, MANAGE_W, 124, "tl"),
                [image("slot_bg", hit=True), toggle(".." if popout else None, "img_on", *calls),
                 *sound("sfx_click", "Click")], kids)
 

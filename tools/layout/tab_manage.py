@@ -5,6 +5,7 @@ the pop-out a button opens. The tab's panel itself gains nothing past the button
 
 from kit import INK, SOFT, WHITE, box, fill, filled, image, obj, sound, text, toggle, vertical
 from parts import icon, label, scroll_list, text_button, value
+import tab_cloud
 
 POPOUT_W, POPOUT_H = 688, 400
 SLOT_W, SLOT_H = 648, 96
@@ -103,12 +104,23 @@ def sounds():
                 switch("BGM_Toggle", "UI/MANAGE/MUSIC", "icon_music", -60)])]
 
 
-POPOUTS = {"btn_achiv": achievements, "btn_language": languages, "btn_naming": naming, "btn_sound": sounds}
+POPOUTS = {"btn_achiv": achievements, "btn_language": languages, "btn_naming": naming, "btn_sound": sounds,
+           "btn_cloud": tab_cloud.content}
 
 
 def popout(button):
     """The children of the pop-out under manage button `button`."""
     return POPOUTS[button]()
+
+
+def popout_frame(button):
+    """Width, height and bottom edge (above the tab panel's) of the pop-out under `button`."""
+    return (tab_cloud.W, tab_cloud.H, tab_cloud.BOTTOM) if button == "btn_cloud" else (POPOUT_W, POPOUT_H, 20)
+
+
+def popout_components(button):
+    """Components of the pop-out's own object past its frame."""
+    return [tab_cloud.manager()] if button == "btn_cloud" else []
 
 
 _SLOT = "pnl_manage_btns/btn_achiv/pnl_achiv_popout/pnl_achiv/Scroll View/Viewport/main_achiv/slot_achiv/"
@@ -125,4 +137,5 @@ CONTRACT = (["pnl_manage_btns/btn_tutorial_clear",
             + ["pnl_manage_btns/btn_naming/pnl_naming_popout/pnl_naming/InputField",
                "pnl_manage_btns/btn_naming/pnl_naming_popout/pnl_naming/InputField/btn_enter",
                "pnl_manage_btns/btn_sound/pnl_sound_popout/pnl_soundsetting/SFX_Toggle",
-               "pnl_manage_btns/btn_sound/pnl_sound_popout/pnl_soundsetting/BGM_Toggle"])
+               "pnl_manage_btns/btn_sound/pnl_sound_popout/pnl_soundsetting/BGM_Toggle"]
+            + ["pnl_manage_btns/btn_cloud/pnl_cloud_popout/" + p for p in tab_cloud.CONTRACT])

@@ -38,6 +38,9 @@ constexpr ScriptCommands::Spec kSpecs[] = {
     {"expect-text", "expect-text PATH TEXT", {A::Path, A::Text}, 2, 2},
     {"expect-focus", "expect-focus PATH", {A::Path}, 1, 1},
     {"expect-account", "expect-account JSON_POINTER JSON_VALUE", {A::JsonPointer, A::Json}, 2, 2},
+    {"expect-saved", "expect-saved KEY_PREFIX JSON_POINTER JSON_VALUE", {A::Text, A::JsonPointer, A::Json}, 3, 3},
+    {"expect-file", "expect-file PATH JSON_POINTER JSON_VALUE", {A::Text, A::JsonPointer, A::Json}, 3, 3},
+    {"put-file", "put-file PATH FILE", {A::Text, A::Text}, 2, 2},
     {"screenshot", "screenshot FILE", {A::Text}, 1, 1},
     {"dump-account", "dump-account FILE", {A::Text}, 1, 1},
 };

@@ -6,6 +6,7 @@
 #include <rapidjson/writer.h>
 
 #include <exception>
+#include <optional>
 #include <fstream>
 #include <sstream>
 
@@ -31,6 +32,27 @@ std::string Compact(const rapidjson::Value& value) {
 }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in) return std::nullopt;
+  return text.str();
+}
+
+// Compares the value at `pointer` of the JSON `text` (named `what` in failures) with `json`.
+void ExpectJson(const std::string& what, const std::string& text, const std::string& pointer, const std::string& json) {
+  rapidjson::Document doc;
+  if (doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size()).HasParseError())
+    throw ScriptFailure(what + " is not valid JSON");
+  rapidjson::Document expected;
+  expected.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
+  const rapidjson::Value* actual = rapidjson::Pointer(pointer.c_str(), pointer.size()).Get(doc);
+  if (!actual) throw ScriptFailure(what + " has no value at " + pointer);
+  if (*actual != expected)
+    throw ScriptFailure(what + " has " + Compact(*actual) + " at " + pointer + ", expected " + Compact(expected));
+}
 
 }  // namespace
 
@@ -119,6 +141,9 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
   if (name == "expect-text") return ExpectText(a[0], a[1]);
   if (name == "expect-focus") return ExpectFocus(a[0]);
   if (name == "expect-account") return ExpectAccount(a[0], a[1]);
+  if (name == "expect-saved") return ExpectSaved(a[0], a[1], a[2]);
+  if (name == "expect-file") return ExpectFile(a[0], a[1], a[2]);
+  if (name == "put-file") return PutFile(a[0], a[1]);
   if (name == "screenshot") return m_host.Screenshot(a[0]);
   if (name == "dump-account") return DumpAccount(a[0]);
   if (name == ScriptCommands::kAccountFile) return ReplaceAccount(a[0]);
@@ -193,15 +218,45 @@ std::string ScriptRunner::SavedAccount() {
 }
 
 void ScriptRunner::ExpectAccount(const std::string& pointer, const std::string& json) {
-  rapidjson::Document account;
-  if (account.Parse<rapidjson::kParseIterativeFlag>(SavedAccount().c_str()).HasParseError())
-    throw ScriptFailure("the saved account is not valid JSON");
-  rapidjson::Document expected;
-  expected.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
-  const rapidjson::Value* actual = rapidjson::Pointer(pointer.c_str(), pointer.size()).Get(account);
-  if (!actual) throw ScriptFailure("the saved account has no value at " + pointer);
-  if (*actual != expected)
-    throw ScriptFailure("the saved account has " + Compact(*actual) + " at " + pointer + ", expected " + Compact(expected));
+  ExpectJson("the saved account", SavedAccount(), pointer, json);
+}
+
+void ScriptRunner::ExpectSaved(const std::string& prefix, const std::string& pointer, const std::string& json) {
+  const std::vector<std::string> keys = m_host.Prefs().Keys(prefix);
+  if (keys.size() != 1)
+    throw ScriptFailure(std::to_string(keys.size()) + " saved keys begin with " + Quoted(prefix) + ", expected one");
+  ExpectJson("the text saved under " + Quoted(keys.front()), m_host.Prefs().GetString(keys.front()), pointer, json);
+}
+
+void ScriptRunner::ExpectFile(const std::string& path, const std::string& pointer, const std::string& json) {
+  const std::filesystem::path file = InDataDir(path);
+  const std::optional<std::string> text = ReadFile(file);
+  if (!text) throw ScriptFailure("cannot read " + file.string());
+  ExpectJson("the file " + path, *text, pointer, json);
+}
+
+void ScriptRunner::PutFile(const std::string& path, const std::filesystem::path& file) {
+  const std::filesystem::path target = InDataDir(path);
+  const std::optional<std::string> text = ReadFile(FromScript(file));
+  if (!text) throw ScriptFailure("cannot read " + FromScript(file).string());
+  std::error_code ec;
+  std::filesystem::create_directories(target.parent_path(), ec);
+  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  out << *text;
+  if (!out.flush()) throw ScriptFailure("cannot write " + target.string());
+}
+
+std::filesystem::path ScriptRunner::InDataDir(const std::string& path) const {
+  if (m_options.dataDir.empty()) throw ScriptFailure("the runner was given no data folder");
+  const std::filesystem::path relative(path);
+  for (const auto& part : relative)
+    if (part == "..") throw ScriptFailure(Quoted(path) + " climbs out of the data folder");
+  if (relative.empty() || relative.is_absolute()) throw ScriptFailure(Quoted(path) + " is not a path inside the data folder");
+  return m_options.dataDir / relative;
+}
+
+std::filesystem::path ScriptRunner::FromScript(const std::filesystem::path& file) const {
+  return file.is_absolute() ? file : m_scriptDir / file;
 }
 
 void ScriptRunner::DumpAccount(const std::filesystem::path& file) {
@@ -215,13 +270,11 @@ void ScriptRunner::DumpAccount(const std::filesystem::path& file) {
 void ScriptRunner::ReplaceAccount(const std::filesystem::path& file) {
   if (m_options.accountKey.empty()) throw ScriptFailure("the runner was given no account key");
   if (m_frames > 0) throw ScriptFailure("the game has run frames already: the account can be replaced only before boot");
-  const std::filesystem::path path = file.is_absolute() ? file : m_scriptDir / file;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) throw ScriptFailure("cannot read the account file " + path.string());
+  const std::filesystem::path path = FromScript(file);
+  const std::optional<std::string> text = ReadFile(path);
+  if (!text) throw ScriptFailure("cannot read the account file " + path.string());
   rapidjson::Document account;
-  account.Parse<rapidjson::kParseIterativeFlag>(text.str().c_str());
+  account.Parse<rapidjson::kParseIterativeFlag>(text->c_str(), text->size());
   if (account.HasParseError() || !account.IsObject())
     throw ScriptFailure("the account file " + path.string() + " is not a JSON object");
   m_host.Prefs().SetString(m_options.accountKey, Compact(account));

@@ -36,6 +36,8 @@ class ScriptRunner {
     // The preference key under which the game saves its account (expect-account, dump-account
     // read it); empty: those commands fail.
     std::string accountKey;
+    // The game's data folder (put-file, expect-file work inside it); empty: those commands fail.
+    std::filesystem::path dataDir;
   };
 
   explicit ScriptRunner(ScriptHost& host, Options options = {})
@@ -61,6 +63,12 @@ class ScriptRunner {
   void ExpectFocus(const std::string& path);
   void ExpectText(const std::string& path, const std::string& expected);
   void ExpectAccount(const std::string& pointer, const std::string& json);
+  void ExpectSaved(const std::string& prefix, const std::string& pointer, const std::string& json);
+  void ExpectFile(const std::string& path, const std::string& pointer, const std::string& json);
+  void PutFile(const std::string& path, const std::filesystem::path& file);
+  // `path` inside the data folder; refuses an absolute path or one with "..".
+  std::filesystem::path InDataDir(const std::string& path) const;
+  std::filesystem::path FromScript(const std::filesystem::path& file) const;
   void DumpAccount(const std::filesystem::path& file);
   void ReplaceAccount(const std::filesystem::path& file);
   std::string SavedAccount();

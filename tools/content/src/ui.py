@@ -1,6 +1,7 @@
 """Screen labels for the layouts (their LocaleText keys), grouped by screen; each bottom tab of the
 room keeps its own in a module of its own."""
 
+import ui_cloud
 import ui_lobby
 import ui_tab_inventory
 import ui_tab_job
@@ -153,5 +154,5 @@ UI = [
 
 
 def build(texts):
-    for key, t in UI + ui_lobby.UI + ui_tab_inventory.UI + ui_tab_shop.UI + ui_tab_job.UI + ui_tab_manage.UI:
+    for key, t in UI + ui_lobby.UI + ui_tab_inventory.UI + ui_tab_shop.UI + ui_tab_job.UI + ui_tab_manage.UI + ui_cloud.UI:
         texts.add_tuple(key, t)

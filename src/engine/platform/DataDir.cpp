@@ -4,15 +4,22 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 namespace lm {
 namespace {
 
-std::filesystem::path& Slot() {
-  static std::filesystem::path dir = DataDir::Default();
-  return dir;
+struct Folders {
+  std::filesystem::path data = DataDir::Default();
+  bool chosen = false;  // set by SetPath
+};
+
+Folders& Slot() {
+  static Folders folders;
+  return folders;
 }
 
 std::filesystem::path HomeDir() {
@@ -26,23 +33,83 @@ std::filesystem::path HomeDir() {
   return std::filesystem::current_path();
 }
 
-}  // namespace
-
-std::filesystem::path DataDir::Default() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "lindenmoor";
-  return HomeDir() / ".local/share/lindenmoor";
+// An XDG base folder variable when it holds an absolute path (relative ones are to be ignored),
+// else `fallback` under the home folder.
+std::filesystem::path XdgBase(const char* variable, const char* fallback) {
+  const char* value = std::getenv(variable);
+  if (value && *value == '/') return value;
+  return HomeDir() / fallback;
 }
 
-void DataDir::SetPath(std::filesystem::path dir) { Slot() = std::move(dir); }
+// The value of a user-dirs.dirs line `NAME="$HOME/sub"` or `NAME="/abs"` when the line sets
+// `name`; backslash escapes one character. Nothing for other lines and malformed values.
+std::optional<std::filesystem::path> UserDirsValue(std::string_view line, std::string_view name) {
+  const std::size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return std::nullopt;
+  line.remove_prefix(start);
+  if (!line.starts_with(name) || line.substr(name.size()).substr(0, 2) != "=\"") return std::nullopt;
+  line.remove_prefix(name.size() + 2);
+  std::string value;
+  bool closed = false;
+  for (std::size_t i = 0; i < line.size() && !closed; ++i) {
+    if (line[i] == '\\' && i + 1 < line.size()) {
+      value += line[++i];
+    } else if (line[i] == '"') {
+      closed = true;
+    } else {
+      value += line[i];
+    }
+  }
+  if (!closed) return std::nullopt;
+  if (value == "$HOME" || value.starts_with("$HOME/")) return HomeDir() / value.substr(std::min<std::size_t>(6, value.size()));
+  if (value.starts_with("/")) return std::filesystem::path(value);
+  return std::nullopt;
+}
 
-const std::filesystem::path& DataDir::Path() { return Slot(); }
+std::optional<std::filesystem::path> UserDir(std::string_view name) {
+  std::ifstream file(XdgBase("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs");
+  std::optional<std::filesystem::path> found;
+  for (std::string line; std::getline(file, line);) {
+    if (auto value = UserDirsValue(line, name)) found = std::move(value);  // the last one counts
+  }
+  if (found) return found;
+  const char* env = std::getenv(std::string(name).c_str());
+  if (env && *env == '/') return std::filesystem::path(env);
+  return std::nullopt;
+}
 
-bool DataDir::Ensure(std::string* error) {
+// The path without "." and ".." steps and without a trailing separator.
+std::string Plain(const std::filesystem::path& dir) {
+  std::string s = dir.lexically_normal().string();
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+std::filesystem::path DataDir::Default() { return XdgBase("XDG_DATA_HOME", ".local/share") / "lindenmoor"; }
+
+std::filesystem::path DataDir::StateDefault() { return XdgBase("XDG_STATE_HOME", ".local/state") / "lindenmoor"; }
+
+void DataDir::SetPath(std::filesystem::path dir) { Slot() = {std::move(dir), true}; }
+
+const std::filesystem::path& DataDir::Path() { return Slot().data; }
+
+std::filesystem::path DataDir::LogDir() { return Slot().chosen ? Path() : StateDefault(); }
+
+std::filesystem::path DataDir::PicturesDir() {
+  const std::optional<std::filesystem::path> dir = UserDir("XDG_PICTURES_DIR");
+  if (!dir || Plain(*dir) == Plain(HomeDir())) return Path();
+  return *dir;
+}
+
+bool DataDir::Ensure(std::string* error) { return EnsureFolder(Path(), error); }
+
+bool DataDir::EnsureFolder(const std::filesystem::path& dir, std::string* error) {
   std::error_code ec;
-  if (std::filesystem::is_directory(Path(), ec)) return true;
-  std::filesystem::create_directories(Path(), ec);
-  if (!ec && std::filesystem::is_directory(Path(), ec)) return true;
+  if (std::filesystem::is_directory(dir, ec)) return true;
+  std::filesystem::create_directories(dir, ec);
+  if (!ec && std::filesystem::is_directory(dir, ec)) return true;
   if (error) *error = ec ? ec.message() : "not a folder";
   return false;
 }

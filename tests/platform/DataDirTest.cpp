@@ -35,13 +35,6 @@ TEST(DataDirTest, DataAndStateFoldersFollowTheirXdgVariableWhenAbsolute) {
   }
 }
 
-TEST(DataDirTest, LogStaysInAChosenDataFolder) {
-  const std::filesystem::path old = DataDir::Path();
-  DataDir::SetPath("/tmp/chosen");
-  EXPECT_EQ(DataDir::LogDir(), "/tmp/chosen");
-  DataDir::SetPath(old);
-}
-
 TEST(DataDirTest, PicturesFolderFromUserDirsElseTheDataFolder) {
   struct Case {
     const char* name;

@@ -12,14 +12,9 @@
 namespace lm {
 namespace {
 
-struct Folders {
-  std::filesystem::path data = DataDir::Default();
-  bool chosen = false;  // set by SetPath
-};
-
-Folders& Slot() {
-  static Folders folders;
-  return folders;
+std::filesystem::path& Slot() {
+  static std::filesystem::path dir = DataDir::Default();
+  return dir;
 }
 
 std::filesystem::path HomeDir() {
@@ -91,11 +86,9 @@ std::filesystem::path DataDir::Default() { return XdgBase("XDG_DATA_HOME", ".loc
 
 std::filesystem::path DataDir::StateDefault() { return XdgBase("XDG_STATE_HOME", ".local/state") / "lindenmoor"; }
 
-void DataDir::SetPath(std::filesystem::path dir) { Slot() = {std::move(dir), true}; }
+void DataDir::SetPath(std::filesystem::path dir) { Slot() = std::move(dir); }
 
-const std::filesystem::path& DataDir::Path() { return Slot().data; }
-
-std::filesystem::path DataDir::LogDir() { return Slot().chosen ? Path() : StateDefault(); }
+const std::filesystem::path& DataDir::Path() { return Slot(); }
 
 std::filesystem::path DataDir::PicturesDir() {
   const std::optional<std::filesystem::path> dir = UserDir("XDG_PICTURES_DIR");

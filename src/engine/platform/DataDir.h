@@ -8,9 +8,8 @@ namespace lm {
 
 // The game's folders in the user's home, after the XDG base directory conventions.
 // Data (saves, settings): $XDG_DATA_HOME/lindenmoor (an absolute XDG_DATA_HOME only), else
-// ~/.local/share/lindenmoor; `--data-dir DIR` overrides it. The developer log lives in the state
-// folder, $XDG_STATE_HOME/lindenmoor or ~/.local/state/lindenmoor, except when a data folder was
-// chosen with SetPath: then the log stays beside the saves, so such a run touches nothing else.
+// ~/.local/share/lindenmoor; `--data-dir DIR` overrides it. State (the developer log):
+// $XDG_STATE_HOME/lindenmoor, else ~/.local/state/lindenmoor.
 class DataDir {
  public:
   static std::filesystem::path Default();
@@ -21,8 +20,6 @@ class DataDir {
   static std::filesystem::path File(std::string_view name) { return Path() / name; }
 
   static std::filesystem::path StateDefault();
-  // The folder of the developer log: the state folder, or the data folder once SetPath chose one.
-  static std::filesystem::path LogDir();
   // The user's pictures folder (XDG_PICTURES_DIR of user-dirs.dirs in $XDG_CONFIG_HOME or
   // ~/.config, else of the environment); the data folder when none is set, or when it is set to
   // the home folder itself (the way to switch it off). The folder may not exist yet.

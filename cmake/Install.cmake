@@ -17,9 +17,23 @@ install(DIRECTORY assets/ DESTINATION ${LM_ASSETS_INSTALL_DIR})
 set(packaging ${CMAKE_SOURCE_DIR}/packaging)
 configure_file(${packaging}/${LM_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/packaging/${LM_APP_ID}.metainfo.xml @ONLY)
 configure_file(${packaging}/lindenmoor.6 ${CMAKE_BINARY_DIR}/packaging/lindenmoor.6 @ONLY)
+# The man page and the changelog are installed compressed, as Debian keeps them.
+set(gz_files)
+foreach(f ${CMAKE_BINARY_DIR}/packaging/lindenmoor.6 ${packaging}/changelog)
+  get_filename_component(n ${f} NAME)
+  set(gz ${CMAKE_BINARY_DIR}/packaging/${n}.gz)
+  add_custom_command(OUTPUT ${gz} COMMAND gzip -9 -n -c ${f} > ${gz} DEPENDS ${f} VERBATIM)
+  list(APPEND gz_files ${gz})
+endforeach()
+add_custom_target(lm_packaging_files DEPENDS ${gz_files})
+add_dependencies(lindenmoor lm_packaging_files)  # whatever builds the game can install it
 install(FILES ${packaging}/${LM_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${LM_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/lindenmoor.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/lindenmoor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${packaging}/copyright
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/lindenmoor)
+install(FILES ${packaging}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME lindenmoor)
 install(FILES ${packaging}/icons/lindenmoor.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${LM_APP_ID}.svg)
 foreach(size 16 22 24 32 48 64 128 256 512)
@@ -37,17 +51,16 @@ set(LM_MAINTAINER "The Lindenmoor developers <dev@lindenmoor.org>" CACHE STRING
     "The Maintainer of the Debian package")
 set(CPACK_PACKAGE_CONTACT "${LM_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cosy cat-keeping game")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Keep a house of cats: feed them, furnish their rooms and meet the visitors.\n"
     "Lindenmoor is a single-player, offline cat-keeping game. The cats live on their\n"
-    "own between visits; time that passed while the game was closed is caught up at\n"
-    "the next start. Five languages: Korean, English, Japanese and Chinese.")
-string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
+    "own between visits, and time that passed while the game was closed is caught up\n"
+    "at the next start. It speaks Korean, English, Japanese and Chinese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-nanum, fontconfig")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-nanum")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -49,6 +49,7 @@ TEST(DataDirTest, PicturesFolderFromUserDirsElseTheDataFolder) {
       {"last line wins", "XDG_PICTURES_DIR=\"/a\"\nXDG_PICTURES_DIR=\"/b\"\n", {}, "/b"},
       {"other folders only", "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIRX=\"/x\"\n", {}, ""},
       {"set to home: switched off", "XDG_PICTURES_DIR=\"$HOME/\"\n", {}, ""},
+      {"set to $HOME alone", "XDG_PICTURES_DIR=\"$HOME\"\n", {}, ""},
       {"relative value ignored", "XDG_PICTURES_DIR=\"Pictures\"\n", {}, ""},
       {"unclosed quote ignored", "XDG_PICTURES_DIR=\"$HOME/Pictures\n", {}, ""},
       {"commented out", "#XDG_PICTURES_DIR=\"/a\"\n", {}, ""},

@@ -3,7 +3,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -37,36 +36,42 @@ std::filesystem::path XdgBase(const char* variable, const char* fallback) {
   return HomeDir() / fallback;
 }
 
-// The value of a user-dirs.dirs line `NAME="$HOME/sub"` or `NAME="/abs"` when the line sets
-// `name`; backslash escapes one character. Nothing for other lines and malformed values.
-std::optional<std::filesystem::path> UserDirsValue(std::string_view line, std::string_view name) {
+// The text inside the double quotes that open `text`, a backslash escaping one character;
+// nothing when the quotes are missing or not closed.
+std::optional<std::string> Unquoted(std::string_view text) {
+  if (!text.starts_with('"')) return std::nullopt;
+  std::string value;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (text[i] == '"') return value;
+    if (text[i] == '\\' && i + 1 < text.size()) ++i;
+    value += text[i];
+  }
+  return std::nullopt;
+}
+
+// A user-dirs.dirs value: "$HOME/sub" under the home folder, "/abs" as is, nothing otherwise.
+std::optional<std::filesystem::path> UserDirPath(std::string_view value) {
+  if (value == "$HOME") return HomeDir();
+  if (value.starts_with("$HOME/")) return HomeDir() / value.substr(6);
+  if (value.starts_with('/')) return std::filesystem::path(value);
+  return std::nullopt;
+}
+
+// The folder a user-dirs.dirs line `NAME="value"` sets when NAME is `name`.
+std::optional<std::filesystem::path> UserDirsLine(std::string_view line, std::string_view name) {
   const std::size_t start = line.find_first_not_of(" \t");
   if (start == std::string_view::npos) return std::nullopt;
   line.remove_prefix(start);
-  if (!line.starts_with(name) || line.substr(name.size()).substr(0, 2) != "=\"") return std::nullopt;
-  line.remove_prefix(name.size() + 2);
-  std::string value;
-  bool closed = false;
-  for (std::size_t i = 0; i < line.size() && !closed; ++i) {
-    if (line[i] == '\\' && i + 1 < line.size()) {
-      value += line[++i];
-    } else if (line[i] == '"') {
-      closed = true;
-    } else {
-      value += line[i];
-    }
-  }
-  if (!closed) return std::nullopt;
-  if (value == "$HOME" || value.starts_with("$HOME/")) return HomeDir() / value.substr(std::min<std::size_t>(6, value.size()));
-  if (value.starts_with("/")) return std::filesystem::path(value);
-  return std::nullopt;
+  if (!line.starts_with(name) || line.substr(name.size(), 1) != "=") return std::nullopt;
+  const std::optional<std::string> value = Unquoted(line.substr(name.size() + 1));
+  return value ? UserDirPath(*value) : std::nullopt;
 }
 
 std::optional<std::filesystem::path> UserDir(std::string_view name) {
   std::ifstream file(XdgBase("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs");
   std::optional<std::filesystem::path> found;
   for (std::string line; std::getline(file, line);) {
-    if (auto value = UserDirsValue(line, name)) found = std::move(value);  // the last one counts
+    if (auto value = UserDirsLine(line, name)) found = std::move(value);  // the last one counts
   }
   if (found) return found;
   const char* env = std::getenv(std::string(name).c_str());

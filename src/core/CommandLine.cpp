@@ -12,6 +12,7 @@
 #include "core/AssetCheck.h"
 #include "core/Game.h"
 #include "data/ContentChecker.h"
+#include "engine/platform/AssetFiles.h"
 #include "engine/platform/LocalDateTime.h"
 #include "sim/Simulator.h"
 
@@ -26,8 +27,10 @@ constexpr const char* kUsage =
     "  --help                     show this help and exit\n"
     "  --version                  show the version and exit\n"
     "  --assets DIR               read the game's assets from DIR\n"
-    "  --data-dir DIR             keep saves, settings and the log in DIR\n"
-    "                             (default $XDG_DATA_HOME/lindenmoor)\n"
+    "                             (default: the installed assets, else the source tree's)\n"
+    "  --data-dir DIR             keep saves, settings and the log in DIR (default: saves and\n"
+    "                             settings in $XDG_DATA_HOME/lindenmoor, the log in\n"
+    "                             $XDG_STATE_HOME/lindenmoor)\n"
     "  --headless                 no window and no sound; every frame is 1/60 s of a virtual clock\n"
     "  --script FILE              with --headless: play a scenario script, exit 0 when it passes\n"
     "                             (without a script the run ends once the lobby is shown)\n"
@@ -81,7 +84,7 @@ bool Parse(int argc, char** argv, Args& args) {
     } else if (arg == "--dev") {
       args.game.dev = true;
     } else if (arg == "--check-content") {
-      args.checkContent = (hasValue && argv[i + 1][0] != '-') ? value() : std::string(LM_SOURCE_ASSETS);
+      args.checkContent = (hasValue && argv[i + 1][0] != '-') ? value() : AssetFiles::DefaultRoot().string();
     } else if (!hasValue && (arg == "--assets" || arg == "--data-dir" || arg == "--script" || arg == "--screenshot" ||
                              arg == "--clock" || arg == "--seed" || arg == "--simulate" ||
                              arg == "--cloud-dir")) {
@@ -136,7 +139,7 @@ int RunSimulation(const Args& args) {
   Simulator::Options options;
   options.days = *args.simulateDays;
   if (args.game.platform.seed) options.seed = *args.game.platform.seed;
-  options.assets = args.game.assets ? *args.game.assets : std::filesystem::path(LM_SOURCE_ASSETS);
+  options.assets = args.game.assets ? *args.game.assets : AssetFiles::DefaultRoot();
   return Simulator::Run(options, std::cout);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/driver/ScriptRunner.h"
 #include "engine/platform/AssetFiles.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/DevLog.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/VirtualWallClock.h"
 #include "engine/platform/WebClient.h"
@@ -26,6 +27,7 @@ namespace lm {
 Game::Game(const Options& options) : m_headless(options.platform.headless) {
   AssetFiles::SetRoot(options.assets ? *options.assets : AssetFiles::DefaultRoot());
   m_session = std::make_unique<PlatformSession>(options.platform);
+  DevLog::Info("Assets: " + AssetFiles::Root().string());
   m_cloud = std::make_unique<CloudServices>(options.platform);
   // The account and settings of an earlier run in this process belong to another store.
   AccountInfo::Util::Unload();

@@ -126,5 +126,19 @@ TEST(PlatformSessionTest, HeadlessRunUsesItsDataFolderVirtualClockAndRecordsAddr
             std::string::npos);
 }
 
+TEST(PlatformSessionTest, LogGoesToTheStateFolderUnlessADataFolderIsGiven) {
+  test::TempDir dir;
+  test::ScopedEnv env;
+  env.Set("XDG_STATE_HOME", (dir.path() / "state").string());
+  const std::filesystem::path old = DataDir::Path();
+  DataDir::SetPath(dir.path() / "data");
+  { PlatformSession session(PlatformOptions{}); DevLog::Info("default folders"); }
+  DataDir::SetPath(old);
+  EXPECT_NE(test::FileText(dir.path() / "state/lindenmoor" / DevLogFile::kFileName).find("default folders"),
+            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / DevLogFile::kFileName));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / PrefsStore::kFileName));
+}
+
 }  // namespace
 }  // namespace lm

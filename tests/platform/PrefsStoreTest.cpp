@@ -264,24 +264,5 @@ TEST_F(PrefsStoreTest, CurrentStoreIsInMemoryUntilOneIsSet) {
   EXPECT_EQ(PrefsStore::OpenFile(File())->GetString("probe"), "2");
 }
 
-TEST(DataDirTest, DefaultFollowsXdgDataHomeWhenAbsolute) {
-  struct Case {
-    std::optional<std::string> xdg;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"/var/xdg", "/var/xdg/lindenmoor"},
-      {"relative/xdg", "/home/cat/.local/share/lindenmoor"},
-      {"", "/home/cat/.local/share/lindenmoor"},
-      {std::nullopt, "/home/cat/.local/share/lindenmoor"},
-  };
-  for (const Case& c : cases) {
-    test::ScopedEnv env;
-    env.Set("HOME", "/home/cat");
-    env.Set("XDG_DATA_HOME", c.xdg);
-    EXPECT_EQ(DataDir::Default(), c.expected);
-  }
-}
-
 }  // namespace
 }  // namespace lm

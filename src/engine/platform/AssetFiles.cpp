@@ -3,6 +3,11 @@
 #include <cstdio>
 #include <system_error>
 
+// The installed assets' folder relative to the installed binary's folder (set by the build).
+#ifndef LM_ASSETS_FROM_BIN
+#define LM_ASSETS_FROM_BIN "../share/lindenmoor"
+#endif
+
 namespace lm {
 namespace {
 
@@ -20,9 +25,14 @@ const std::filesystem::path& AssetFiles::Root() { return RootSlot(); }
 std::filesystem::path AssetFiles::DefaultRoot() {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    const auto installed = exe.parent_path().parent_path() / "share/lindenmoor/assets";
-    if (std::filesystem::is_directory(installed, ec)) return installed;
+  return DefaultRootFor(ec ? std::filesystem::path() : exe);
+}
+
+std::filesystem::path AssetFiles::DefaultRootFor(const std::filesystem::path& exe) {
+  std::error_code ec;
+  if (!exe.empty()) {
+    const auto installed = (exe.parent_path() / LM_ASSETS_FROM_BIN).lexically_normal();
+    if (std::filesystem::is_directory(installed / "Data", ec)) return installed;
   }
 #ifdef LM_SOURCE_ASSETS
   return LM_SOURCE_ASSETS;

@@ -13,8 +13,11 @@ class AssetFiles {
  public:
   static void SetRoot(std::filesystem::path root);
   static const std::filesystem::path& Root();
-  // The installed assets if present, else the source tree's assets folder.
+  // The installed assets beside the running binary if present, else the source tree's folder.
   static std::filesystem::path DefaultRoot();
+  // The same for the binary `exe`: <prefix>/share/lindenmoor for <prefix>/bin/lindenmoor (the
+  // install layout's relative path), when that folder holds the tables.
+  static std::filesystem::path DefaultRootFor(const std::filesystem::path& exe);
 
   // The file of a text resource, or nothing when no such file exists.
   static std::optional<std::filesystem::path> FindText(std::string_view resourcePath);

@@ -7,7 +7,7 @@
 namespace lm {
 
 // The developer log: every line goes to stderr and to every attached sink (the log file in the
-// data folder, the on-screen log, a test's probe). Main thread only.
+// state folder, the on-screen log, a test's probe). Main thread only.
 class DevLog {
  public:
   enum class Level { Info, Warning, Error };

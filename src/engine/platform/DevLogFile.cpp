@@ -68,13 +68,13 @@ bool DevLogFile::Open(const std::filesystem::path& file) {
   return true;
 }
 
-bool DevLogFile::OpenInDataDir() {
+bool DevLogFile::OpenInFolder(const std::filesystem::path& dir) {
   std::string error;
-  if (!DataDir::Ensure(&error)) {
-    DevLog::Warning("DevLog: cannot create the data folder " + DataDir::Path().string() + ": " + error);
+  if (!DataDir::EnsureFolder(dir, &error)) {
+    DevLog::Warning("DevLog: cannot create the log folder " + dir.string() + ": " + error);
     return false;
   }
-  return Open(DataDir::File(kFileName));
+  return Open(dir / kFileName);
 }
 
 void DevLogFile::Close() {

@@ -5,17 +5,17 @@
 namespace lm {
 
 // The developer log's file sink: every line of DevLog, with local time and level, appended to a
-// file (the app opens <data folder>/lindenmoor.log at start). A file over 1 MiB at opening is
-// moved to "<file>.1" first, so the log never grows without bound. Lines are flushed as written,
-// so a crash loses none.
+// file (the app opens lindenmoor.log in the state folder at start). A file over 1 MiB at opening
+// is moved to "<file>.1" first, so the log never grows without bound. Lines are flushed as
+// written, so a crash loses none.
 class DevLogFile {
  public:
   static constexpr const char* kFileName = "lindenmoor.log";
 
   // Opens `file` (closing any file open before). False, with a warning on the log, on failure.
   static bool Open(const std::filesystem::path& file);
-  // Opens kFileName in the data folder, creating the folder.
-  static bool OpenInDataDir();
+  // Opens kFileName in `dir`, creating the folder.
+  static bool OpenInFolder(const std::filesystem::path& dir);
   static void Close();
   static bool IsOpen();
 };

@@ -13,7 +13,7 @@ namespace lm {
 
 PlatformSession::PlatformSession(const PlatformOptions& options) : m_headless(options.headless) {
   if (options.dataDir) DataDir::SetPath(*options.dataDir);
-  DevLogFile::OpenInDataDir();
+  DevLogFile::OpenInFolder(options.dataDir ? *options.dataDir : DataDir::StateDefault());
   PrefsStore::SetCurrent(PrefsStore::OpenInDataDir());
   if (options.seed) Random::Seed(*options.seed);
   NetworkReachability::SetForcedOffline(options.offline);

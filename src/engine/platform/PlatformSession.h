@@ -27,7 +27,8 @@ struct PlatformOptions {
 };
 
 // Sets up the device services for one run and undoes it at the end: the data folder, the log
-// file in it, the preference store, the random seed, forced offline, and — headless or with
+// file (in the state folder; in the data folder when --data-dir chose one, so that such a run —
+// a test, a scenario — writes nowhere else), the preference store, the random seed, forced offline, and — headless or with
 // --clock — a virtual wall clock that the frame loop advances (AdvanceFrame). Headless runs log
 // the addresses the game asks to open instead of starting a browser.
 class PlatformSession {

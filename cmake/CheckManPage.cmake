@@ -1,0 +1,26 @@
+# cmake -DBIN=<lindenmoor> -DMAN=<man page> -P CheckManPage.cmake
+# Fails unless the man page names exactly the options that `lindenmoor --help` lists.
+execute_process(COMMAND ${BIN} --help OUTPUT_VARIABLE help RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${BIN} --help failed: ${rc}")
+endif()
+file(READ ${MAN} man)
+string(REPLACE "\\-" "-" man "${man}")
+
+function(options_of text out)
+  string(REGEX MATCHALL "--[a-z][a-z-]*" found "${text}")
+  list(REMOVE_DUPLICATES found)
+  list(SORT found)
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+options_of("${help}" inHelp)
+options_of("${man}" inMan)
+set(missing ${inHelp})
+list(REMOVE_ITEM missing ${inMan})
+set(extra ${inMan})
+list(REMOVE_ITEM extra ${inHelp})
+if(missing OR extra)
+  message(FATAL_ERROR "The man page is out of date: missing [${missing}], not in --help [${extra}]")
+endif()
+message(STATUS "The man page lists every option of --help")

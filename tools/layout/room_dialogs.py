@@ -26,13 +26,13 @@ def reward_kind(name, sprite, text_name, icon_name="icon", active=False):
 
 
 def reward():
-    return dialog("popup_reward", "UI/DIALOG/REWARD_TITLE", 560, [
+    return dialog("popup_reward", "UI/DIALOG/REWARD_TITLE", 600, [
         reward_kind("pnl_reward_item", "icon_food_chicken", "Text", "img_item"),
         reward_kind("pnl_reward_heart", "icon_heart", "txt_heart", active=True),
         reward_kind("pnl_reward_gold", "icon_gold_pile", "txt_gold"),
         reward_kind("pnl_reward_gem", "icon_gem_pile", "txt_gem"),
-        message_panel("Panel", "Text", -120, 90),
-        ok_hint(-215),
+        message_panel("Panel", "Text", -105),
+        ok_hint(-225),
     ], sfx="sfx_reward")
 
 

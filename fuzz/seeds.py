@@ -28,6 +28,8 @@ def seeds(target):
     if target == "rules":
         actions = bytes(range(2, 34))  # every action once, with small arguments
         return [bytes([len(actions)]) + actions + read(a) for a in ACCOUNTS]
+    if target == "cloud_text":
+        return [read(a) for a in ACCOUNTS]
     if target == "layout":
         return [read(p) for p in sorted(glob.glob(os.path.join(ASSETS, "Scenes", "*.json")))]
     if target == "svg":

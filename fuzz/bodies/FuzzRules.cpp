@@ -15,6 +15,7 @@
 #include "engine/platform/VirtualWallClock.h"
 #include "messages/MessageMgr.h"
 #include "rules/ModelMgr.h"
+#include "services/CloudAccountCheck.h"
 #include "state/AccountInfo.h"
 #include "state/CatInfo.h"
 #include "state/PrefsKey.h"
@@ -38,6 +39,7 @@ class RulesWorld {
     Global::SetMessage(&m_messages);
   }
   VirtualWallClock& clock() { return m_clock; }
+  const DataMgr& data() const { return m_data; }
   MessageMgr& messages() { return m_messages; }
 
  private:
@@ -106,11 +108,21 @@ void Guarded(F&& f) {
 }  // namespace
 
 void Rules(std::string_view input) {
-  RulesWorld& world = World();
   if (input.empty()) return;
   const std::size_t actions = std::min<std::size_t>(static_cast<unsigned char>(input[0]), input.size() - 1);
-  Bytes bytes(input.substr(1, actions));
-  const std::string_view saved = input.substr(1 + actions);
+  Play(input.substr(1 + actions), input.substr(1, actions));
+}
+
+void CloudText(std::string_view input) {
+  const CloudAccountCheck::Result result = CloudAccountCheck::Read(input, World().data());
+  if (!result.account) return;
+  // An accepted copy is what a load gives the rules at the next start.
+  Play(result.account->ToJson(), "");
+}
+
+void Play(std::string_view saved, std::string_view actions) {
+  RulesWorld& world = World();
+  Bytes bytes(actions);
 
   world.clock().Set(kStart);
   Random::Seed(7);

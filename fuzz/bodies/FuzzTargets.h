@@ -25,6 +25,11 @@ void SavedRecord(std::string_view input);
 // A saved account given to the rules: set-up on the shipped tables, then player actions and
 // frames picked by the bytes after the first blank line.
 void Rules(std::string_view input);
+// A cloud copy of the account through the check a load makes; an accepted copy is then given to
+// the rules as a saved account.
+void CloudText(std::string_view input);
+// The saved account `saved` set up by the rules, then the player actions of `actions`.
+void Play(std::string_view saved, std::string_view actions);
 // A layout file read with every component kind of the game, then laid out.
 void Layout(std::string_view input);
 // The SVG size reader.

@@ -35,7 +35,7 @@ constexpr Language kLanguages[] = {{LocaleType::Korean, "korean"},
                                    {LocaleType::Japanese, "japanese"},
                                    {LocaleType::T_Chinese, "t_chinese"},
                                    {LocaleType::S_Chinese, "s_chinese"}};
-constexpr std::array<int, 2> kWindows[] = {{540, 960}, {720, 1280}, {1080, 1920}, {960, 1280}};
+constexpr std::array<int, 2> kSheetWindows[] = {{540, 960}, {720, 1280}, {1080, 1920}, {960, 1280}};
 
 struct AllProducts : IStoreListener {
   void OnInitialized(IStoreController& c) override { controller = &c; }
@@ -75,7 +75,7 @@ class SandboxScreensTest : public ::testing::Test {
   // Every text of the root that would be cut, laid out at each window size.
   std::vector<std::string> Misfits(const char* root) {
     std::vector<std::string> out;
-    for (const auto& [w, h] : kWindows) {
+    for (const auto& [w, h] : kSheetWindows) {
       engine->layout().Run(engine->world(), {static_cast<float>(w), static_cast<float>(h)});
       for (Text* text : engine->world().FindRoot(root)->GetComponentAll<Text>()) {
         if (!text->sceneObject()->activeInHierarchy()) continue;

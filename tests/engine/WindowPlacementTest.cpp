@@ -10,12 +10,12 @@
 namespace lm {
 namespace {
 
-using Box = WindowPlacement::Box;
+using Area = WindowPlacement::Box;
 
 TEST(WindowPlacement, AFirstStartFitsTheUsableAreaWithItsDecorations) {
   struct Case {
-    Box usable;
-    Box expected;
+    Area usable;
+    Area expected;
   };
   const Case cases[] = {
       // A 1366×768 laptop with a 28-pixel panel: 700 high, 9:16, centred below the title bar.
@@ -32,7 +32,7 @@ TEST(WindowPlacement, AFirstStartFitsTheUsableAreaWithItsDecorations) {
 }
 
 TEST(WindowPlacement, ARememberedWindowIsKeptOrBroughtBackOntoADisplay) {
-  const std::vector<Box> laptop{{0, 0, 1366, 768}};
+  const std::vector<Area> laptop{{0, 0, 1366, 768}};
   WindowPlacement kept{{100, 60, 400, 711}, true};
   EXPECT_EQ(WindowPlacement::Fit(kept, laptop, 8, 40), kept);
 

@@ -8,7 +8,7 @@
 namespace lm {
 
 namespace {
-constexpr std::string_view kLog = "Sandbox video: ";
+constexpr std::string_view kVideoLog = "Sandbox video: ";
 }
 
 SandboxAds::SandboxAds(Options options) : m_options(std::move(options)) {}
@@ -17,7 +17,7 @@ SandboxAds::~SandboxAds() = default;
 
 void SandboxAds::Initialize(const std::string& /*gameId*/, bool /*testMode*/) {
   m_initialized = true;
-  if (m_options.unavailable) DevLog::Warning(std::string(kLog) + "no video is ready in this run (--ads-unavailable)");
+  if (m_options.unavailable) DevLog::Warning(std::string(kVideoLog) + "no video is ready in this run (--ads-unavailable)");
 }
 
 bool SandboxAds::IsReady() const {
@@ -34,7 +34,7 @@ void SandboxAds::Show(const std::string& /*placementId*/, std::function<void(Sho
     if (!text) throw std::runtime_error("the file is missing");
     m_film = SandboxVideo::Parse(*text);
   } catch (const std::exception& e) {
-    DevLog::Error(std::string(kLog) + std::string(SandboxVideo::kResource) + ": " + e.what());
+    DevLog::Error(std::string(kVideoLog) + std::string(SandboxVideo::kResource) + ": " + e.what());
     m_done.emplace_back(std::move(onResult), ShowResult::Failed);
     return;
   }
@@ -66,7 +66,7 @@ void SandboxAds::Skip() {
 
 void SandboxAds::Fail(std::string_view reason) {
   if (!m_playing) return;
-  DevLog::Error(std::string(kLog) + "cannot be shown: " + std::string(reason));
+  DevLog::Error(std::string(kVideoLog) + "cannot be shown: " + std::string(reason));
   End(ShowResult::Failed);
 }
 

@@ -16,7 +16,7 @@ namespace lm {
 namespace sj = sandbox_json;
 
 namespace {
-constexpr std::string_view kLog = "Sandbox store: ";
+constexpr std::string_view kStoreLog = "Sandbox store: ";
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -40,7 +40,7 @@ void SandboxStore::Initialize(IStoreListener& listener, std::vector<CataloguePro
   m_sheetProduct.reset();
   m_listed.clear();
   if (m_options.unavailable) {
-    DevLog::Warning(std::string(kLog) + "unavailable for this run (--store-unavailable)");
+    DevLog::Warning(std::string(kStoreLog) + "unavailable for this run (--store-unavailable)");
     Queue({Result::Kind::InitializeFailed, 0, InitializationFailureReason::PurchasingUnavailable});
     return;
   }
@@ -50,7 +50,7 @@ void SandboxStore::Initialize(IStoreListener& listener, std::vector<CataloguePro
   }
   ListProducts(catalogue);
   if (m_listed.empty()) {
-    DevLog::Error(std::string(kLog) + "no registered product is in the catalogue file");
+    DevLog::Error(std::string(kStoreLog) + "no registered product is in the catalogue file");
     Queue({Result::Kind::InitializeFailed, 0, InitializationFailureReason::NoProductsAvailable});
     return;
   }
@@ -179,7 +179,7 @@ StoreProduct& SandboxStore::ProductFor(const std::string& id) {
 bool SandboxStore::LoadCatalogue() {
   std::optional<std::string> text = m_options.readCatalogue ? m_options.readCatalogue() : std::nullopt;
   if (!text) {
-    DevLog::Error(std::string(kLog) + "the catalogue file " + std::string(SandboxCatalogue::kResource) +
+    DevLog::Error(std::string(kStoreLog) + "the catalogue file " + std::string(SandboxCatalogue::kResource) +
                   " is missing");
     return false;
   }
@@ -187,7 +187,7 @@ bool SandboxStore::LoadCatalogue() {
     m_catalogue = SandboxCatalogue::Parse(*text);
     return true;
   } catch (const std::exception& e) {
-    DevLog::Error(std::string(kLog) + "the catalogue file " + std::string(SandboxCatalogue::kResource) +
+    DevLog::Error(std::string(kStoreLog) + "the catalogue file " + std::string(SandboxCatalogue::kResource) +
                   " is damaged: " + e.what());
     m_catalogue.reset();
     return false;
@@ -199,7 +199,7 @@ void SandboxStore::ListProducts(const std::vector<CatalogueProduct>& catalogue) 
   for (const CatalogueProduct& p : catalogue) {
     const SandboxCatalogue::Entry* entry = m_catalogue->Find(p.id);
     if (!entry) {
-      DevLog::Warning(std::string(kLog) + "the catalogue file lists no product " + p.id);
+      DevLog::Warning(std::string(kStoreLog) + "the catalogue file lists no product " + p.id);
       continue;
     }
     StoreProduct& product = ProductFor(p.id);
@@ -229,7 +229,7 @@ void SandboxStore::LoadTransactions() {
     aside += ".damaged";
     std::error_code ec;
     std::filesystem::rename(file, aside, ec);
-    DevLog::Error(std::string(kLog) + file.string() + " is damaged (" + e.what() + "); kept as " +
+    DevLog::Error(std::string(kStoreLog) + file.string() + " is damaged (" + e.what() + "); kept as " +
                   aside.filename().string());
   }
 }
@@ -254,7 +254,7 @@ void SandboxStore::SaveTransactions() {
   w.EndObject();
   std::string error;
   if (!AtomicFile::Write(file, std::string_view(out.GetString(), out.GetSize()), &error)) {
-    DevLog::Error(std::string(kLog) + "cannot keep the unfinished purchases: " + error);
+    DevLog::Error(std::string(kStoreLog) + "cannot keep the unfinished purchases: " + error);
   }
 }
 

@@ -69,8 +69,9 @@ void EngineScriptHost::Key(std::string_view name) {
   static constexpr std::pair<std::string_view, K> kKeys[] = {
       {"back", K::Back}, {"escape", K::Escape}, {"enter", K::Enter},  {"space", K::Space},     {"tab", K::Tab},
       {"shift+tab", K::Tab}, {"left", K::Left}, {"right", K::Right}, {"backspace", K::Backspace}};
-  for (const auto& [keyName, key] : kKeys) {
-    if (keyName != name) continue;
+  for (const auto& entry : kKeys) {
+    if (entry.first != name) continue;
+    const K key = entry.second;
     const bool shift = name == "shift+tab";
     return Queue([this, key, shift] { m_input.PressKey(key, shift); });
   }

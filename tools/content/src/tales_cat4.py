@@ -1,0 +1,8 @@
+"""Cat_4's talks and walks after its first ten."""
+
+from tale import talk, walk  # noqa: F401
+
+CAT = "Cat_4"
+
+TALES = [
+]

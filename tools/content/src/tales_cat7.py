@@ -1,0 +1,8 @@
+"""Cat_7's talks and walks after its first ten."""
+
+from tale import talk, walk  # noqa: F401
+
+CAT = "Cat_7"
+
+TALES = [
+]

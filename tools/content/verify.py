@@ -3,6 +3,7 @@ checker (lindenmoor --check-content) is the authority; this catches the same fau
 few more that only matter for writing (placeholders that differ between languages)."""
 
 import os
+import re
 
 import lib
 import reserve
@@ -54,9 +55,26 @@ def _keys_named(t):
                 yield "Event", c["page"]
 
 
+# A Korean particle chosen by the last syllable cannot follow a name the player picks.
+NAME_PARTICLE = re.compile(r"#(?:CAT|PLAYER)#(?:이|가|은|는|을|를|와|과|랑|로|으로|아|야|예요)")
+# Words a cat never uses for the player in Korean.
+KO_FORBIDDEN = ("당신",)
+
+
+def _check_korean(key, text):
+    problems = []
+    if NAME_PARTICLE.search(text):
+        problems.append("locale %s: a Korean particle follows a name that may be anything" % key)
+    for word in KO_FORBIDDEN:
+        if word in text:
+            problems.append("locale %s: Korean text says %s" % (key, word))
+    return problems
+
+
 def _check_locale(locale):
     problems = []
     for r in locale:
+        problems += _check_korean(r["id"], r.get("korean", ""))
         marks = None
         for lang in lib.LANGS:
             text = r.get(lang, "")

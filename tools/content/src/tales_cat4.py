@@ -21,7 +21,7 @@ TALES = [
          "#CAT#带着一个新朋友、一小碟奶油（三口）和满满的得意离开了。"),
     ]),
     talk(4012, 4, [
-        ("있잖아 있잖아! 집사 할아버지 생일이 언제야?", "Tell me, tell me! When is the butler's birthday?",
+        ("있잖아 있잖아! 관리인 할아버지 생일이 언제야?", "Tell me, tell me! When is the butler's birthday?",
          "ねえ聞いて！執事さんのお誕生日っていつ？", "跟你說喔！管家爺爺的生日是哪天？", "跟你说哦！管家爷爷的生日是哪天？"),
         ("물어봤더니 \"글쎄요, 말씀드리기 어렵군요\"래. 아무도 모른대! 너무 슬프잖아!",
          "I asked, and he just said, \"Oh, I couldn't say.\" So nobody knows! That's so sad!",

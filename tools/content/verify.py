@@ -57,8 +57,8 @@ def _keys_named(t):
 
 # A Korean particle chosen by the last syllable cannot follow a name the player picks.
 NAME_PARTICLE = re.compile(r"#(?:CAT|PLAYER)#(?:이|가|은|는|을|를|와|과|랑|로|으로|아|야|예요)")
-# Words a cat never uses for the player in Korean.
-KO_FORBIDDEN = ("당신",)
+# Forms of address the Korean texts never use: 당신 for the player, 신님 for the cat god.
+KO_FORBIDDEN = ("당신", "고양이 신님")
 
 
 def _check_korean(key, text):

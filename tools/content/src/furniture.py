@@ -196,7 +196,7 @@ FURNITURE = [
       "像躺在雲上一樣軟綿綿。", "像躺在云上一样软绵绵。")),
     ("catbed_moon", "Catbed", SHRINE,
      ("초승달 침대", "Crescent Moon Bed", "三日月のベッド", "彎月床", "弯月床"),
-     ("고양이 신님이 내려 준 달 모양 침대.", "A moon-shaped bed, a gift from the Cat God.",
+     ("고양이 신께서 내려 주신 달 모양 침대.", "A moon-shaped bed, a gift from the Cat God.",
       "ねこ神さまから授かった月のベッド。", "貓神大人賜予的月亮床。", "猫神大人赐予的月亮床。")),
 
     ("floordeco_plain", "Floordeco", PLAIN,

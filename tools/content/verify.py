@@ -57,6 +57,9 @@ def _keys_named(t):
 
 # A Korean particle chosen by the last syllable cannot follow a name the player picks.
 NAME_PARTICLE = re.compile(r"#(?:CAT|PLAYER)#(?:이|가|은|는|을|를|와|과|랑|로|으로|아|야|예요)")
+# The player's name is removed while the player has none: it may only end a line, so that no
+# comma, particle or gap is left behind.
+PLAYER_MID_LINE = re.compile(r"#PLAYER#(?!\n|$)")
 # Forms of address the Korean texts never use: 당신 for the player, 신님 for the cat god.
 KO_FORBIDDEN = ("당신", "고양이 신님")
 
@@ -71,10 +74,18 @@ def _check_korean(key, text):
     return problems
 
 
+def _check_player_name(key, lang, text):
+    if PLAYER_MID_LINE.search(text):
+        return ["locale %s: #PLAYER# in %s does not end its line, so the text breaks without a name" % (key, lang)]
+    return []
+
+
 def _check_locale(locale):
     problems = []
     for r in locale:
         problems += _check_korean(r["id"], r.get("korean", ""))
+        for lang in lib.LANGS:
+            problems += _check_player_name(r["id"], lang, r.get(lang, ""))
         marks = None
         for lang in lib.LANGS:
             text = r.get(lang, "")

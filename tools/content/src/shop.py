@@ -17,9 +17,10 @@ LUXURY_GOLD_RATE = 0.55   # ... and 55 % of their worth in gold
 LUXURY_HEARTS = 40        # ... and hearts
 FINE_HEARTS = 40          # fine pieces cost hearts as well as gold
 FINE_GOLD_RATE = 0.8      # ... and 80 % of their worth in gold
-# Colourways come one shop level after the piece they repaint, so they are news in the second
-# month; the luxurious ones are where the grown house spends its gems.
-COLOURWAY_LEVEL_STEP = 1
+# Colourways come a shop level or two after the piece they repaint, so they are news later on;
+# the luxurious ones wait for the top level, where the grown house spends its gems on them
+# instead of on the last cats' unlocks.
+COLOURWAY_LEVEL_STEP = {furniture.COSY: 1, furniture.FINE: 1, furniture.LUXURY: 2}
 LUXURY_COLOURWAY_GEMS = 80
 LUXURY_COLOURWAY_GOLD_RATE = 0.4
 
@@ -110,7 +111,7 @@ def _furniture_products():
                 gold, gem, heart = items.round_to(value * LUXURY_GOLD_RATE, 100), LUXURY_GEMS, LUXURY_HEARTS
             elif tier == furniture.FINE:
                 gold, heart = items.round_to(value * FINE_GOLD_RATE, 50), FINE_HEARTS
-            level = TIER_LEVEL[tier] + (COLOURWAY_LEVEL_STEP if colourway else 0)
+            level = TIER_LEVEL[tier] + (COLOURWAY_LEVEL_STEP[tier] if colourway else 0)
             rows.append(_product("shop_" + fid, fid, "None", 1, TIER_WEIGHT[tier], level, gold, gem, heart))
     return rows
 

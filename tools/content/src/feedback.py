@@ -221,3 +221,176 @@ def build(texts):
         for kind, bands in kinds.items():
             for i, t in enumerate(bands):
                 texts.add_tuple(key(cat_id, kind, i + 1), t)
+    build_pieces(texts)
+
+
+# What a cat says of a piece it likes (bands 4 and 5) when the piece is a bed, a window, a litter
+# box or a bowl, so that nobody wants to nap forever in a litter box:
+# PIECE_COMMENTS[cat][slot] = (band 4, band 5), each (ko, en, ja, tw, cn).
+PIECE_COMMENTS = {
+    "Cat_1": {
+        "Catbed": (("폭신해요… 벌써 눈이 감겨요.", "So soft… my eyes are closing already.", "ふかふか…もうまぶたがくっつきそう。",
+                    "好軟……眼睛已經閉起來了。", "好软……眼睛已经闭上了。"),
+                   ("여기서 평생 낮잠 잘래요. 깨우지 마세요…", "I'll nap right here forever. Don't wake me…",
+                    "ここでずっとお昼寝する。起こさないでね…", "我要在這裡睡一輩子。不要叫醒我喔……", "我要在这里睡一辈子。不要叫醒我哦……")),
+        "Window": (("햇볕이 딱 좋게 들어와요. 따끈따끈.", "The sun comes in just right. Toasty.", "お日さまがちょうどよく入るね。ぽかぽか。",
+                    "陽光照進來剛剛好，暖呼呼。", "阳光照进来刚刚好，暖呼呼。"),
+                   ("창가 햇볕 자리… 제일 좋아하는 자리가 됐어요.", "A sunny spot by the window… my new favourite place.",
+                    "窓ぎわのひなた…いちばん好きな場所になったよ。", "窗邊曬太陽的位置……變成我最喜歡的地方了。",
+                    "窗边晒太阳的位置……变成我最喜欢的地方了。")),
+        "Cattoilet": (("깨끗하고 조용해요. 마음이 편해요.", "Clean and quiet. Very restful.", "きれいで静か。おちつくね。",
+                       "乾淨又安靜，很安心。", "干净又安静，很安心。"),
+                      ("이렇게 좋은 화장실은 처음이에요. 고마워요.", "I've never had such a nice litter box. Thank you.",
+                       "こんなにすてきなトイレ、はじめて。ありがとう。", "第一次有這麼好的貓砂盆，謝謝你。", "第一次有这么好的猫砂盆，谢谢你。")),
+        "Feedbowl": (("우유 담아 먹기 딱 좋겠어요.", "Just right for warm milk.", "あったかいミルクにぴったりだね。",
+                      "裝溫牛奶剛剛好。", "装温牛奶刚刚好。"),
+                     ("이 그릇이면 밥이 더 맛있을 거예요…", "Everything will taste better from this bowl…",
+                      "このお皿なら、ごはんがもっとおいしくなるね…", "用這個碗，飯一定更好吃……", "用这个碗，饭一定更好吃……")),
+    },
+    "Cat_2": {
+        "Catbed": (("오, 여기서 자면 모험 꿈 꾸겠다!", "Ooh, I'll dream of adventures in this!", "おっ、ここで寝たら冒険の夢が見られそう！",
+                    "喔，睡這裡一定會夢到冒險！", "哦，睡这里一定会梦到冒险！"),
+                   ("탐험 기지 숙소 완성! 최고야!", "Base camp bunk: complete! The best!", "探検基地のベッド、完成！さいこう！",
+                    "探險基地的床完成了！最棒了！", "探险基地的床完成了！最棒了！")),
+        "Window": (("여기서 골목이 다 보여! 비둘기 셋, 자전거 하나!", "I can see the whole street! Three pigeons, one bike!",
+                    "ここから通りがぜんぶ見える！ハト三羽、自転車一台！", "從這裡看得到整條街！三隻鴿子、一台腳踏車！",
+                    "从这里看得到整条街！三只鸽子、一辆自行车！"),
+                   ("세상에서 제일 좋은 전망대야! 하루 종일 볼 거야!", "Best lookout in the world! I'm watching all day!",
+                    "世界一の展望台だ！一日じゅう見てる！", "全世界最棒的瞭望台！我要看一整天！", "全世界最棒的瞭望台！我要看一整天！")),
+        "Cattoilet": (("오, 깔끔하네. 탐험가도 깔끔한 게 좋아.", "Oh, tidy. Explorers like tidy too.", "おっ、きれい。探検家もきれいなのが好き。",
+                       "喔，很乾淨。探險家也喜歡乾淨。", "哦，很干净。探险家也喜欢干净。"),
+                      ("이건 화장실계의 대발견이야!", "This is the great discovery of litter boxes!", "これはトイレ界の大発見だ！",
+                       "這是貓砂盆界的大發現！", "这是猫砂盆界的大发现！")),
+        "Feedbowl": (("맛있는 냄새 나는 그릇이다! 새우 담아 줘!", "A bowl that smells delicious! Shrimp in it, please!",
+                      "いいにおいのお皿だ！エビ入れて！", "聞起來好香的碗！裝蝦子給我！", "闻起来好香的碗！装虾给我！"),
+                     ("이 그릇이면 매끼가 모험이야!", "With this bowl every meal's an adventure!", "このお皿なら、毎回のごはんが冒険だね！",
+                      "用這個碗，每一餐都是冒險！", "用这个碗，每一餐都是冒险！")),
+    },
+    "Cat_3": {
+        "Catbed": (("잠자리로 손색이 없습니다. 잘 고르셨습니다.", "A most suitable bed. Well chosen.",
+                    "寝床として申し分ありませんな。よいお見立てです。", "作為床鋪無可挑剔，您選得好。", "作为床铺无可挑剔，您选得好。"),
+                   ("신사의 숙면에 걸맞은 침대입니다. 감사합니다.", "A bed worthy of a gentleman's rest. I thank you.",
+                    "紳士の眠りにふさわしい寝台ですな。かたじけない。", "配得上紳士安眠的床。在下謝謝您。", "配得上绅士安眠的床。在下谢谢您。")),
+        "Window": (("흠. 채광이 훌륭합니다. 신문 읽기에 좋겠군요.", "Hm. Excellent light. Ideal for the newspaper.",
+                    "ふむ。採光がよろしい。新聞を読むのにちょうどよいですな。", "嗯，採光很好，適合讀報。", "嗯，采光很好，适合读报。"),
+                   ("품격 있는 창입니다. 바깥 풍경마저 단정해 보입니다.", "A window of distinction. Even the view looks tidier.",
+                    "品格ある窓ですな。外の景色まで整って見えますぞ。", "很有格調的窗，連外面的風景都顯得端正了。",
+                    "很有格调的窗，连外面的风景都显得端正了。")),
+        "Cattoilet": (("청결합니다. 신사에게 가장 중요한 것이지요.", "Spotless. The most important thing for a gentleman.",
+                       "清潔ですな。紳士にとって何より大切なことです。", "很清潔。這對紳士來說最重要。", "很清洁。这对绅士来说最重要。"),
+                      ("완벽한 위생과 품위입니다. 더할 나위 없습니다.", "Perfect hygiene, perfect dignity. Nothing to add.",
+                       "完璧な清潔さと品位。言うことはありませんぞ。", "完美的衛生與品味，無可挑剔。", "完美的卫生与品位，无可挑剔。")),
+        "Feedbowl": (("반듯한 그릇입니다. 정중앙에 놓아 주십시오.", "A proper bowl. Kindly set it dead centre.",
+                      "きちんとした器ですな。まんなかに置いてくだされ。", "很端正的碗。請放在正中央。", "很端正的碗。请放在正中间。"),
+                     ("이런 그릇이라면 사시미도 더 빛납니다.", "In a bowl like this, even sashimi shines brighter.",
+                      "このような器なら、お刺身もいっそう映えますな。", "用這樣的碗，生魚片也更顯光彩。", "用这样的碗，刺身也更显光彩。")),
+    },
+    "Cat_4": {
+        "Catbed": (("폭신해! 친구들이랑 같이 누워도 되겠다!", "So fluffy! My friends can all pile in!", "ふかふか！お友だちみんなで寝られるね！",
+                    "好軟！朋友們可以一起躺！", "好软！朋友们可以一起躺！"),
+                   ("여기서 파자마 파티 하자! 헤헤!", "Let's have a sleepover right here! Hehe!", "ここでパジャマパーティーしよう！えへへ！",
+                    "在這裡開睡衣派對吧！嘿嘿！", "在这里开睡衣派对吧！嘿嘿！")),
+        "Window": (("창밖 참새들이랑 인사하기 딱 좋아!", "Perfect for waving to the sparrows!", "窓の外のスズメにあいさつするのにぴったり！",
+                    "最適合跟窗外的麻雀打招呼！", "最适合跟窗外的麻雀打招呼！"),
+                   ("온 동네 친구들이 다 보여! 너무 좋아!", "I can see every friend in town! I love it!", "町じゅうのお友だちが見える！大好き！",
+                    "看得到全鎮的朋友！好喜歡！", "看得到全镇的朋友！好喜欢！")),
+        "Cattoilet": (("어머, 예쁜 화장실이다! 헤헤.", "Ooh, a pretty litter box! Hehe.", "わあ、かわいいトイレ！えへへ。",
+                       "哇，好可愛的貓砂盆！嘿嘿。", "哇，好可爱的猫砂盆！嘿嘿。"),
+                      ("화장실까지 귀여워! 다들한테 자랑할래!", "Even the litter box is cute! I'm telling everyone!",
+                       "トイレまでかわいい！みんなに自慢しちゃう！", "連貓砂盆都好可愛！我要跟大家炫耀！", "连猫砂盆都好可爱！我要跟大家炫耀！")),
+        "Feedbowl": (("예쁜 그릇! 세 입이 네 입이 될지도!", "A pretty bowl! Three bites might become four!", "かわいいお皿！三口が四口になるかも！",
+                      "好漂亮的碗！三口可能變四口喔！", "好漂亮的碗！三口可能变四口哦！"),
+                     ("이 그릇으로 다 같이 티파티 하자!", "Let's all have a tea party with this bowl!", "このお皿でみんなでお茶会しよう！",
+                      "用這個碗大家一起開茶會吧！", "用这个碗大家一起开茶会吧！")),
+    },
+    "Cat_5": {
+        "Catbed": (("밥 먹고 여기서 자면 딱이겠다. 냠.", "Perfect for a nap after dinner. Mm.", "ごはんのあとにここで寝たら最高。もぐ。",
+                    "吃飽飯睡這裡剛剛好。嗯。", "吃饱饭睡这里刚刚好。嗯。"),
+                   ("배부르게 먹고 여기 누우면… 천국이야.", "Full tummy, then this bed… that's heaven.", "おなかいっぱいで、ここにゴロン…天国だよ。",
+                    "吃得飽飽的，再躺上來……就是天堂。", "吃得饱饱的，再躺上来……就是天堂。")),
+        "Window": (("창밖에서 빵 굽는 냄새가 들어와! 킁킁.", "I can smell baking through the window! Sniff sniff.",
+                    "窓からパンのにおいが入ってくる！くんくん。", "窗外飄來烤麵包的香味！嗅嗅。", "窗外飘来烤面包的香味！嗅嗅。"),
+                   ("여기서 생선 장수 오는 게 제일 먼저 보여!", "From here I'll see the fishmonger first!",
+                    "ここから魚屋さんが来るのがいちばんに見える！", "從這裡可以最先看到賣魚的來！", "从这里可以最先看到卖鱼的来！")),
+        "Cattoilet": (("깔끔하다. 많이 먹는 고양이한텐 중요해.", "Nice and tidy. Important for a big eater.",
+                       "きれいだね。たくさん食べるねこには大事なの。", "很乾淨。對愛吃的貓很重要。", "很干净。对爱吃的猫很重要。"),
+                      ("최고의 화장실이야! 그러니까 간식도 최고로…?", "The best litter box! So the snacks can be the best too…?",
+                       "さいこうのトイレ！だから、おやつもさいこうに…？", "最棒的貓砂盆！所以點心也可以最棒……嗎？",
+                       "最棒的猫砂盆！所以点心也可以最棒……吗？")),
+        "Feedbowl": (("큰 그릇이다! 많이 들어가겠다! 냠냠!", "A big bowl! Lots fits in! Munch munch!", "大きいお皿だ！たくさん入るね！もぐもぐ！",
+                      "好大的碗！可以裝好多！嚼嚼！", "好大的碗！可以装好多！嚼嚼！"),
+                     ("내 인생 그릇이야! 평생 여기서 먹을래!", "The bowl of my life! I'll eat from it forever!",
+                      "ぼくの一生のお皿だ！ずっとこれで食べる！", "這是我一生的碗！我要一直用它吃！", "这是我一生的碗！我要一直用它吃！")),
+    },
+    "Cat_6": {
+        "Catbed": (("포근하네요. 마음까지 쉬어 가는 것 같아요.", "Cosy. Even my heart gets to rest.", "ぬくぬくね。心までやすめそう。",
+                    "好溫暖，連心都能休息了呢。", "好温暖，连心都能休息了呢。"),
+                   ("여기 누우면 꿈도 고요할 거예요. 고마워요.", "My dreams will be calm in here. Thank you.",
+                    "ここなら夢まで静かね。ありがとう。", "在這裡，連夢都會很安靜吧。謝謝你。", "在这里，连梦都会很安静吧。谢谢你。")),
+        "Window": (("밤이면 여기서 달이 잘 보이겠어요.", "I'll see the moon well from here at night.", "夜はここから月がよく見えそうね。",
+                    "晚上從這裡應該看得到月亮吧。", "晚上从这里应该看得到月亮吧。"),
+                   ("달을 기다리기 가장 좋은 창이에요.", "The best window in the world for waiting on the moon.",
+                    "月を待つのに、いちばんの窓ね。", "這是等月亮最好的窗呢。", "这是等月亮最好的窗呢。")),
+        "Cattoilet": (("깨끗하고 조용해요. 좋아요.", "Clean and quiet. Good.", "きれいで静かね。いいわ。",
+                       "乾淨又安靜，很好。", "干净又安静，很好。"),
+                      ("이렇게 정갈할 수가요. 마음이 놓여요.", "So neat. It puts my mind at ease.", "こんなにきちんとして。安心するわ。",
+                       "這麼整潔，讓人很安心呢。", "这么整洁，让人很安心呢。")),
+        "Feedbowl": (("고운 그릇이네요. 천천히 먹을게요.", "A lovely bowl. I'll eat slowly.", "きれいな器ね。ゆっくりいただくわ。",
+                      "好漂亮的碗，我會慢慢吃的。", "好漂亮的碗，我会慢慢吃的。"),
+                     ("이 그릇이면 한 끼 한 끼가 소중해질 거예요.", "With this bowl, every meal will feel precious.",
+                      "この器なら、一回一回のごはんが大切になるわね。", "用這個碗，每一餐都會變得珍貴吧。", "用这个碗，每一餐都会变得珍贵吧。")),
+    },
+    "Cat_7": {
+        "Catbed": (("…어둡고 아늑해요. 숨기 좋아요.", "…Dark and snug. Good for hiding.", "…暗くて、ぬくぬくです。かくれるのにいいです。",
+                    "……又暗又溫暖，很適合躲。", "……又暗又温暖，很适合躲。"),
+                   ("…여기선 숨지 않아도 편히 잘 수 있어요.", "…In here I can sleep without hiding.",
+                    "…ここなら、かくれなくてもぐっすり眠れます。", "……在這裡，不用躲也能好好睡。", "……在这里，不用躲也能好好睡。")),
+        "Window": (("…밤하늘이 잘 보여요. 별도요.", "…I can see the night sky. The stars too.", "…夜空がよく見えます。星も。",
+                    "……看得到夜空，還有星星。", "……看得到夜空，还有星星。"),
+                   ("…여기서 등불 별한테 인사할 수 있어요. 고마워요.", "…From here I can say hello to Lantern. Thank you.",
+                    "…ここからランタン星にあいさつできます。ありがとう。", "……在這裡可以跟燈籠星打招呼了。謝謝你。",
+                    "……在这里可以跟灯笼星打招呼了。谢谢你。")),
+        "Cattoilet": (("…조용한 구석이라 좋아요.", "…It's in a quiet corner. I like that.", "…静かなすみっこで、いいです。",
+                       "……在安靜的角落，我喜歡。", "……在安静的角落，我喜欢。"),
+                      ("…아무도 안 보는 곳이에요. 완벽해요.", "…Nobody can see in. It's perfect.", "…だれにも見えない場所です。かんぺきです。",
+                       "……誰都看不到的地方，太完美了。", "……谁都看不到的地方，太完美了。")),
+        "Feedbowl": (("…소리 안 나는 그릇이에요. 좋아요.", "…A bowl that doesn't clatter. I like it.", "…音のしないお皿です。好きです。",
+                      "……不會發出聲音的碗，我喜歡。", "……不会发出声音的碗，我喜欢。"),
+                     ("…이 그릇이면 밤에도 조용히 먹을 수 있어요.", "…With this bowl I can eat quietly, even at night.",
+                      "…このお皿なら、夜でも静かに食べられます。", "……用這個碗，晚上也能安靜地吃。", "……用这个碗，晚上也能安静地吃。")),
+    },
+    "Cat_8": {
+        "Catbed": (("구름 위에서 자는 그림 같아.", "Like a painting of sleeping on a cloud.", "雲の上で眠る絵みたい。",
+                    "好像一幅睡在雲上的畫。", "好像一幅睡在云上的画。"),
+                   ("여기서 자면 무지개색 꿈을 꿀 것 같아.", "I'll have rainbow-coloured dreams in this.",
+                    "ここで寝たら、虹色の夢が見られそう。", "睡在這裡，好像會做彩虹色的夢。", "睡在这里，好像会做彩虹色的梦。")),
+        "Window": (("창문이 액자 같아. 바깥이 매일 다른 그림이야.", "The window is a frame. Outside is a new picture every day.",
+                    "窓が額縁みたい。外は毎日ちがう絵だね。", "窗戶像畫框，外面每天都是不同的畫。", "窗户像画框，外面每天都是不同的画。"),
+                   ("이 창으로 보는 하늘은 내가 그린 것보다 예뻐.", "The sky through this window beats any I've painted.",
+                    "この窓から見る空は、わたしが描いたのよりきれい。", "從這扇窗看到的天空，比我畫的還美。", "从这扇窗看到的天空，比我画的还美。")),
+        "Cattoilet": (("음, 색이 예쁜 화장실이네.", "Hm, a litter box in a pretty colour.", "うん、色のきれいなトイレだね。",
+                       "嗯，顏色很漂亮的貓砂盆。", "嗯，颜色很漂亮的猫砂盆。"),
+                      ("화장실도 작품이 될 수 있구나!", "So even a litter box can be a work of art!", "トイレも作品になれるんだね！",
+                       "原來貓砂盆也可以是藝術品！", "原来猫砂盆也可以是艺术品！")),
+        "Feedbowl": (("그릇 색이 밥을 더 맛있어 보이게 해.", "The bowl's colour makes the food look tastier.",
+                      "お皿の色で、ごはんがおいしそうに見える。", "碗的顏色讓飯看起來更好吃了。", "碗的颜色让饭看起来更好吃了。"),
+                     ("먹기 아까운 그림 같은 그릇이야.", "A bowl like a painting. Almost too pretty to eat from.",
+                      "食べるのがもったいない、絵みたいなお皿。", "像畫一樣的碗，都捨不得用它吃了。", "像画一样的碗，都舍不得用它吃了。")),
+    },
+}
+PIECE_BANDS = (4, 5)
+
+
+def furniture_key(cat_id, slot, b):
+    """The comment key of a piece of furniture: the slot's own line where the cat has one for
+    that band, the cat's furniture line otherwise."""
+    if b in PIECE_BANDS and slot in PIECE_COMMENTS.get(cat_id, {}):
+        return key(cat_id, slot.upper(), b)
+    return key(cat_id, "FURNITURE", b)
+
+
+def build_pieces(texts):
+    for cat_id, slots in PIECE_COMMENTS.items():
+        for slot, lines in slots.items():
+            for b, t in zip(PIECE_BANDS, lines):
+                texts.add_tuple(key(cat_id, slot.upper(), b), t)

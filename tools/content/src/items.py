@@ -144,6 +144,11 @@ def _feedbackz(kind, scores, cat_ids):
     return [{"score": s, "comment": feedback.key(cat, kind, feedback.band(s))} for s, cat in zip(scores, cat_ids)]
 
 
+def _furniture_feedbackz(slot, scores, cat_ids):
+    return [{"score": s, "comment": feedback.furniture_key(cat, slot, feedback.band(s))}
+            for s, cat in zip(scores, cat_ids)]
+
+
 def _texts(texts, item_id, name, desc):
     return (texts.add_tuple("ITEM/%s/NAME" % item_id, name), texts.add_tuple("ITEM/%s/DESC" % item_id, desc))
 
@@ -163,7 +168,7 @@ def build(texts, cat_ids):
     for item_id, slot, tier, name, desc in furniture.FURNITURE:
         nk, dk = _texts(texts, item_id, name, desc)
         rows.append(_row(item_id, nk, dk, "Furniture", "None", 0, furniture_value(item_id), 1,
-                         _feedbackz("FURNITURE", score_table[item_id], cat_ids), equip=slot, ref=item_id))
+                         _furniture_feedbackz(slot, score_table[item_id], cat_ids), equip=slot, ref=item_id))
     for item_id, fullness, name, desc, scores in FOODS:
         nk, dk = _texts(texts, item_id, name, desc)
         rows.append(_row(item_id, nk, dk, "Food", "Food", fullness, FOOD_VALUE[item_id], 1,

@@ -74,6 +74,24 @@ def _check_korean(key, text):
     return problems
 
 
+# Characters a story text may hold (a cat's name counted as six): a dialog page shows about three
+# short lines, an answer button one.
+STORY_TEXT = re.compile(r"EVENT/\d+/(PAGE|REPLY|CHOICE)_\d+$")
+PAGE_BUDGET = {"korean": 62, "english": 120, "japanese": 62, "t_chinese": 48, "s_chinese": 48}
+BUTTON_BUDGET = {"korean": 15, "english": 30, "japanese": 15, "t_chinese": 12, "s_chinese": 12}
+
+
+def _check_story_length(key, lang, text):
+    m = STORY_TEXT.match(key)
+    if not m:
+        return []
+    budget = (BUTTON_BUDGET if m.group(1) == "CHOICE" else PAGE_BUDGET)[lang]
+    length = len(text.replace("#CAT#", "123456"))
+    if length > budget:
+        return ["locale %s: the %s text has %d characters, more than the %d a dialog shows" % (key, lang, length, budget)]
+    return []
+
+
 def _check_player_name(key, lang, text):
     if PLAYER_MID_LINE.search(text):
         return ["locale %s: #PLAYER# in %s does not end its line, so the text breaks without a name" % (key, lang)]
@@ -86,6 +104,7 @@ def _check_locale(locale):
         problems += _check_korean(r["id"], r.get("korean", ""))
         for lang in lib.LANGS:
             problems += _check_player_name(r["id"], lang, r.get(lang, ""))
+            problems += _check_story_length(r["id"], lang, r.get(lang, ""))
         marks = None
         for lang in lib.LANGS:
             text = r.get(lang, "")

@@ -43,6 +43,19 @@ class TextChecks(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(verify._check_player_name("k", "english", text) == [], ok)
 
+    def test_story_texts_fit_their_dialog(self):
+        cases = [
+            ("EVENT/1011/PAGE_1", "korean", "가" * 62, True),
+            ("EVENT/1011/PAGE_1", "korean", "가" * 63, False),
+            ("EVENT/1011/REPLY_2", "s_chinese", "#CAT#" + "好" * 42, True),   # the name counts as six
+            ("EVENT/1011/REPLY_2", "s_chinese", "#CAT#" + "好" * 43, False),
+            ("EVENT/1011/CHOICE_1", "english", "x" * 31, False),
+            ("MEMO/1011/TEXT", "english", "x" * 300, True),                # letters have room
+        ]
+        for key, lang, text, ok in cases:
+            with self.subTest(key=key, lang=lang, size=len(text)):
+                self.assertEqual(verify._check_story_length(key, lang, text) == [], ok)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -126,7 +126,7 @@ TALES = [
           "那……閃閃先生！因為太陽一照就閃閃發亮。當然啦。", "那……闪闪先生！因为太阳一照就闪闪发亮。当然啦。"), 10),
     ]),
     walk(4017, 2, "cafe", 12, [
-        ("카페의 고양이, 한쪽 귀가 없는 늙은 얼룩이가 계산대에서 #CAT#에게 하악질을 해요. #CAT#, 그냥 앉아서 방긋.",
+        ("귀가 한쪽뿐인 카페의 늙은 얼룩이가 #CAT#에게 하악질을 해요. #CAT#, 그냥 앉아서 방긋.",
          "The café cat, an old one-eared tabby, hisses at #CAT# from the counter. #CAT# just sits and smiles.",
          "カフェのねこ、片耳の年とったトラねこが、カウンターから#CAT#にシャーッ。#CAT#はすわって、にっこり。",
          "咖啡館的貓，一隻少了一邊耳朵的老虎斑，從櫃台上對#CAT#哈氣。#CAT#只是坐著笑。",
@@ -165,11 +165,11 @@ TALES = [
          "She doesn't try to catch one. She just watches them swim and says hello to each with a tap on the glass.",
          "すくおうとはしない。泳ぐのをながめて、一匹ずつガラスをとんとんしてごあいさつ。",
          "牠不是要撈，只是看著牠們游，一隻一隻敲敲玻璃打招呼。", "它不是要捞，只是看着它们游，一只一只敲敲玻璃打招呼。"),
-        ("한 마리도 못 건진 수줍은 남자아이가 옆에 서요. #CAT#, 아이가 웃을 때까지 가르릉. 그게 #CAT#의 상품이에요.",
+        ("한 마리도 못 건진 수줍은 아이가 옆에 서요. #CAT#, 아이가 웃을 때까지 가르릉. 그게 상품이에요.",
          "A shy boy who caught none stands beside her. She purrs at him until he laughs. That is her prize.",
          "一匹もすくえなかった内気な男の子がとなりに立つ。#CAT#は笑うまでゴロゴロ。それが#CAT#の景品。",
-         "一個一隻也沒撈到的害羞男孩站在旁邊。#CAT#對他呼嚕，直到他笑出來。那就是#CAT#的獎品。",
-         "一个一只也没捞到的害羞男孩站在旁边。#CAT#对他呼噜，直到他笑出来。那就是#CAT#的奖品。"),
+         "一個什麼也沒撈到的害羞男孩站在旁邊。#CAT#對他呼嚕，直到他笑出來。那就是獎品。",
+         "一个什么也没捞到的害羞男孩站在旁边。#CAT#对他呼噜，直到他笑出来。那就是奖品。"),
     ]),
     talk(4020, 5, [
         ("후추랑 도미노가 말을 안 해. 커튼 사건 때문에.", "Pepper and Domino aren't talking. Because of the curtain thing.",

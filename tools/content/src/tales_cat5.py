@@ -6,7 +6,7 @@ CAT = "Cat_5"
 
 TALES = [
     walk(5011, 3, "park", 14, [
-        ("소풍 돗자리! 샌드위치! #CAT#, 돗자리 끝에 얌전히 앉아요. 조르지 않아요. 그냥 앉아 있어요. 아주 착하게.",
+        ("소풍 돗자리! 샌드위치! #CAT#, 돗자리 끝에 얌전히 앉아요. 조르지 않고, 그냥. 아주 착하게.",
          "A picnic blanket! Sandwiches! #CAT# sits at its very edge. Not asking. Just sitting. Very nicely.",
          "ピクニックのシート！サンドイッチ！#CAT#はシートのはしっこにすわる。ねだらない。ただ、とてもおりこうに。",
          "野餐墊！三明治！#CAT#乖乖坐在墊子邊邊。不討，只是坐著，非常乖。",

@@ -162,7 +162,7 @@ TALES += [
          "Without looking, the baker sets a saucer of cream down by the crate, as if he does it every day.",
          "パン屋さんは見もしないで、木箱のそばにクリームのお皿をおく。毎日そうしているみたいに。",
          "師傅看也沒看，就在木箱旁放下一小碟奶油，好像每天都這麼做。", "师傅看也没看，就在木箱旁放下一小碟奶油，好像每天都这么做。"),
-        ("정말 그랬는지도 몰라요. 다 마신 #CAT#, 처음으로 아저씨에게 모습을 보여요. 눈 한 번 깜빡, 그리고 사라져요.",
+        ("정말 그랬는지도요. 다 마신 #CAT#, 처음으로 아저씨에게 모습을 보여요. 눈 한 번 깜빡, 그리고 휙.",
          "Maybe he does. #CAT# drinks it, then, for the first time, lets the baker see him. One blink. Then gone.",
          "ほんとうにそうなのかも。飲みおえた#CAT#は、はじめてパン屋さんに姿を見せた。まばたきひとつ、それから消える。",
          "也許真的是。#CAT#喝完後，第一次讓師傅看見自己。眨一下眼，然後就不見了。", "也许真的是。#CAT#喝完后，第一次让师傅看见自己。眨一下眼，然后就不见了。"),

@@ -3,8 +3,10 @@ shop icon (icon_<itemId>) and where it stands. A room is 700 wide and 1280 tall,
 at 0: the wall meets the floor at y = -40. Every piece is drawn at 1 sprite pixel per world unit
 and placed by the bottom centre of its box (PLACE), so the twelve layers compose one room."""
 
+import colorsys
 import math
 import random
+import re
 
 import cats
 import geom
@@ -26,10 +28,17 @@ FLOOR_TOP = 600          # the floor sprite's height: from the room's bottom up 
 
 class Piece:
     """One furniture drawing: its box size, a draw function and its standing points (name, x, y)
-    measured from the bottom centre of the box, y up."""
+    measured from the bottom centre of the box, y up. A colourway repaints its drawing's colours
+    (`paint` maps one #rrggbb to another)."""
 
-    def __init__(self, w, h, draw, spots=()):
-        self.w, self.h, self.draw, self.spots = w, h, draw, list(spots)
+    def __init__(self, w, h, draw, spots=(), paint=None):
+        self.w, self.h, self.draw, self.spots, self.paint = w, h, draw, list(spots), paint
+
+    def finish(self, text):
+        return COLOUR.sub(lambda m: self.paint(m.group(0)), text) if self.paint else text
+
+
+COLOUR = re.compile(r"#[0-9a-fA-F]{6}\b")
 
 
 # ==== wallpaper ==================================================================================
@@ -897,6 +906,35 @@ PIECES = {
     "feedbowl_fountain": Piece(110, 110, bowl_fountain, [("spot_eat", -54, 0)]),
 }
 
+# ==== colourways =================================================================================
+# Each slot's cosy, fine and luxurious piece comes again in three colourways: the same drawing
+# with its coloured fills turned to the colourway's hue (outline, whites and greys stay).
+COLOURWAYS = {"rose": ("cosy", 0.96, 1.0, 1.0), "sage": ("fine", 0.29, 0.7, 1.0),
+              "midnight": ("luxury", 0.63, 0.9, 0.82)}      # (repainted tier, hue, saturation x, lightness x)
+
+
+def repaint(hue, sat, light):
+    def paint(colour):
+        if colour.lower() == INK.lower():
+            return colour
+        r, g, b = (int(colour[i:i + 2], 16) / 255.0 for i in (1, 3, 5))
+        h, l, s = colorsys.rgb_to_hls(r, g, b)
+        if s < 0.15 or l > 0.94 or l < 0.12:
+            return colour
+        # keep a little of the old hue, so that wood and gold still read as such
+        turn = (h - hue + 0.5) % 1.0 - 0.5         # the old hue's offset, the short way round
+        nr, ng, nb = colorsys.hls_to_rgb((hue + 0.2 * turn) % 1.0, min(1.0, l * light), min(1.0, s * sat))
+        return "#%02x%02x%02x" % tuple(round(v * 255) for v in (nr, ng, nb))
+    return paint
+
+
+for _slot_key in sorted({k.split("_")[0] for k in PIECES}):
+    for _way, (_tier, _hue, _sat, _light) in COLOURWAYS.items():
+        _base = PIECES.get("%s_%s" % (_slot_key, _tier))
+        if _base:
+            PIECES["%s_%s" % (_slot_key, _way)] = Piece(_base.w, _base.h, _base.draw, _base.spots,
+                                                        repaint(_hue, _sat, _light))
+
 # what an empty slot shows: a bare wall, bare boards, a plain dish and a folded blanket; the other
 # empty slots show nothing
 DEFAULTS = {
@@ -917,7 +955,7 @@ def slot_of(item_id):
 def art(piece):
     s = Svg(piece.w, piece.h)
     piece.draw(s, piece.w, piece.h)
-    return s.text()
+    return piece.finish(s.text())
 
 
 def icon(piece, slot):
@@ -928,14 +966,14 @@ def icon(piece, slot):
         piece.draw(BoxClip(s, 200, 200), 200, 200)
         s.close_group()
         s.rect(14, 14, 100, 100, r=4, stroke=INK, sw=5)
-        return s.text()
+        return piece.finish(s.text())
     k = min(104.0 / piece.w, 104.0 / piece.h)
     w, h = piece.w * k, piece.h * k
     s.ellipse(64, 64 + h / 2 - 2, w * 0.42, 6, fill=P.SHADOW, opacity=0.12)
     s.open_group(transform(64 - w / 2, 64 - h / 2, 0, k))
     piece.draw(s, piece.w, piece.h)
     s.close_group()
-    return s.text()
+    return piece.finish(s.text())
 
 
 class BoxClip:

@@ -2,6 +2,7 @@
 """A rough pace model of the shipped tables: one player who looks in at set times of day.
 
     python3 tools/content/pace.py [days] [seed]
+    python3 tools/content/pace.py stories DAYS SEEDS   (plays per event before level 8, seeds 1..SEEDS)
 
 It reads assets/Data and replays the main rules in a simplified form (hunger, feeding, toys,
 events, sickness, jobs, the shop, level-ups, unlocks and the account-wide achievements) to show
@@ -63,6 +64,9 @@ class Model:
         self.counts = {}
         self.done = set()
         self.log = []
+        self.top_level = max(s["lv"] for s in self.steps)
+        self.plays = {}
+        self.first_played = {}
         self.ledger = {"jobs": 0, "food": 0, "furniture": 0, "levels": 0, "unlocks": 0, "shop_other": 0}
 
     # --- helpers -------------------------------------------------------------------------------
@@ -158,6 +162,7 @@ class Model:
                     continue
             ev = cat["event"]
             if ev is not None:
+                self.note_story(now, cid, cat, ev)
                 choice = self.rnd.choice(ev["choisez"]) if ev["type"] == "Talk" else ev["choisez"][0]
                 cat["exp"][1 if ev["type"] == "Talk" else 2] += 1
                 self.count("C_TalkCount" if ev["type"] == "Talk" else "C_WalkCount", 1, cid)
@@ -297,6 +302,15 @@ class Model:
                     self.peddler.append(dict(q, sold=False))
         return self.peddler
 
+    def note_story(self, now, cid, cat, ev):
+        """Counts a played event toward the plays before the cat's top level, and the first time
+        any event is played."""
+        if cat["lv"] < self.top_level:
+            plays = self.plays.setdefault(cid, {})
+            plays[ev["id"]] = plays.get(ev["id"], 0) + 1
+        if ev["id"] not in self.first_played:
+            self.first_played[ev["id"]] = now
+
     def blessing(self):
         while self.mileage_lv < len(self.mileage) and self.spent_gems >= self.mileage[self.mileage_lv]["mileage"]:
             step = self.mileage[self.mileage_lv]
@@ -343,10 +357,47 @@ def run(days, seed):
     return m, peak
 
 
+def story_summary(m):
+    """Per cat: events played before the top level, how many different ones, their mean and most
+    plays; then the day the last event was first played."""
+    lines = []
+    for c in m.cats:
+        plays = m.plays.get(c["id"], {})
+        if plays:
+            total = sum(plays.values())
+            lines.append("%s: %d events played before level %d, %d different, %.1f plays each, at most %d" % (
+                c["id"], total, m.top_level, len(plays), total / len(plays), max(plays.values())))
+    if m.first_played:
+        lines.append("last first play of an event: day %.1f" % (max(m.first_played.values()) / 86400))
+    return lines
+
+
+def stories_over_seeds(days, seeds):
+    """The mean plays per event before the top level, per cat, over several seeds."""
+    per_cat = {}
+    last = []
+    for seed in seeds:
+        m, _ = run(days, seed)
+        for cid, plays in m.plays.items():
+            per_cat.setdefault(cid, []).append(sum(plays.values()) / len(plays))
+        last.append(max(m.first_played.values()) / 86400)
+    for cid in sorted(per_cat):
+        v = sorted(per_cat[cid])
+        print("%s: plays per event before the top level, median %.1f, range %.1f-%.1f over %d seeds" % (
+            cid, v[len(v) // 2], v[0], v[-1], len(v)))
+    last.sort()
+    print("last first play of an event: median day %.1f, range %.1f-%.1f" % (last[len(last) // 2], last[0], last[-1]))
+
+
 def main():
+    if sys.argv[1:2] == ["stories"]:
+        stories_over_seeds(int(sys.argv[2]), range(1, int(sys.argv[3]) + 1))
+        return
     days = int(sys.argv[1]) if len(sys.argv) > 1 else 30
     seed = int(sys.argv[2]) if len(sys.argv) > 2 else 1
     m, peak = run(days, seed)
+    for line in story_summary(m):
+        print(line)
     names = {c["id"]: c["stringGroup"]["defaultName"].split("/")[1] for c in m.cats}
     for at, cid, lv in m.log:
         print("day %5.2f  %s %s" % (at / 86400, names[cid], "moves in" if lv == 1 else "reaches level %d" % lv))

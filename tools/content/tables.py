@@ -12,6 +12,7 @@ import npc
 import reserve
 import shop
 import states
+import stories
 import ui
 
 
@@ -30,5 +31,6 @@ def build(texts):
     out["Mileage"] = {"stockz": mileage.build()}
     out["Achieve"] = {"stockz": achieve.build(texts)}
     out["NpcSpeak"] = {"stockz": npc.build(texts)}
+    out["Event"] = {"stockz": stories.build(texts)}
     out["Common"] = common.build()
     return out

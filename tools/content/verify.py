@@ -3,6 +3,7 @@ checker (lindenmoor --check-content) is the authority; this catches the same fau
 few more that only matter for writing (placeholders that differ between languages)."""
 
 import os
+import re
 
 import lib
 import reserve
@@ -54,9 +55,56 @@ def _keys_named(t):
                 yield "Event", c["page"]
 
 
+# A Korean particle chosen by the last syllable cannot follow a name the player picks.
+NAME_PARTICLE = re.compile(r"#(?:CAT|PLAYER)#(?:이|가|은|는|을|를|와|과|랑|로|으로|아|야|예요)")
+# The player's name is removed while the player has none: it may only end a line, so that no
+# comma, particle or gap is left behind.
+PLAYER_MID_LINE = re.compile(r"#PLAYER#(?!\n|$)")
+# Forms of address the Korean texts never use: 당신 for the player, 신님 for the cat god.
+KO_FORBIDDEN = ("당신", "고양이 신님")
+
+
+def _check_korean(key, text):
+    problems = []
+    if NAME_PARTICLE.search(text):
+        problems.append("locale %s: a Korean particle follows a name that may be anything" % key)
+    for word in KO_FORBIDDEN:
+        if word in text:
+            problems.append("locale %s: Korean text says %s" % (key, word))
+    return problems
+
+
+# Characters a story text may hold (a cat's name counted as six): a dialog page shows about three
+# short lines, an answer button one.
+STORY_TEXT = re.compile(r"EVENT/\d+/(PAGE|REPLY|CHOICE)_\d+$")
+PAGE_BUDGET = {"korean": 62, "english": 120, "japanese": 62, "t_chinese": 48, "s_chinese": 48}
+BUTTON_BUDGET = {"korean": 15, "english": 30, "japanese": 15, "t_chinese": 12, "s_chinese": 12}
+
+
+def _check_story_length(key, lang, text):
+    m = STORY_TEXT.match(key)
+    if not m:
+        return []
+    budget = (BUTTON_BUDGET if m.group(1) == "CHOICE" else PAGE_BUDGET)[lang]
+    length = len(text.replace("#CAT#", "123456"))
+    if length > budget:
+        return ["locale %s: the %s text has %d characters, more than the %d a dialog shows" % (key, lang, length, budget)]
+    return []
+
+
+def _check_player_name(key, lang, text):
+    if PLAYER_MID_LINE.search(text):
+        return ["locale %s: #PLAYER# in %s does not end its line, so the text breaks without a name" % (key, lang)]
+    return []
+
+
 def _check_locale(locale):
     problems = []
     for r in locale:
+        problems += _check_korean(r["id"], r.get("korean", ""))
+        for lang in lib.LANGS:
+            problems += _check_player_name(r["id"], lang, r.get(lang, ""))
+            problems += _check_story_length(r["id"], lang, r.get(lang, ""))
         marks = None
         for lang in lib.LANGS:
             text = r.get(lang, "")

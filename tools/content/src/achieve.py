@@ -1,4 +1,5 @@
-"""Achievements: first steps, repeating chains and one friendship goal per cat."""
+"""Achievements: first steps, repeating chains, one friendship goal per cat and the long goals of
+the second and third month."""
 
 import cats
 
@@ -63,6 +64,25 @@ LATER = [
     (30, "Chain", "C_TalkCount", 10, [4], 0, 500, "", "achieve_star",
      ("고양이와 10번 이야기하기", "Have 10 chats with your cats", "猫と10回おしゃべりする", "和貓咪聊天10次",
       "和猫咪聊天10次")),
+    # the long tail: goals a grown house reaches in its second and third month (prerequisites
+    # are first goals: a repeating one is not ended while it runs again)
+    (31, "Once", "G_FinishJob", 700, [1], 0, 3000, "", "achieve_coin",
+     ("일 700번 마치기", "Finish 700 jobs", "お仕事を700回終える", "完成700份工作", "完成700份工作")),
+    (32, "Once", "C_TalkCount", 600, [4], 20, 0, "", "achieve_star",
+     ("고양이와 600번 이야기하기", "Have 600 chats with your cats", "猫と600回おしゃべりする", "和貓咪聊天600次",
+      "和猫咪聊天600次")),
+    (33, "Once", "C_WalkCount", 450, [5], 20, 0, "", "achieve_paw",
+     ("산책 450번 다녀오기", "Go on 450 walks", "おさんぽに450回行く", "散步450次", "散步450次")),
+    (34, "Once", "C_FeedCount", 2000, [2], 0, 0, "food_feast", "achieve_fish",
+     ("밥 2,000번 챙겨 주기", "Serve 2,000 meals", "ごはんを2,000回あげる", "餵飯2,000次", "喂饭2,000次")),
+    (35, "Once", "G_FinishJob", 1300, [1], 30, 0, "", "achieve_coin",
+     ("일 1,300번 마치기", "Finish 1,300 jobs", "お仕事を1,300回終える", "完成1,300份工作", "完成1,300份工作")),
+    (36, "Once", "C_GainHeart", 60000, [2], 30, 0, "", "achieve_heart",
+     ("고양이에게 하트 60,000개 받기", "Earn 60,000 hearts from your cats", "猫からハートを60,000個もらう",
+      "從貓咪那裡獲得60,000顆愛心", "从猫咪那里获得60,000颗爱心")),
+    (37, "Once", "C_LevelUpCount", 56, [18], 50, 0, "", "achieve_cup",
+     ("모든 고양이를 레벨 8로", "Raise every cat to level 8", "すべての猫をレベル8に", "讓所有貓咪升到8級",
+      "让所有猫咪升到8级")),
 ]
 
 

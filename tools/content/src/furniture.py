@@ -1,5 +1,6 @@
 """Furniture: five pieces per slot (plain, cosy, fine, luxurious, and a themed piece the peddler
-brings) and two pieces found only on the cat god's mileage track."""
+brings), three colourways of each slot's cosy, fine and luxurious piece, and two pieces found only
+on the cat god's mileage track. Eight pieces a slot let every room hold a favourite of its own."""
 
 # Tier names used by the tastes and the prices.
 PLAIN, COSY, FINE, LUXURY, THEME, SHRINE = "plain", "cosy", "fine", "luxury", "theme", "shrine"
@@ -196,7 +197,7 @@ FURNITURE = [
       "像躺在雲上一樣軟綿綿。", "像躺在云上一样软绵绵。")),
     ("catbed_moon", "Catbed", SHRINE,
      ("초승달 침대", "Crescent Moon Bed", "三日月のベッド", "彎月床", "弯月床"),
-     ("고양이 신님이 내려 준 달 모양 침대.", "A moon-shaped bed, a gift from the Cat God.",
+     ("고양이 신께서 내려 주신 달 모양 침대.", "A moon-shaped bed, a gift from the Cat God.",
       "ねこ神さまから授かった月のベッド。", "貓神大人賜予的月亮床。", "猫神大人赐予的月亮床。")),
 
     ("floordeco_plain", "Floordeco", PLAIN,
@@ -267,6 +268,41 @@ FURNITURE = [
       "ちょろちょろ流れる水がふしぎな水入れ。", "涓涓流水讓人好奇不已。", "涓涓流水让人好奇不已。")),
 ]
 
+# Colourways: (key, the slot piece's tier it repaints, name pattern, description pattern), each
+# pattern per language with {0} = the repainted piece's name. The art repaints the same drawing.
+COLOURWAYS = [
+    ("rose", COSY, ("장밋빛 {0}", "Rose {0}", "ローズの{0}", "玫瑰色{0}", "玫瑰色{0}"),
+     ("장밋빛으로 새로 물들인 {0}.", "The {0}, dyed a warm rose.", "あたたかいローズ色にそめた{0}。",
+      "染成溫暖玫瑰色的{0}。", "染成温暖玫瑰色的{0}。")),
+    ("sage", FINE, ("세이지 {0}", "Sage {0}", "セージの{0}", "鼠尾草綠{0}", "鼠尾草绿{0}"),
+     ("차분한 세이지색으로 다시 칠한 {0}.", "The {0}, in a calm sage green.", "おちついたセージ色にぬりかえた{0}。",
+      "換上沉靜鼠尾草綠的{0}。", "换上沉静鼠尾草绿的{0}。")),
+    ("midnight", LUXURY, ("한밤 {0}", "Midnight {0}", "ミッドナイトの{0}", "午夜藍{0}", "午夜蓝{0}"),
+     ("깊은 밤하늘 빛으로 물들인 {0}.", "The {0}, in the deep blue of a night sky.", "夜空のふかい青にそめた{0}。",
+      "染成深邃夜空藍的{0}。", "染成深邃夜空蓝的{0}。")),
+]
+
+
+def _colourways(pieces):
+    out = []
+    for key, tier, name_pattern, desc_pattern in COLOURWAYS:
+        for item_id, slot, piece_tier, name, _ in pieces:
+            if piece_tier != tier:
+                continue
+            out.append(("%s_%s" % (slot.lower(), key), slot, tier,
+                        tuple(p.format(n) for p, n in zip(name_pattern, name)),
+                        tuple(p.format(n) for p, n in zip(desc_pattern, name))))
+    return out
+
+
+# The piece each colourway repaints: {colourway id: repainted id}.
+COLOURWAY_OF = {}
+for _key, _tier, _, _ in COLOURWAYS:
+    for _f in FURNITURE:
+        if _f[2] == _tier:
+            COLOURWAY_OF["%s_%s" % (_f[1].lower(), _key)] = _f[0]
+FURNITURE = FURNITURE + _colourways(FURNITURE)
+
 # How much each cat likes each tier (before the slot and theme touches).
 TIER_TASTE = {
     #         plain cosy fine luxury theme shrine
@@ -317,6 +353,14 @@ THEME_TASTE = {
     "picture_cosy": {"Cat_4": 15, "Cat_6": 10},
 }
 
+# Colourways that particular cats like (on top of the repainted piece's tier): rose for the
+# cheerful and the cosy, sage for the calm, midnight for the night owls and the dreamers.
+COLOUR_TASTE = {
+    "rose": {"Cat_4": 22, "Cat_1": 16, "Cat_5": 10},
+    "sage": {"Cat_6": 18, "Cat_2": 14, "Cat_3": 8},
+    "midnight": {"Cat_7": 26, "Cat_8": 18, "Cat_3": 6},
+}
+
 
 def _jitter(item_id, cat_id):
     """A small, stable per-piece wobble so that tastes are not all flat steps (-5 .. 5)."""
@@ -328,7 +372,8 @@ def _jitter(item_id, cat_id):
 
 def scores(cat_ids):
     """Scores of every piece for every cat: tier taste + slot taste + theme taste + wobble, with
-    each cat's best piece of each slot raised to 100 so that five stars stay within reach."""
+    one favourite piece per cat in each slot raised to 100. Favourites differ between cats, so
+    that every room can hold its own and all eight reach five stars at once."""
     table = {}
     for item_id, slot, tier, _, _ in FURNITURE:
         row = []
@@ -336,13 +381,30 @@ def scores(cat_ids):
             s = TIER_TASTE[cat][TIER_ORDER.index(tier)]
             s += SLOT_TASTE[cat].get(slot, 0)
             s += THEME_TASTE.get(item_id, {}).get(cat, 0)
+            s += COLOUR_TASTE.get(item_id.rsplit("_", 1)[-1], {}).get(cat, 0) if item_id in COLOURWAY_OF else 0
             s += _jitter(item_id, cat)
             row.append(max(5, min(100, s)))
         table[item_id] = row
-    slots = sorted({f[1] for f in FURNITURE})
-    for ci in range(len(cat_ids)):
-        for slot in slots:
-            ids = [f[0] for f in FURNITURE if f[1] == slot]
-            best = max(ids, key=lambda i: table[i][ci])
+    for slot in sorted({f[1] for f in FURNITURE}):
+        ids = [f[0] for f in FURNITURE if f[1] == slot]
+        for ci, best in _favourites(ids, table, len(cat_ids)).items():
             table[best][ci] = 100
     return table
+
+
+def _favourites(ids, table, cat_count):
+    """Gives each cat a different piece of a slot, choosing the pairing that the cats like best
+    in sum (ties to the earlier pieces): {cat index: piece id}."""
+    best = {0: (0, ())}            # mask of the pieces taken -> (sum of scores, pieces by cat)
+    for ci in range(cat_count):
+        step = {}
+        for mask, (total, picks) in best.items():
+            for pi, item_id in enumerate(ids):
+                if mask & (1 << pi):
+                    continue
+                key, value = mask | (1 << pi), (total + table[item_id][ci], picks + (item_id,))
+                if key not in step or value[0] > step[key][0]:
+                    step[key] = value
+        best = step
+    _, picks = max(best.values(), key=lambda v: v[0])
+    return dict(enumerate(picks))

@@ -47,7 +47,7 @@ FOODS = [
      (80, 55, 75, 50, 100, 70, 45, 50)),
     ("food_sashimi", 55, ("생선회 한 접시", "Sashimi Plate", "お刺身の盛り合わせ", "生魚片拼盤", "刺身拼盘"),
      ("떠돌이 상인이 항구에서 가져온 싱싱한 회.", "Fresh fish the peddler brought from the harbour.",
-      "行商人が港から運んできた新鮮なお刺身。", "旅行商人從港口帶來的新鮮生魚片。", "旅行商人从港口带来的新鲜刺身。"),
+      "行商人が港から運んできた新鮮なお刺身。", "行腳商人從港口帶來的新鮮生魚片。", "货郎从港口带来的新鲜刺身。"),
      (70, 80, 100, 70, 95, 90, 85, 75)),
     ("food_feast", 70, ("고양이 만찬", "Royal Fish Feast", "ねこの大ごちそう", "貓咪豪華大餐", "猫咪豪华大餐"),
      ("온갖 생선을 한 상 가득 차린 만찬.", "Every kind of fish, laid out as one grand feast.",
@@ -81,7 +81,7 @@ OTHERS = [
     ("toy_fishing_rod", "Consumable", "Toy", 12, 120, 1,
      ("물고기 낚싯대", "Fish-on-a-Line", "おさかな釣りざお", "小魚釣竿", "小鱼钓竿"),
      ("떠돌이 상인이 파는 특별한 장난감.", "A special toy only the peddler sells.", "行商人だけが売っている特別なおもちゃ。",
-      "只有旅行商人才賣的特別玩具。", "只有旅行商人才卖的特别玩具。")),
+      "只有行腳商人才賣的特別玩具。", "只有货郎才卖的特别玩具。")),
     ("heal_herb", "Consumable", "Heal", 0, 80, 1,
      ("허브 물약", "Herbal Drops", "ハーブのしずく", "草本滴劑", "草本滴剂"),
      ("기운이 없을 때 먹이는 순한 물약.", "Gentle drops for a cat who's feeling low.", "元気がないときに飲ませる、やさしいお薬。",
@@ -93,7 +93,7 @@ OTHERS = [
     ("heal_tonic", "Consumable", "Heal", 0, 150, 1,
      ("영양 페이스트", "Vitamin Paste", "栄養ペースト", "營養膏", "营养膏"),
      ("떠돌이 상인의 비법 영양 페이스트.", "The peddler's secret recipe for a quick recovery.", "行商人秘伝の栄養ペースト。",
-      "旅行商人的祕方營養膏。", "旅行商人的秘方营养膏。")),
+      "行腳商人的祕方營養膏。", "货郎的秘方营养膏。")),
     ("ticket_rename", "Consumable", "Rename", 0, 0, 0,
      ("이름표", "Name Tag", "名札", "名牌", "名牌"),
      ("고양이에게 새 이름을 지어 줄 수 있어요.", "Lets you give a cat a new name.", "猫に新しい名前をつけてあげられます。",
@@ -144,6 +144,11 @@ def _feedbackz(kind, scores, cat_ids):
     return [{"score": s, "comment": feedback.key(cat, kind, feedback.band(s))} for s, cat in zip(scores, cat_ids)]
 
 
+def _furniture_feedbackz(slot, scores, cat_ids):
+    return [{"score": s, "comment": feedback.furniture_key(cat, slot, feedback.band(s))}
+            for s, cat in zip(scores, cat_ids)]
+
+
 def _texts(texts, item_id, name, desc):
     return (texts.add_tuple("ITEM/%s/NAME" % item_id, name), texts.add_tuple("ITEM/%s/DESC" % item_id, desc))
 
@@ -163,7 +168,7 @@ def build(texts, cat_ids):
     for item_id, slot, tier, name, desc in furniture.FURNITURE:
         nk, dk = _texts(texts, item_id, name, desc)
         rows.append(_row(item_id, nk, dk, "Furniture", "None", 0, furniture_value(item_id), 1,
-                         _feedbackz("FURNITURE", score_table[item_id], cat_ids), equip=slot, ref=item_id))
+                         _furniture_feedbackz(slot, score_table[item_id], cat_ids), equip=slot, ref=item_id))
     for item_id, fullness, name, desc, scores in FOODS:
         nk, dk = _texts(texts, item_id, name, desc)
         rows.append(_row(item_id, nk, dk, "Food", "Food", fullness, FOOD_VALUE[item_id], 1,

@@ -7,7 +7,7 @@ import cats
 # gems for the next cat holds back on furniture.
 UNLOCK = {
     "Cat_1": (0, 0), "Cat_2": (0, 0), "Cat_3": (600, 0), "Cat_4": (2000, 0), "Cat_5": (3000, 10),
-    "Cat_6": (5500, 40), "Cat_7": (8500, 100), "Cat_8": (11500, 150),
+    "Cat_6": (5500, 40), "Cat_7": (8500, 100), "Cat_8": (8500, 150),
 }
 
 # Level: (hearts gained, talks, walks, meals, gold, gems, hearts paid, materials)

@@ -12,6 +12,15 @@ STEPS = [
     (8, 220, "mat_star_charm"),
     (9, 280, "catbed_moon"),
     (10, 360, "pocket_gem"),
+    # the second and third month: offerings of the grown house, a step every few days
+    (11, 300, "food_feast"),
+    (12, 300, "pocket_gem"),
+    (13, 300, "pocket_gold"),
+    (14, 300, "food_feast"),
+    (15, 300, "pocket_gem"),
+    (16, 300, "food_feast"),
+    (17, 300, "pocket_gem"),
+    (18, 300, "food_feast"),
 ]
 
 

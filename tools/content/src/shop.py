@@ -17,6 +17,12 @@ LUXURY_GOLD_RATE = 0.55   # ... and 55 % of their worth in gold
 LUXURY_HEARTS = 40        # ... and hearts
 FINE_HEARTS = 40          # fine pieces cost hearts as well as gold
 FINE_GOLD_RATE = 0.8      # ... and 80 % of their worth in gold
+# Colourways come a shop level or two after the piece they repaint, so they are news later on;
+# the luxurious ones wait for the top level, where the grown house spends its gems on them
+# instead of on the last cats' unlocks.
+COLOURWAY_LEVEL_STEP = {furniture.COSY: 1, furniture.FINE: 1, furniture.LUXURY: 2}
+LUXURY_COLOURWAY_GEMS = 80
+LUXURY_COLOURWAY_GOLD_RATE = 0.4
 
 # Shop goods that are not furniture: (item, pieces, level, weight, gold, gems, hearts)
 SHOP_GOODS = [
@@ -45,6 +51,8 @@ SHOP_GOODS = [
     ("food_kibble", 10, 5, 10, 280, 0, 0),
     ("mat_bell", 1, 5, 10, 1300, 0, 0),
     ("mat_star_charm", 1, 6, 10, 0, 30, 0),
+    # the grown house's treat: the feast every cat loves, for gems, once the first cat is at the top
+    ("food_feast", 3, 8, 14, 0, 9, 0),
     ("mat_bell", 2, 6, 6, 0, 0, 300),
     ("mat_star_charm", 2, 7, 6, 0, 0, 500),
     ("food_tuna_can", 6, 7, 10, 330, 0, 0),
@@ -94,12 +102,17 @@ def _furniture_products():
     for fid, slot, tier, _, _ in furniture.FURNITURE:
         value = items.furniture_value(fid)
         if tier in TIER_LEVEL:
+            colourway = fid in furniture.COLOURWAY_OF
             gold, gem, heart = value, 0, 0
-            if tier == furniture.LUXURY:
+            if tier == furniture.LUXURY and colourway:
+                gold, gem, heart = (items.round_to(value * LUXURY_COLOURWAY_GOLD_RATE, 100), LUXURY_COLOURWAY_GEMS,
+                                    LUXURY_HEARTS)
+            elif tier == furniture.LUXURY:
                 gold, gem, heart = items.round_to(value * LUXURY_GOLD_RATE, 100), LUXURY_GEMS, LUXURY_HEARTS
             elif tier == furniture.FINE:
                 gold, heart = items.round_to(value * FINE_GOLD_RATE, 50), FINE_HEARTS
-            rows.append(_product("shop_" + fid, fid, "None", 1, TIER_WEIGHT[tier], TIER_LEVEL[tier], gold, gem, heart))
+            level = TIER_LEVEL[tier] + (COLOURWAY_LEVEL_STEP[tier] if colourway else 0)
+            rows.append(_product("shop_" + fid, fid, "None", 1, TIER_WEIGHT[tier], level, gold, gem, heart))
     return rows
 
 

@@ -34,7 +34,7 @@ UI = [
     # visitors
     ("UI/NPC/BUTLER", ("관리인", "Butler", "執事", "管家", "管家")),
     ("UI/NPC/CATGOD", ("고양이 신", "Cat God", "ねこ神さま", "貓神", "猫神")),
-    ("UI/NPC/PEDDLER", ("떠돌이 상인", "Peddler", "行商人", "旅行商人", "旅行商人")),
+    ("UI/NPC/PEDDLER", ("떠돌이 상인", "Peddler", "行商人", "行腳商人", "货郎")),
     ("UI/NPC/GEMBOY", ("보석 배달 소년", "Gem newsboy", "宝石の配達少年", "寶石送報童", "宝石送报童")),
     ("UI/NPC/GOLDBOY", ("골드 배달 소년", "Gold newsboy", "金貨の配達少年", "金幣送報童", "金币送报童")),
     ("UI/NPC/HEARTBOY", ("하트 배달 소년", "Heart newsboy", "ハートの配達少年", "愛心送報童", "爱心送报童")),

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Medians over many seeds of the rules' own simulation, for the pace section of docs/content.md.
+
+    python3 tools/content/simstats.py BINARY [DAYS] [SEEDS] [ASSETS]
+
+runs `BINARY --simulate DAYS --seed N --assets ASSETS` for N = 1 .. SEEDS (defaults 90, 20,
+assets) and prints, as medians with their range: when the third cat moves in, the day each cat
+reaches each level, the rooms' grades on chosen days, the balances, and the day of the last
+level-up, move-in and cat god step (the last new thing the timeline names)."""
+
+import os
+import re
+import statistics
+import subprocess
+import sys
+
+DAY = re.compile(r"^day (\d+): .*?; ([\d,]+) gold, ([\d,]+) gems, ([\d,]+) hearts; levels (.*?); room grades ([\d ]+);",
+                 re.M)
+EVENT = re.compile(r"^  (\d\d):(\d\d)  (.+)$", re.M)
+LEVEL_ROW = re.compile(r"^(\w+) +((?:-|\d+)(?: +(?:-|\d+)){7})$", re.M)
+GRADE_DAYS = (15, 30, 45, 60, 90)
+
+
+def run(binary, days, seed, assets):
+    out = subprocess.run([binary, "--simulate", str(days), "--seed", str(seed), "--assets", assets],
+                         capture_output=True, text=True, check=True).stdout
+    runs = {"grades": {}, "balances": {}, "third": None, "levels": {}, "last_new": 0.0, "all4": None}
+    day, moved = 1, 0
+    for line in out.splitlines():
+        m = DAY.match(line)
+        if m:
+            day = int(m.group(1)) + 1
+            grades = [int(x) for x in m.group(6).split()]
+            runs["grades"][day - 1] = grades
+            runs["balances"][day - 1] = tuple(int(m.group(i).replace(",", "")) for i in (2, 3, 4))
+            if runs["all4"] is None and len(grades) == 8 and min(grades) >= 4:
+                runs["all4"] = day - 1
+            continue
+        m = EVENT.match(line)
+        if m:
+            at = day - 1 + (int(m.group(1)) * 60 + int(m.group(2))) / 1440.0
+            if "moves in" in m.group(3):
+                moved += 1
+                if moved == 1 and runs["third"] is None:
+                    runs["third"] = at
+            runs["last_new"] = max(runs["last_new"], at)
+    for m in LEVEL_ROW.finditer(out):
+        runs["levels"][m.group(1)] = [None if v == "-" else int(v) for v in m.group(2).split()]
+    return runs
+
+
+def med(values):
+    values = sorted(v for v in values if v is not None)
+    if not values:
+        return "-"
+    return "%s (%s-%s)" % (fmt(statistics.median(values)), fmt(values[0]), fmt(values[-1]))
+
+
+def fmt(v):
+    return ("%.1f" % v).rstrip("0").rstrip(".")
+
+
+def main():
+    binary = sys.argv[1]
+    days = int(sys.argv[2]) if len(sys.argv) > 2 else 90
+    seeds = int(sys.argv[3]) if len(sys.argv) > 3 else 20
+    assets = sys.argv[4] if len(sys.argv) > 4 else "assets"
+    runs = [run(binary, days, s, assets) for s in range(1, seeds + 1)]
+    print("third cat moves in, day: %s" % med(r["third"] for r in runs))
+    print("all eight rooms at grade 4 or more, first day: %s" % med(r["all4"] for r in runs))
+    print("last move-in, level-up or cat god step, day: %s" % med(r["last_new"] for r in runs))
+    print("\nday each cat reaches each level (median, range)")
+    for cat in runs[0]["levels"]:
+        cells = [med(r["levels"].get(cat, [None] * 8)[i] for r in runs) for i in range(8)]
+        print("%-8s %s" % (cat, " | ".join(cells)))
+    print("\nroom grades (median per room, cat order) and balances (gold, gems, hearts; median)")
+    for d in GRADE_DAYS:
+        if d > days:
+            continue
+        rooms = [statistics.median(r["grades"][d][i] for r in runs if len(r["grades"].get(d, [])) > i)
+                 for i in range(8)]
+        bal = [statistics.median(r["balances"][d][i] for r in runs) for i in range(3)]
+        print("day %2d: grades %s; %s gold, %s gems, %s hearts" % (
+            d, " ".join(fmt(g) for g in rooms), *(format(int(b), ",") for b in bal)))
+
+
+if __name__ == "__main__":
+    sys.exit(main())

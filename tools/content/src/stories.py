@@ -1,0 +1,60 @@
+"""The event table: the first events (events_first.json, written as records) followed by the
+events written in the tales_* modules, each cat's rows together in id order. The draw picks among
+a cat's open rows in table order, so the order only groups them for review."""
+
+import json
+import os
+
+import tales_cat1
+import tales_cat2
+import tales_cat3
+import tales_cat4
+import tales_cat5
+import tales_cat6
+import tales_cat7
+import tales_cat8
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FIRST = os.path.join(HERE, "events_first.json")
+TALES = (tales_cat1, tales_cat2, tales_cat3, tales_cat4, tales_cat5, tales_cat6, tales_cat7, tales_cat8)
+PEDDLER_PORTRAIT = "npc_peddler"
+
+
+def _pages(texts, eid, tale, face):
+    rows = []
+    for n, page in enumerate(tale["pages"], 1):
+        key = texts.add_tuple("EVENT/%d/PAGE_%d" % (eid, n), page)
+        portrait = PEDDLER_PORTRAIT if n in tale.get("peddler", ()) else face
+        rows.append({"portrait": portrait, "page": key})
+    return rows
+
+
+def _answers(texts, eid, tale):
+    if tale["type"] == "Walk":
+        return [{"title": "", "page": "", "reward": tale["reward"]}]
+    rows = []
+    for n, (button, reply, reward) in enumerate(tale["answers"], 1):
+        rows.append({"title": texts.add_tuple("EVENT/%d/CHOICE_%d" % (eid, n), button),
+                     "page": texts.add_tuple("EVENT/%d/REPLY_%d" % (eid, n), reply), "reward": reward})
+    return rows
+
+
+def _record(texts, cat_id, face, tale):
+    eid = tale["id"]
+    walk = tale["type"] == "Walk"
+    return {"id": eid, "catId": cat_id, "type": tale["type"], "unlockCatLv": tale["lv"],
+            "unlockAchieveId": tale["ach"], "eventBg": "walk_" + tale["place"] if walk else "",
+            "eventBgName": "PLACE/%s/NAME" % tale["place"] if walk else "",
+            "scriptz": _pages(texts, eid, tale, face), "choisez": _answers(texts, eid, tale)}
+
+
+def build(texts):
+    with open(FIRST, encoding="utf-8") as f:
+        rows = json.load(f)["stockz"]
+    for module in TALES:
+        face = "cat%s_face" % module.CAT[len("Cat_"):]
+        rows += [_record(texts, module.CAT, face, tale) for tale in module.TALES]
+    ids = [r["id"] for r in rows]
+    if len(set(ids)) != len(ids):
+        raise ValueError("event id written twice")
+    return sorted(rows, key=lambda r: (int(r["catId"][len("Cat_"):]), r["id"]))

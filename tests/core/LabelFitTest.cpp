@@ -68,5 +68,32 @@ TEST_F(LabelFitTest, EveryLabelShowsWholeInEveryLanguage) {
   EXPECT_TRUE(misfits.empty()) << misfits.size() << " labels would be cut, among them:\n" << Listed(misfits);
 }
 
+// The check itself: a label whose line runs past its rectangle, and one that wraps into more lines
+// than its rectangle holds, are reported with path, language and text.
+TEST_F(LabelFitTest, ALineTooWideAndLinesTooManyAreReported) {
+  const struct {
+    const char* path;
+    Vec2 sizeDelta;
+    const char* why;  // in the English report
+  } cases[] = {
+      {"Root/SubBotPnl/tbtn_toLobby/Text", {-130, -8}, "\"To lobby\" at size 22 is "},  // one line, 30 wide
+      {"Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/btn_achiv/pnl_achiv_popout/pnl_achiv/Scroll View/"
+       "Viewport/main_achiv/slot_achiv/pnl_right/pnl_normal/Text",
+       {88, 30}, " px in 2 line(s), the rectangle "},  // wraps, 30 high
+  };
+  for (const auto& c : cases) {
+    Text* label = RoomText(c.path);
+    ASSERT_NE(label, nullptr);
+    label->sceneObject()->rectTransform().SetSizeDelta(c.sizeDelta);
+    const std::vector<std::string> misfits =
+        Misfits({label}, [this](LocaleType locale, const Text& text) { return LabelText(locale, text); });
+    const std::string english = std::string("RoomOverlay/") + c.path + ", locale 1, window 540x960: ";
+    const bool reported = std::any_of(misfits.begin(), misfits.end(), [&](const std::string& m) {
+      return m.rfind(english, 0) == 0 && m.find(c.why) != std::string::npos;
+    });
+    EXPECT_TRUE(reported) << c.path << "\n" << Listed(misfits);
+  }
+}
+
 }  // namespace
 }  // namespace lm

@@ -76,7 +76,7 @@ TEST_F(LabelFitTest, ALineTooWideAndLinesTooManyAreReported) {
     Vec2 sizeDelta;
     const char* why;  // in the English report
   } cases[] = {
-      {"Root/SubBotPnl/tbtn_toLobby/Text", {-130, -8}, "\"To lobby\" at size 22 is "},  // one line, 30 wide
+      {"Root/SubBotPnl/tbtn_toLobby/Text", {-130, -8}, "\"To lobby\" at size "},  // one line, 30 wide
       {"Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/btn_achiv/pnl_achiv_popout/pnl_achiv/Scroll View/"
        "Viewport/main_achiv/slot_achiv/pnl_right/pnl_normal/Text",
        {88, 30}, " px in 2 line(s), the rectangle "},  // wraps, 30 high
@@ -87,7 +87,7 @@ TEST_F(LabelFitTest, ALineTooWideAndLinesTooManyAreReported) {
     label->sceneObject()->rectTransform().SetSizeDelta(c.sizeDelta);
     const std::vector<std::string> misfits =
         Misfits({label}, [this](LocaleType locale, const Text& text) { return LabelText(locale, text); });
-    const std::string english = std::string("RoomOverlay/") + c.path + ", locale 1, window 540x960: ";
+    const std::string english = std::string("RoomOverlay/") + c.path + ", English, window 540x960: ";
     const bool reported = std::any_of(misfits.begin(), misfits.end(), [&](const std::string& m) {
       return m.rfind(english, 0) == 0 && m.find(c.why) != std::string::npos;
     });

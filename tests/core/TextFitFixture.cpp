@@ -2,6 +2,7 @@
 
 #include "core/CoreComponents.h"
 #include "core/Global.h"
+#include "data/FieldList.h"
 #include "data/TableLoader.h"
 #include "engine/platform/AssetFiles.h"
 #include "engine/render/RichText.h"
@@ -83,9 +84,9 @@ std::vector<std::string> TextFitFixture::Misfits(const std::vector<Text*>& texts
           ViewExtension::SetLocaleText(*texts[i], string);
           std::string why = Misfit(*texts[i]);
           if (!why.empty())
-            misfits.push_back(texts[i]->sceneObject()->Path() + ", locale " +
-                              std::to_string(static_cast<int>(locale)) + ", window " + std::to_string(width) + "x" +
-                              std::to_string(height) + ": " + why);
+            misfits.push_back(texts[i]->sceneObject()->Path() + ", " +
+                              std::string(EnumNames<LocaleType>::kNames[static_cast<int>(locale)].name) +
+                              ", window " + std::to_string(width) + "x" + std::to_string(height) + ": " + why);
         }
       }
     }

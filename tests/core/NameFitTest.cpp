@@ -10,51 +10,31 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
 #include <map>
-#include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/CoreComponents.h"
 #include "core/Global.h"
+#include "core/TextFitFixture.h"
 #include "data/ConstValue.h"
 #include "data/EventData.h"
 #include "data/MemoData.h"
 #include "data/Localization.h"
 #include "data/TableLoader.h"
 #include "data/Tables.h"
-#include "engine/io/Resources.h"
-#include "engine/platform/AssetFiles.h"
 #include "engine/render/FontCache.h"
-#include "engine/render/RichText.h"
-#include "engine/render/TextLayout.h"
 #include "engine/scene/Font.h"
 #include "engine/scene/LayoutPass.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Text.h"
-#include "engine/scene/World.h"
-#include "support/TextFit.h"
 #include "state/ConfigInfo.h"
-#include "ui/UiServices.h"
 #include "ui/ViewExtension.h"
 
 namespace lm {
 namespace {
-using test::Laid;
-using test::LayOut;
-using test::Misfit;
 
 constexpr int kMaxNameBytes = 16;
-constexpr LocaleType kLocales[] = {LocaleType::Korean, LocaleType::English, LocaleType::Japanese,
-                                   LocaleType::T_Chinese, LocaleType::S_Chinese};
-// 9:16 windows from the default one up; fonts and rectangles round to whole pixels differently at
-// each scale, so a name that fits at one may not at another.
-constexpr std::array<int, 2> kWindows[] = {{540, 960}, {591, 1051}, {643, 1143}, {720, 1280}, {900, 1600}, {1080, 1920}};
 const char* const kLobbyFloors = "Root/pnl_rooms/Scroll View/Viewport/Content";
 const char* const kLobbyNameEntry = "Root/forTutorial/LobbyTutorial1/tuto1_pnl_buttler (2)/InputField/Text";
 const char* const kRoomNameTexts[] = {
@@ -167,26 +147,9 @@ std::vector<std::string> HardNames(FontCache& fonts, const Font& font) {
           "\xEB\x98\xA0\xEB\x98\xA0\xEB\x98\xA0\xEB\x98\xA0\xEB\x98\xA0W"};  // 똠똠똠똠똠W
 }
 
-class NameFitTest : public ::testing::Test {
+class NameFitTest : public TextFitFixture {
  protected:
-  NameFitTest() : m_oldRoot(AssetFiles::Root()), m_oldLocale(Global::config().localeType) {
-    AssetFiles::SetRoot(LM_SOURCE_ASSETS);
-    cats = TableLoader::ReadTable<CatTable>();
-    locales = TableLoader::ReadTable<LocaleTable>();
-    RegisterCoreComponents();
-    m_oldGetFont = UiServices::Get().getFont;
-    UiServices::Get().getFont = [this](std::string_view name) { return resources.FindFont(name); };
-    for (const char* scene : {"Lobby", "Room"}) {
-      LayoutResult read = resources.ReadScene(scene);
-      EXPECT_EQ(read.errors, std::vector<std::string>{}) << scene;
-      for (auto& root : read.roots) world.AddRoot(std::move(root));
-    }
-  }
-  ~NameFitTest() override {
-    UiServices::Get().getFont = m_oldGetFont;
-    Global::config().localeType = m_oldLocale;
-    AssetFiles::SetRoot(m_oldRoot);
-  }
+  NameFitTest() { cats = TableLoader::ReadTable<CatTable>(); }
 
   // The texts that show a cat's or the player's name: every lobby door's name plate, the room's
   // title, the first start's name entry, the profile's name and friend rows, the name tags of the dialogs a cat speaks from and
@@ -202,12 +165,6 @@ class NameFitTest : public ::testing::Test {
     return out;
   }
 
-  Text* RoomText(const std::string& path) {
-    SceneObject* o = world.FindRoot("RoomOverlay")->Find(path);
-    EXPECT_NE(o, nullptr) << path;
-    return o ? o->GetComponent<Text>() : nullptr;
-  }
-
   // The names of `locale` to try: the hardest for its font, and the cats' own default names.
   std::vector<std::string> NamesFor(LocaleType locale) {
     const Font* font = resources.FindFont(ConstValue::localeFont().GetVal(locale));
@@ -220,60 +177,15 @@ class NameFitTest : public ::testing::Test {
     return names;
   }
 
-  // Each text of `texts` showing each string `shown` gives for the language, in every language and
-  // window: why a string would be cut there.
-  std::vector<std::string> Misfits(const std::vector<Text*>& texts,
-                                   const std::function<std::vector<std::string>(LocaleType)>& shown) {
-    for (Text* text : texts)
-      for (SceneObject* o = text->sceneObject(); o; o = o->parent()) o->SetActive(true);
-    LayoutPass pass;
-    std::vector<std::string> misfits;
-    for (LocaleType locale : kLocales) {
-      Global::config().localeType = locale;
-      const std::vector<std::string> strings = shown(locale);
-      for (const auto& [width, height] : kWindows) {
-        pass.Run(world, Vec2{static_cast<float>(width), static_cast<float>(height)});
-        for (Text* text : texts) {
-          for (const std::string& string : strings) {
-            ViewExtension::SetLocaleText(*text, string);
-            if (!text->font()) {
-              misfits.push_back("no font for locale " + std::to_string(static_cast<int>(locale)));
-              return misfits;
-            }
-            std::string why = Misfit(fonts, *text);
-            if (!why.empty())
-              misfits.push_back(text->sceneObject()->Path() + ", locale " +
-                                std::to_string(static_cast<int>(locale)) + ", window " + std::to_string(width) +
-                                "x" + std::to_string(height) + ": " + why);
-          }
-        }
-      }
-    }
-    return misfits;
-  }
-
-  static std::string Listed(const std::vector<std::string>& misfits) {
-    std::ostringstream shown;
-    for (std::size_t i = 0; i < misfits.size() && i < 20; ++i) shown << misfits[i] << "\n";
-    return shown.str();
-  }
-
-  std::filesystem::path m_oldRoot;
-  LocaleType m_oldLocale;
-  std::function<const Font*(std::string_view)> m_oldGetFont;
   std::map<const Font*, std::vector<std::string>> m_hardNames;  // scanning a font takes a while
-  Resources resources;
-  World world;
-  FontCache fonts;
   std::shared_ptr<CatTable> cats;
-  std::shared_ptr<LocaleTable> locales;
 };
 
 TEST_F(NameFitTest, EveryNameShowsWholeOnEveryTextThatShowsOne) {
   const std::vector<Text*> texts = NameTexts();
   ASSERT_EQ(texts.size(), 25u);  // twelve doors, the first start's name entry and twelve texts of the room
   ASSERT_TRUE(cats && locales);
-  const std::vector<std::string> misfits = Misfits(texts, [this](LocaleType locale) {
+  const std::vector<std::string> misfits = Misfits(texts, [this](LocaleType locale, const Text&) {
     std::vector<std::string> names = NamesFor(locale);
     EXPECT_GE(names.size(), 9u);
     return names;
@@ -291,7 +203,7 @@ TEST_F(NameFitTest, EveryTalkAnswerShowsWholeWithAnyName) {
   std::map<std::string, const LocaleData*> byKey;
   for (const LocaleData& text : *locales->stockz) byKey[text.id] = &text;
   int tagged = 0;
-  const std::vector<std::string> misfits = Misfits({answer}, [&](LocaleType locale) {
+  const std::vector<std::string> misfits = Misfits({answer}, [&](LocaleType locale, const Text&) {
     const std::vector<std::string> names = NamesFor(locale);
     std::vector<std::string> answers;
     for (const EventData& event : *events->stockz) {
@@ -342,7 +254,7 @@ TEST_F(NameFitTest, EveryProfileTextOfTheCatTableShowsWhole) {
   for (const auto& r : rows) {
     Text* text = RoomText(std::string("Root/TopPnl/tpnl_roominfo/pnl_profile/pnl_detail/") + r.row + "/txt_right/Text");
     ASSERT_NE(text, nullptr) << r.row;
-    const std::vector<std::string> cut = Misfits({text}, [&](LocaleType locale) {
+    const std::vector<std::string> cut = Misfits({text}, [&](LocaleType locale, const Text&) {
       std::vector<std::string> shown;
       for (const CatData& cat : *cats->stockz)
         for (const std::string& key : r.keys(cat.stringGroup)) {
@@ -382,7 +294,7 @@ TEST_F(NameFitTest, LetterRowsOfACatShowDifferentTexts) {
         Localization::ReplaceAll(letter, ConstValue::PLAYER_TAG, "Robin");
         Localization::ReplaceAll(letter, ConstValue::CAT_TAG, "Nabi");
         ViewExtension::SetLocaleText(*row, letter);
-        Laid laid = LayOut(fonts, *row);
+        Laid laid = LayOut(*row);
         ASSERT_TRUE(laid.layout);
         const std::size_t allLines = laid.layout->lines().size();
         laid.layout->Truncate(laid.h);

@@ -140,7 +140,7 @@ def visitor(toggle_name, panel_name, sprite, key, place, kind):
     ], [
         obj("img_on", fill(), [image("npc_plate_on")]),
         obj("img_face", box(0, 10, 124, 124, "tc", "tc"), [image(sprite, aspect=True)]),
-        obj("img_nametag", box(0, 4, 150, 44, "bc", "bc"), [image("nametag")],
+        obj("img_nametag", box(0, 4, 170, 44, "bc", "bc"), [image("nametag")],
             [label("Text", key, fill(8, 2, 8, 2), 18, INK, fit=(10, 18))]),
         panel(panel_name, x, key, kids, height),
     ], active=(kind == "butler"))

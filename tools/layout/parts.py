@@ -58,7 +58,8 @@ def ribbon(key, y, width=440, name="img_title", size=28):
                [label("txt_title", key, fill(56, 10, 56, 12), size, WHITE, fit=(16, size))])
 
 
-def dialog(name, title_key, height, content, confirm=True, sfx="sfx_open", width=FRAME_W, y=0, closable=True):
+def dialog(name, title_key, height, content, confirm=True, sfx="sfx_open", width=FRAME_W, y=0, closable=True,
+           title_size=28):
     """A modal dialog, inactive until opened: a dim veil over the screen (the dialog's own object,
     with the confirm button a tap anywhere presses), a paper frame with its title ribbon and a
     close control that also answers the back input. Content objects are children of the dialog
@@ -70,7 +71,7 @@ def dialog(name, title_key, height, content, confirm=True, sfx="sfx_open", width
         if not any(_marks_confirm(c) for c in content):
             comps.append(confirm_marker())
     comps += sound(sfx, "Open")
-    frame_kids = [ribbon(title_key, height / 2 - 4)] if title_key else []
+    frame_kids = [ribbon(title_key, height / 2 - 4, size=title_size)] if title_key else []
     if closable:
         frame_kids.append(closer("../..", box(-14, -14, 72, 72, "tr", "tr")))
     frame = obj("img_frame", box(0, y, width, height), [image("panel_popup", hit=True)], frame_kids)

@@ -165,7 +165,7 @@ def rename():
             obj("target_face", box(0, 120, 150, 150), [image("cat1_face", aspect=True)]),
             field,
         ]),
-    ])
+    ], title_size=26)  # twelve full-width characters in Japanese
 
 
 def preview():

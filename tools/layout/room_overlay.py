@@ -209,9 +209,9 @@ def need_item_slot():
 
 def level_up():
     title = obj("pnl_lvinfo_title", box(20, -16, 648, 96, "tl"), [], [
-        label("txt_title", "UI/LEVELUP/TITLE", box(4, -4, 400, 40, "tl"), 28, INK, "MiddleLeft", fit=(14, 28)),
-        value("txt_catexp_tltle", box(4, 6, 400, 40, "bl"), 22, SOFT, "MiddleLeft", fit=(12, 22)),
-        text_button("btn_levelup", "UI/LEVELUP/BUTTON", box(-64, 0, 200, 76, "mr", "mr"), "btn_primary",
+        label("txt_title", "UI/LEVELUP/TITLE", box(4, -4, 340, 40, "tl"), 28, INK, "MiddleLeft", fit=(14, 28)),
+        value("txt_catexp_tltle", box(4, 6, 340, 40, "bl"), 22, SOFT, "MiddleLeft", fit=(12, 22)),
+        text_button("btn_levelup", "UI/LEVELUP/BUTTON", box(-64, 0, 228, 76, "mr", "mr"), "btn_primary",
                     [], size=24, icon_sprite="icon_levelup"),
         icon("levelup_aleart", "badge_dot", box(-60, -2, 30, 30, "tr", "tr")),
     ])
@@ -258,7 +258,7 @@ def shortcut_row():
     lobby = obj("tbtn_toLobby", box(0, 0, 160, 70), [image("btn_primary", hit=True), button(),
                                                      *sound("sfx_click", "Click")], [
         icon("icon", "arrow_left", box(6, 0, 48, 48, "ml", "ml")),
-        label("Text", "UI/ROOM/TO_LOBBY", fill(54, 4, 8, 4), 24, WHITE, fit=(12, 24)),
+        label("Text", "UI/ROOM/TO_LOBBY", fill(54, 4, 8, 4), 22, WHITE, fit=(12, 22)),
     ])
     lobby["components"][0]["raycastTarget"] = True
     return obj("SubBotPnl", strip("bottom", SHORTCUT_H, TABS_H), [horizontal(6, (16, 16, 11, 11))],

@@ -31,8 +31,8 @@ def line_value(name, rect, size, align):
 def column(name, title_key, x):
     """One column: its title, then one row per value; the value texts are "row_<what>/txt_value"."""
     rows = [obj("row_" + what, box(0, -(48 + i * (ROW_H + 4)), COL_W - 16, ROW_H, "tc", "tc"), [image("panel_inset")], [
-        label("txt_label", key, box(12, 0, 96, ROW_H - 4, "ml", "ml"), 18, SOFT, "MiddleLeft", fit=(10, 18)),
-        line_value("txt_value", box(-8, 0, 196, ROW_H - 4, "mr", "mr"), size, "MiddleRight"),
+        label("txt_label", key, box(12, 0, 94, ROW_H - 4, "ml", "ml"), 15, SOFT, "MiddleLeft", fit=(10, 15)),
+        line_value("txt_value", box(-4, 0, 196, ROW_H - 4, "mr", "mr"), size, "MiddleRight"),
     ]) for i, (what, key, _, size) in enumerate(ROWS)]
     title = label("txt_title", title_key, box(0, -4, COL_W - 16, 40, "tc", "tc"), 22, INK, fit=(12, 22))
     return obj(name, box(x, -108, COL_W, 52 + len(ROWS) * (ROW_H + 4), "tc", "tc"), [image("panel_paper")],
@@ -98,9 +98,9 @@ def content():
         column("pnl_device", "UI/CLOUD/DEVICE", -(COL_W // 2 + 4)),
         column("pnl_cloud", "UI/CLOUD/CLOUD", COL_W // 2 + 4),
         text_button("btn_save", "UI/MANAGE/CLOUD_SAVE", box(-166, 92, 300, 76, "bc", "bc"), "btn_primary",
-                    [listener("onClick", "../pnl_save_confirm", "SetActive", True)], size=22, icon_sprite="icon_cloud"),
+                    [listener("onClick", "../pnl_save_confirm", "SetActive", True)], size=20, icon_sprite="icon_cloud"),
         text_button("btn_load", "UI/MANAGE/CLOUD_LOAD", box(166, 92, 300, 76, "bc", "bc"), "btn_gold",
-                    [listener("onClick", "../pnl_load_confirm", "SetActive", True)], size=22, icon_sprite="icon_cloud_down"),
+                    [listener("onClick", "../pnl_load_confirm", "SetActive", True)], size=20, icon_sprite="icon_cloud_down"),
         folder(),
         closer(),
     ] + popups()

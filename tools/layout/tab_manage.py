@@ -31,7 +31,7 @@ def reward_marks():
 
 def slot_button(name, sprite, key, active):
     return obj(name, fill(), [image(sprite, hit=True), {"kind": "Button"}, *sound("sfx_click", "Click")],
-               reward_marks() + [label("Text", key, box(-6, 0, 88, 60, "mr", "mr"), 18, WHITE, fit=(10, 18))],
+               reward_marks() + [label("Text", key, box(-6, 0, 88, 60, "mr", "mr"), 18, WHITE, fit=(10, 18), line=False)],
                active=active)
 
 

@@ -52,17 +52,18 @@ def timer_row():
 def selection():
     """The chosen product, below the goods: icon, name, type, price and description, with its
     buttons on the right."""
-    info = obj("pnl_iteminfo", box(140, -8, 330, 96, "tl", "tl"), [], [
-        obj("item_name", box(0, 0, 330, 32, "tl", "tl"), [],
+    info = obj("pnl_iteminfo", box(140, -8, 300, 96, "tl", "tl"), [], [
+        obj("item_name", box(0, 0, 300, 32, "tl", "tl"), [],
             [value("txt_itemname", fill(), 24, INK, "MiddleLeft", fit=(12, 24))]),
-        obj("item_type", box(0, -32, 330, 24, "tl", "tl"), [],
+        obj("item_type", box(0, -32, 300, 24, "tl", "tl"), [],
             [value("txt_itemtype", fill(), 18, SOFT, "MiddleLeft", fit=(10, 18))]),
-        obj("item_price", box(30, -56, 300, 28, "tl", "tl"), [], [price(fill(), 22)]),
+        obj("item_price", box(30, -56, 270, 28, "tl", "tl"), [], [price(fill(), 22)]),
     ])
-    buttons = obj("btn_group", box(-10, 0, 210, 136, "mr", "mr"), [], [
-        text_button("btn_buy", "UI/SHOP/BUY", box(0, 0, 210, 62, "tc", "tc"), "btn_primary", size=26),
-        text_button("btn_keep", "UI/SHOP/KEEP", box(0, 0, 102, 62, "bl", "bl"), "btn_secondary", size=20),
-        text_button("btn_previews", "UI/SHOP/PREVIEW", box(0, 0, 102, 62, "br", "br"), "btn_secondary", size=20),
+    # "Keep" and "Preview" hold five full-width characters at size 18 (Japanese).
+    buttons = obj("btn_group", box(-10, 0, 244, 136, "mr", "mr"), [], [
+        text_button("btn_buy", "UI/SHOP/BUY", box(0, 0, 244, 62, "tc", "tc"), "btn_primary", size=26),
+        text_button("btn_keep", "UI/SHOP/KEEP", box(0, 0, 118, 62, "bl", "bl"), "btn_secondary", size=18),
+        text_button("btn_previews", "UI/SHOP/PREVIEW", box(0, 0, 118, 62, "br", "br"), "btn_secondary", size=18),
     ])
     return obj("pnl_ItemInfo", box(0, 8, 696, 144, "bc", "bc"), [image("panel_inset", hit=True), button(tint=False)], [
         obj("slot_item", box(10, 0, 120, 120, "ml", "ml"), [image("slot_bg")], [

@@ -1,5 +1,7 @@
 #include "core/TextFitFixture.h"
 
+#include "support/TextFit.h"
+
 #include "core/CoreComponents.h"
 #include "core/Global.h"
 #include "data/FieldList.h"
@@ -39,34 +41,9 @@ TextFitFixture::~TextFitFixture() {
   AssetFiles::SetRoot(m_oldRoot);
 }
 
-TextFitFixture::Laid TextFitFixture::LayOut(const Text& text) {
-  const RectTransform& rt = text.sceneObject()->rectTransform();
-  Laid laid;
-  laid.w = static_cast<int>(std::lround(rt.screenRect().w));
-  laid.h = static_cast<int>(std::lround(rt.screenRect().h));
-  laid.size = text.bestFit() ? text.minSize() : text.fontSize();
-  if (!text.font()) return laid;
-  TTF_Font* face = fonts.Get(*text.font(), static_cast<int>(std::lround(laid.size * rt.screenScale().y)));
-  if (!face) return laid;
-  const bool wrap = text.horizontalOverflow() == Text::HorizontalOverflow::Wrap;
-  laid.layout.emplace(face, RichText::Parse(text.text(), text.color(), text.richText()), wrap ? laid.w : -1,
-                      text.lineSpacing(), 0);
-  return laid;
-}
+TextFitFixture::Laid TextFitFixture::LayOut(const Text& text) { return test::LayOut(fonts, text); }
 
-std::string TextFitFixture::Misfit(const Text& text) {
-  const Laid laid = LayOut(text);
-  if (!laid.layout) return "no face for " + (text.font() ? text.font()->name : std::string("a text without a font"));
-  const TextLayout& layout = *laid.layout;
-  TextLayout held = layout;
-  held.Truncate(laid.h);
-  if (layout.width() <= laid.w && held.lines().size() == layout.lines().size()) return "";
-  std::ostringstream why;
-  why << '"' << text.text() << "\" at size " << laid.size << " is " << layout.width() << "x" << layout.Height()
-      << " px in " << layout.lines().size() << " line(s), the rectangle " << laid.w << "x" << laid.h << " holds "
-      << held.lines().size();
-  return why.str();
-}
+std::string TextFitFixture::Misfit(const Text& text) { return test::Misfit(fonts, text); }
 
 std::vector<std::string> TextFitFixture::Misfits(const std::vector<Text*>& texts, const Shown& shown) {
   for (Text* text : texts)

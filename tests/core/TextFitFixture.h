@@ -8,6 +8,7 @@
 #include "engine/render/FontCache.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/World.h"
+#include "support/TextFit.h"
 
 #include <array>
 #include <filesystem>
@@ -38,10 +39,7 @@ class TextFitFixture : public ::testing::Test {
   static constexpr std::array<int, 2> kWindows[] = {{540, 960},  {591, 1051},  {643, 1143}, {720, 1280},
                                                     {900, 1600}, {1080, 1920}, {540, 1170}, {640, 960}};
 
-  struct Laid {
-    int w = 0, h = 0, size = 0;
-    std::optional<TextLayout> layout;  // none when the font has no face at that size
-  };
+  using Laid = test::Laid;
   // The strings a text shows in a language.
   using Shown = std::function<std::vector<std::string>(LocaleType, const Text&)>;
 

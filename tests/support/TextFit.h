@@ -32,6 +32,7 @@ inline Laid LayOut(FontCache& fonts, const Text& text) {
   laid.w = static_cast<int>(std::lround(rt.screenRect().w));
   laid.h = static_cast<int>(std::lround(rt.screenRect().h));
   laid.size = text.bestFit() ? text.minSize() : text.fontSize();
+  if (!text.font()) return laid;
   TTF_Font* face = fonts.Get(*text.font(), static_cast<int>(std::lround(laid.size * rt.screenScale().y)));
   if (!face) return laid;
   const bool wrap = text.horizontalOverflow() == Text::HorizontalOverflow::Wrap;
@@ -40,16 +41,20 @@ inline Laid LayOut(FontCache& fonts, const Text& text) {
   return laid;
 }
 
-// Why the text's current string would be cut in its rectangle as last placed, or "" if it fits.
+// Why the text's current string would not fit its rectangle as last placed, or "" if it fits: a
+// line wider than the rectangle, or more lines than its height holds (the renderer cuts them, or
+// with vertical overflow lets them cover what lies below; the first line always shows whole).
 inline std::string Misfit(FontCache& fonts, const Text& text) {
   const Laid laid = LayOut(fonts, text);
-  if (!laid.layout) return "no face for " + text.font()->name;
+  if (!laid.layout) return "no face for " + (text.font() ? text.font()->name : std::string("a text without a font"));
   const TextLayout& layout = *laid.layout;
-  const bool cutBelow = text.verticalOverflow() == Text::VerticalOverflow::Truncate && layout.Height() > laid.h;
-  if (layout.width() <= laid.w && !cutBelow) return "";
+  TextLayout held = layout;
+  held.Truncate(laid.h);
+  if (layout.width() <= laid.w && held.lines().size() == layout.lines().size()) return "";
   std::ostringstream why;
   why << '"' << text.text() << "\" at size " << laid.size << " is " << layout.width() << "x" << layout.Height()
-      << " px in " << layout.lines().size() << " line(s), the rectangle " << laid.w << "x" << laid.h;
+      << " px in " << layout.lines().size() << " line(s), the rectangle " << laid.w << "x" << laid.h << " holds "
+      << held.lines().size();
   return why.str();
 }
 

@@ -7,7 +7,7 @@ import json
 import math
 import os
 
-from kit import INK, box, button, fill, image, obj, scroll, text, vertical, fitter
+from kit import INK, box, button, fill, fitter, image, obj, scroll, sound, text, vertical
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CAT_TABLE = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "Data", "Cat.json")
@@ -45,7 +45,7 @@ def door_template():
     """One door: the door button with the cat's face and, over it, the closed door with the hidden
     cat's silhouette; below, the name plate (a 16-byte name in two lines at size 14) that shows the
     name, the event marker, the empty room's marker or the closed room's marker."""
-    slot = obj("btn_catslot", fill(), [image("door_open", hit=True), button()], [
+    slot = obj("btn_catslot", fill(), [image("door_open", hit=True), button(), *sound("sfx_open", "Click")], [
         face("img_catface"),
         obj("slot_cathide", fill(), [image("door_closed")], [face("img_cathide")]),
     ])

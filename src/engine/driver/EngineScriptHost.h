@@ -42,6 +42,8 @@ class EngineScriptHost final : public SceneScriptHost {
   void Back() override;
   void Type(std::string_view utf8) override;
   void Screenshot(const std::filesystem::path& file) override;
+  void RunMonkey(std::uint32_t seed, long long steps, double days,
+                 const std::function<std::vector<std::string>()>& check) override;
   PrefsStore& Prefs() override;
   VirtualWallClock& Clock() override { return m_clock; }
 

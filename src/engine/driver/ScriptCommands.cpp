@@ -33,6 +33,7 @@ constexpr ScriptCommands::Spec kSpecs[] = {
     {"expect-account", "expect-account JSON_POINTER JSON_VALUE", {A::JsonPointer, A::Json}, 2, 2},
     {"screenshot", "screenshot FILE", {A::Text}, 1, 1},
     {"dump-account", "dump-account FILE", {A::Text}, 1, 1},
+    {"monkey", "monkey SEED STEPS [DAYS]", {A::Count, A::PositiveCount, A::Number}, 2, 3},
 };
 
 std::optional<std::string> CheckArg(A kind, const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,10 +21,12 @@ class ScriptHost;
 //   key back, type    1
 //   frames N          N
 //   wait-active       as many as it waits (0 when the object is already active)
+//   monkey            as many as its steps take
 //   everything else   0
 class ScriptRunner {
  public:
   static constexpr long long kDefaultWaitFrames = 600;  // 10 s of game time
+  static constexpr double kMonkeyDays = 30;             // a monkey's virtual days unless given
 
   struct Report {
     bool ok = true;
@@ -36,10 +39,14 @@ class ScriptRunner {
     // The preference key under which the game saves its account (expect-account, dump-account
     // read it); empty: those commands fail.
     std::string accountKey;
+    // What `monkey` checks after every step: the problems found, none when all is well.
+    std::function<std::vector<std::string>()> monkeyCheck;
+    // When above 0, the steps of every `monkey` command (a longer or shorter run of a script).
+    long long monkeySteps = 0;
   };
 
-  explicit ScriptRunner(ScriptHost& host, Options options = {})
-      : m_host(host), m_options(std::move(options)) {}
+  explicit ScriptRunner(ScriptHost& host) : ScriptRunner(host, Options{}) {}
+  ScriptRunner(ScriptHost& host, Options options) : m_host(host), m_options(std::move(options)) {}
 
   Report Run(const std::vector<ScriptCommand>& commands);
   // Parses and runs the script text; a script with parse errors runs nothing.
@@ -60,6 +67,7 @@ class ScriptRunner {
   void ExpectActive(const std::string& path, bool active);
   void ExpectText(const std::string& path, const std::string& expected);
   void ExpectAccount(const std::string& pointer, const std::string& json);
+  void RunMonkey(const std::vector<std::string>& args);
   void DumpAccount(const std::filesystem::path& file);
   void ReplaceAccount(const std::filesystem::path& file);
   std::string SavedAccount();

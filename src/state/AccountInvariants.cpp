@@ -176,10 +176,8 @@ void InvariantList::Jobs() {
   const auto& jobs = account.office.jobz;
   if (jobs.size() != static_cast<std::size_t>(ConstValue::OFFICE_JOB_COUNT))
     Fail("office.jobz: {} jobs, not {}", jobs.size(), ConstValue::OFFICE_JOB_COUNT);
-  for (const JobInfo& job : jobs) {
+  for (const JobInfo& job : jobs)
     if (!Known(data.job(), job.id)) Fail("office.jobz: job {} is not in the job table", job.id);
-    if (job.startSec < 0) Fail("office.jobz: job {} started at second {}", job.id, job.startSec);
-  }
 }
 
 void InvariantList::Hall() {

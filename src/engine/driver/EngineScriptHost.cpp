@@ -70,6 +70,12 @@ void EngineScriptHost::Type(std::string_view utf8) {
   Queue([this, text = std::string(utf8)] { m_input.TypeText(text); });
 }
 
+void EngineScriptHost::Backspace(int count) {
+  Queue([this, count] {
+    for (int i = 0; i < count; ++i) m_input.Backspace();
+  });
+}
+
 void EngineScriptHost::Screenshot(const std::filesystem::path& file) {
   if (!m_hooks.screenshot) throw ScriptFailure("screenshots are not available in this run");
   if (!m_hooks.screenshot(file)) throw ScriptFailure("cannot write the screenshot " + file.string());
@@ -78,7 +84,7 @@ void EngineScriptHost::Screenshot(const std::filesystem::path& file) {
 void EngineScriptHost::RunMonkey(std::uint32_t seed, long long steps, double days,
                                  const std::function<std::vector<std::string>()>& check) {
   const Monkey::Options options{seed, steps, days, check};
-  const Monkey::Result result = Monkey(*this, m_world, m_input).Run(options);
+  const Monkey::Result result = Monkey(*this).Run(options);
   const std::string summary = Monkey::Describe(options, result);
   if (!result.ok) throw ScriptFailure(summary);
   DevLog::Info(summary);

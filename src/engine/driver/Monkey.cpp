@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/driver/ScriptHost.h"
+#include "engine/driver/EngineScriptHost.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/VirtualWallClock.h"
 #include "engine/scene/EventTrigger.h"
@@ -85,6 +85,8 @@ const std::vector<std::string>& Monkey::Texts() {
   };
   return texts;
 }
+
+Monkey::Monkey(EngineScriptHost& host) : m_host(host), m_world(host.world()), m_input(host.input()) {}
 
 Monkey::Result Monkey::Run(const Options& options) {
   m_random.seed(options.seed);
@@ -220,6 +222,7 @@ std::string Monkey::Type() {
     Press(x, y);
     if (!m_input.focusedField()) return "tap " + field->Path() + " (no focus)";
   }
+  if (Uniform(0, 1) == 0) m_host.Backspace(static_cast<int>(m_input.focusedField()->text().size()));
   const auto& texts = Texts();
   const std::string& text = texts[static_cast<std::size_t>(Uniform(0, static_cast<long long>(texts.size()) - 1))];
   m_host.Type(text);

@@ -9,15 +9,16 @@
 
 namespace lm {
 
+class EngineScriptHost;
 class InputSystem;
-class ScriptHost;
 class SceneObject;
 class World;
 
 // Plays the game at random, the way a restless player would: each step taps a control that is
 // active, interactable and reachable through the raycaster (so covered controls are never
 // pressed), drags a scroll view or drag area, presses back, types a text into the focused input
-// field (markup, control characters, a cut multibyte character, a very long text, nothing), moves
+// field, often after erasing what it holds (markup, control characters, a cut multibyte
+// character, a very long text, nothing), moves
 // the clock forward (minutes to days) or back (minutes to hours), or waits some frames. The
 // forward moves spread the run's virtual days over its steps. Everything is drawn from the seed,
 // so a run repeats exactly against the same game. After every step the caller's check says what
@@ -43,7 +44,7 @@ class Monkey {
   // The texts the monkey types.
   static const std::vector<std::string>& Texts();
 
-  Monkey(ScriptHost& host, World& world, InputSystem& input) : m_host(host), m_world(world), m_input(input) {}
+  explicit Monkey(EngineScriptHost& host);
 
   Result Run(const Options& options);
   // "monkey seed 3, step 17 of 2000: tap Lobby/Root/btn (…)" and the lines of the result.
@@ -69,7 +70,7 @@ class Monkey {
   void Frames(long long count);
   long long Uniform(long long lo, long long hi);  // lo … hi, both included
 
-  ScriptHost& m_host;
+  EngineScriptHost& m_host;
   World& m_world;
   InputSystem& m_input;
   std::mt19937_64 m_random;

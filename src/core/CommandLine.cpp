@@ -43,6 +43,7 @@ constexpr const char* kUsage =
     "  --cloud-dir DIR            keep the cloud copy of the save in DIR\n"
     "                             (default: the folder cloud/ in the data folder)\n"
     "  --dev                      show developer controls (the lobby's account reset)\n"
+    "  --monkey-steps N           with --script: every monkey command of the script plays N steps\n"
     "  --simulate DAYS            play DAYS virtual days at the rules level and print a timeline\n"
     "  --check-content [DIR]      check the tables and assets of an assets folder and exit\n";
 
@@ -87,7 +88,7 @@ bool Parse(int argc, char** argv, Args& args) {
       args.checkContent = (hasValue && argv[i + 1][0] != '-') ? value() : AssetFiles::DefaultRoot().string();
     } else if (!hasValue && (arg == "--assets" || arg == "--data-dir" || arg == "--script" || arg == "--screenshot" ||
                              arg == "--clock" || arg == "--seed" || arg == "--simulate" ||
-                             arg == "--cloud-dir")) {
+                             arg == "--cloud-dir" || arg == "--monkey-steps")) {
       return fail(arg + " needs a value");
     } else if (arg == "--assets") {
       args.game.assets = value();
@@ -108,6 +109,10 @@ bool Parse(int argc, char** argv, Args& args) {
       const std::string text = value();
       if (!ParseNumber(text, seed)) return fail("--seed " + text + " is not a whole number");
       args.game.platform.seed = seed;
+    } else if (arg == "--monkey-steps") {
+      const std::string text = value();
+      if (!ParseNumber(text, args.game.monkeySteps) || args.game.monkeySteps < 1)
+        return fail("--monkey-steps " + text + " is not a number of steps");
     } else if (arg == "--simulate") {
       int days = 0;
       const std::string text = value();

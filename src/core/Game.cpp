@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/Loader.h"
 #include "core/SandboxServices.h"
+#include "core/MonkeyChecks.h"
 #include "core/ViewMgr.h"
 #include "engine/driver/EngineScriptHost.h"
 #include "engine/driver/ScriptRunner.h"
@@ -24,7 +25,7 @@
 
 namespace lm {
 
-Game::Game(const Options& options) : m_headless(options.platform.headless) {
+Game::Game(const Options& options) : m_headless(options.platform.headless), m_monkeySteps(options.monkeySteps) {
   AssetFiles::SetRoot(options.assets ? *options.assets : AssetFiles::DefaultRoot());
   m_session = std::make_unique<PlatformSession>(options.platform);
   DevLog::Info("Assets: " + AssetFiles::Root().string());
@@ -92,7 +93,9 @@ int Game::RunScript(const std::filesystem::path& script) {
   EngineScriptHost host(m_engine->world(), m_engine->input(), *clock,
                         {[this](const std::function<void()>& deliver) { RunFrame(deliver); },
                          [this](const std::filesystem::path& file) { return Screenshot(file); }});
-  return ScriptRunner(host, {.accountKey = PrefsKey::ACCOUNT, .dataDir = DataDir::Path()}).RunFile(script);
+  ScriptRunner::Options runner{.accountKey = PrefsKey::ACCOUNT, .dataDir = DataDir::Path(), .monkeyCheck = MonkeyChecks{},
+                               .monkeySteps = m_monkeySteps};
+  return ScriptRunner(host, std::move(runner)).RunFile(script);
 }
 
 bool Game::Screenshot(const std::filesystem::path& png) { return m_engine->SaveScreenshot(png); }

@@ -26,6 +26,7 @@ class Game {
     int height = 960;
     bool audio = true;
     bool dev = false;  // --dev: developer controls (the lobby's account reset)
+    long long monkeySteps = 0;  // --monkey-steps: above 0, the steps of every monkey command
   };
 
   explicit Game(const Options& options);
@@ -55,6 +56,7 @@ class Game {
   std::unique_ptr<Engine> m_engine;
   std::unique_ptr<SandboxServices> m_sandbox;  // the store and the video of this run
   bool m_headless = false;
+  long long m_monkeySteps = 0;
 };
 
 }  // namespace lm

@@ -123,6 +123,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, JobTime,
                                            // a clock set back before the start shows the full time
                                            TimeCase{0, -3600, State::Running, "01:30:00", 0.0F}));
 
+// The clock set back to before the account was made: the second counter is negative, and a job
+// started then runs like any other (its hearts are paid).
+TEST_F(RoomJobTabTest, AJobStartedAtANegativeSecondRuns) {
+  wall.AdvanceSeconds(-(Now() + 7200.0));
+  ASSERT_LT(Now(), 0);
+  SetJob(0, 1, Now());
+  wall.AdvanceSeconds(600);
+  Slot(0).OnUpdate();
+  EXPECT_EQ(Slot(0).state(), State::Running);
+  EXPECT_EQ(Slot(0).remainTimeText->text(), "01:20:00");
+}
+
 TEST_F(RoomJobTabTest, TheTimeLeftCountsDownFrameByFrameWhileTheTabIsShown) {
   SetJob(0, 1, Now());
   tab().Refresh();

@@ -1,8 +1,10 @@
 #include "engine/driver/EngineScriptHost.h"
 
+#include "engine/driver/Monkey.h"
 #include "engine/driver/ScenePathProbe.h"
 #include "engine/driver/ScriptFailure.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/DevLog.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/VirtualWallClock.h"
 #include "engine/render/Engine.h"
@@ -111,9 +113,24 @@ void EngineScriptHost::Wheel(std::string_view path, float steps) {
   });
 }
 
+void EngineScriptHost::Backspace(int count) {
+  Queue([this, count] {
+    for (int i = 0; i < count; ++i) m_input.Backspace();
+  });
+}
+
 void EngineScriptHost::Screenshot(const std::filesystem::path& file) {
   if (!m_hooks.screenshot) throw ScriptFailure("screenshots are not available in this run");
   if (!m_hooks.screenshot(file)) throw ScriptFailure("cannot write the screenshot " + file.string());
+}
+
+void EngineScriptHost::RunMonkey(std::uint32_t seed, long long steps, double days,
+                                 const std::function<std::vector<std::string>()>& check) {
+  const Monkey::Options options{seed, steps, days, check};
+  const Monkey::Result result = Monkey(*this).Run(options);
+  const std::string summary = Monkey::Describe(options, result);
+  if (!result.ok) throw ScriptFailure(summary);
+  DevLog::Info(summary);
 }
 
 PrefsStore& EngineScriptHost::Prefs() { return PrefsStore::Current(); }

@@ -46,9 +46,15 @@ class EngineScriptHost final : public SceneScriptHost {
   void Paste(std::string_view utf8) override;
   void Wheel(std::string_view path, float steps) override;
   std::string FocusPath() override;
+  // Deletes `count` characters before the caret of the focused input field (none: nothing).
+  void Backspace(int count);
   void Screenshot(const std::filesystem::path& file) override;
+  void RunMonkey(std::uint32_t seed, long long steps, double days,
+                 const std::function<std::vector<std::string>()>& check) override;
   PrefsStore& Prefs() override;
   VirtualWallClock& Clock() override { return m_clock; }
+  World& world() { return m_world; }
+  InputSystem& input() { return m_input; }
 
  private:
   void Queue(std::function<void()> action) { m_queued.push_back(std::move(action)); }

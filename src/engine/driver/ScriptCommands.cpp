@@ -43,6 +43,7 @@ constexpr ScriptCommands::Spec kSpecs[] = {
     {"put-file", "put-file PATH FILE", {A::Text, A::Text}, 2, 2},
     {"screenshot", "screenshot FILE", {A::Text}, 1, 1},
     {"dump-account", "dump-account FILE", {A::Text}, 1, 1},
+    {"monkey", "monkey SEED STEPS [DAYS]", {A::Count, A::PositiveCount, A::Number}, 2, 3},
 };
 
 std::optional<std::string> CheckArg(A kind, const std::string& text) {

@@ -2,9 +2,14 @@
 
 #include "engine/driver/ScriptFailure.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/driver/ScriptFailure.h"
 
 namespace lm {
 
@@ -62,6 +67,13 @@ class ScriptHost {
   // The string of the text widget at `path`, as the widget holds it (markup included).
   virtual std::string Text(std::string_view path) = 0;
   virtual void Screenshot(const std::filesystem::path& file) = 0;
+  // Plays `steps` random steps from `seed` over `days` virtual days (see Monkey), running `check`
+  // after each; a failure names the seed, the step, what it did and what the check found.
+  virtual void RunMonkey(std::uint32_t seed, long long steps, double days,
+                         const std::function<std::vector<std::string>()>& check) {
+    (void)seed, (void)steps, (void)days, (void)check;
+    throw ScriptFailure("this run has no monkey");
+  }
   virtual PrefsStore& Prefs() = 0;
   virtual VirtualWallClock& Clock() = 0;
 };

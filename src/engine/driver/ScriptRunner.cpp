@@ -146,6 +146,7 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
   if (name == "put-file") return PutFile(a[0], a[1]);
   if (name == "screenshot") return m_host.Screenshot(a[0]);
   if (name == "dump-account") return DumpAccount(a[0]);
+  if (name == "monkey") return RunMonkey(a);
   if (name == ScriptCommands::kAccountFile) return ReplaceAccount(a[0]);
   throw ScriptFailure("unknown command \"" + name + "\"");
 }
@@ -179,6 +180,13 @@ void ScriptRunner::Drag(const std::vector<std::string>& a) {
   }
   m_host.PointerUp({x + dx, y + dy});
   Frames(1);
+}
+
+void ScriptRunner::RunMonkey(const std::vector<std::string>& a) {
+  const auto seed = static_cast<std::uint32_t>(Count(a[0]));
+  const long long steps = m_options.monkeySteps > 0 ? m_options.monkeySteps : Count(a[1]);
+  const double days = a.size() > 2 ? *ScriptCommands::ReadNumber(a[2]) : kMonkeyDays;
+  m_host.RunMonkey(seed, steps, days, m_options.monkeyCheck);
 }
 
 void ScriptRunner::WaitActive(const std::string& path, long long maxFrames) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,10 +21,12 @@ class ScriptHost;
 //   key, type, compose, paste, wheel   1
 //   frames N          N
 //   wait-active       as many as it waits (0 when the object is already active)
+//   monkey            as many as its steps take
 //   everything else   0
 class ScriptRunner {
  public:
   static constexpr long long kDefaultWaitFrames = 600;  // 10 s of game time
+  static constexpr double kMonkeyDays = 30;             // a monkey's virtual days unless given
 
   struct Report {
     bool ok = true;
@@ -38,10 +41,14 @@ class ScriptRunner {
     std::string accountKey;
     // The game's data folder (put-file, expect-file work inside it); empty: those commands fail.
     std::filesystem::path dataDir;
+    // What `monkey` checks after every step: the problems found, none when all is well.
+    std::function<std::vector<std::string>()> monkeyCheck;
+    // When above 0, the steps of every `monkey` command (a longer or shorter run of a script).
+    long long monkeySteps = 0;
   };
 
-  explicit ScriptRunner(ScriptHost& host, Options options = {})
-      : m_host(host), m_options(std::move(options)) {}
+  explicit ScriptRunner(ScriptHost& host) : ScriptRunner(host, Options{}) {}
+  ScriptRunner(ScriptHost& host, Options options) : m_host(host), m_options(std::move(options)) {}
 
   Report Run(const std::vector<ScriptCommand>& commands);
   // Parses and runs the script text; a script with parse errors runs nothing.
@@ -69,6 +76,7 @@ class ScriptRunner {
   // `path` inside the data folder; refuses an absolute path or one with "..".
   std::filesystem::path InDataDir(const std::string& path) const;
   std::filesystem::path FromScript(const std::filesystem::path& file) const;
+  void RunMonkey(const std::vector<std::string>& args);
   void DumpAccount(const std::filesystem::path& file);
   void ReplaceAccount(const std::filesystem::path& file);
   std::string SavedAccount();

@@ -68,7 +68,7 @@ void RoomPanelBottomJobSlot::ShowTime(const JobInfo& job, const JobData& data, s
   const std::int64_t duration = std::int64_t{data.duration} * kSecPerMin;
   std::int64_t remaining = duration;
   State state = State::Ready;
-  if (job.startSec > 0) {
+  if (job.startSec != 0) {  // 0 = not started; a start before the account was made is negative
     const std::int64_t elapsed = now - job.startSec;
     state = elapsed > duration ? State::Finished : State::Running;
     remaining = state == State::Finished ? 0 : duration - elapsed;

@@ -115,6 +115,7 @@ class TreeOnlyHost final : public SceneScriptHost {
   void PointerMove(ScriptPoint) override {}
   void PointerUp(ScriptPoint) override {}
   void Back() override {}
+  void Backspace() override {}
   void Type(std::string_view) override {}
   void Screenshot(const std::filesystem::path&) override {}
   PrefsStore& Prefs() override { return *m_prefs; }

@@ -88,7 +88,7 @@ TEST(ScriptParserTest, EveryBadLineIsReportedWithItsNumberAndNothingElseRuns) {
       {9, "usage: tap PATH"},
       {10, "usage: tap-at X Y"},
       {11, "\"0\" is not a whole number from 1 to 5184000"},
-      {12, "unknown key \"home\" (the one key is back)"},
+      {12, "unknown key \"home\" (the keys are back and backspace)"},
       {13, "usage: wait-active PATH [MAX_FRAMES]"},
       {14, "\"money/m_gold\" is not a JSON pointer (like /money/m_gold)"},
       {15, "\"Mochi\" is not a JSON value (a string is written \"\\\"text\\\"\")"},

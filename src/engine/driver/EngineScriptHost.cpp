@@ -68,6 +68,11 @@ void EngineScriptHost::Type(std::string_view utf8) {
   Queue([this, text = std::string(utf8)] { m_input.TypeText(text); });
 }
 
+void EngineScriptHost::Backspace() {
+  if (!m_input.focusedField()) throw ScriptFailure("no input field has the focus");
+  Queue([this] { m_input.Backspace(); });
+}
+
 void EngineScriptHost::Screenshot(const std::filesystem::path& file) {
   if (!m_hooks.screenshot) throw ScriptFailure("screenshots are not available in this run");
   if (!m_hooks.screenshot(file)) throw ScriptFailure("cannot write the screenshot " + file.string());

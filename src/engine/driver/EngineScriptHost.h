@@ -40,6 +40,7 @@ class EngineScriptHost final : public SceneScriptHost {
   void PointerMove(ScriptPoint to) override;
   void PointerUp(ScriptPoint at) override;
   void Back() override;
+  void Backspace() override;
   void Type(std::string_view utf8) override;
   void Screenshot(const std::filesystem::path& file) override;
   PrefsStore& Prefs() override;

@@ -24,7 +24,7 @@ constexpr ScriptCommands::Spec kSpecs[] = {
     {"tap", "tap PATH", {A::Path}, 1, 1},
     {"tap-at", "tap-at X Y", {A::Number, A::Number}, 2, 2},
     {"drag", "drag X Y DX DY FRAMES", {A::Number, A::Number, A::Number, A::Number, A::PositiveCount}, 5, 5},
-    {"key", "key back", {A::BackKey}, 1, 1},
+    {"key", "key back|backspace", {A::Key}, 1, 1},
     {"type", "type TEXT", {A::Text}, 1, 1},
     {"wait-active", "wait-active PATH [MAX_FRAMES]", {A::Path, A::Count}, 1, 2},
     {"expect-active", "expect-active PATH", {A::Path}, 1, 1},
@@ -33,6 +33,7 @@ constexpr ScriptCommands::Spec kSpecs[] = {
     {"expect-account", "expect-account JSON_POINTER JSON_VALUE", {A::JsonPointer, A::Json}, 2, 2},
     {"screenshot", "screenshot FILE", {A::Text}, 1, 1},
     {"dump-account", "dump-account FILE", {A::Text}, 1, 1},
+    {"log", "log TEXT", {A::Text}, 1, 1},
 };
 
 std::optional<std::string> CheckArg(A kind, const std::string& text) {
@@ -51,9 +52,9 @@ std::optional<std::string> CheckArg(A kind, const std::string& text) {
     case A::DateTime:
       if (LocalDateTime::Parse(text)) return std::nullopt;
       return "\"" + text + "\" is not a date-time YYYY-MM-DDTHH:MM:SS";
-    case A::BackKey:
-      if (text == "back") return std::nullopt;
-      return "unknown key \"" + text + "\" (the one key is back)";
+    case A::Key:
+      if (text == "back" || text == "backspace") return std::nullopt;
+      return "unknown key \"" + text + "\" (the keys are back and backspace)";
     case A::JsonPointer:
       if (rapidjson::Pointer(text.c_str(), text.size()).IsValid()) return std::nullopt;
       return "\"" + text + "\" is not a JSON pointer (like /money/m_gold)";

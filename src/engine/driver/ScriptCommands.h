@@ -17,7 +17,7 @@ class ScriptCommands {
   // Replaces the saved account with a file before the game boots; allowed only as the first command.
   static constexpr std::string_view kAccountFile = "account-file";
 
-  enum class Arg { Text, Path, Count, PositiveCount, Number, DateTime, BackKey, JsonPointer, Json };
+  enum class Arg { Text, Path, Count, PositiveCount, Number, DateTime, Key, JsonPointer, Json };
   struct Spec {
     std::string_view name;
     std::string_view usage;

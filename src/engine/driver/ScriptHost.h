@@ -42,6 +42,8 @@ class ScriptHost {
   virtual void PointerMove(ScriptPoint to) = 0;
   virtual void PointerUp(ScriptPoint at) = 0;
   virtual void Back() = 0;
+  // Removes the last character of the focused input field; a failure when none has the focus.
+  virtual void Backspace() = 0;
   // Types into the focused input field; a failure when none has the focus.
   virtual void Type(std::string_view utf8) = 0;
   // The string of the text widget at `path`, as the widget holds it (markup included).

@@ -94,7 +94,10 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
   if (name == "tap-at") return Press(Coordinate(a[0]), Coordinate(a[1]));
   if (name == "drag") return Drag(a);
   if (name == "key") {
-    m_host.Back();
+    if (a[0] == "backspace")
+      m_host.Backspace();
+    else
+      m_host.Back();
     return Frames(1);
   }
   if (name == "type") {
@@ -108,6 +111,7 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
   if (name == "expect-account") return ExpectAccount(a[0], a[1]);
   if (name == "screenshot") return m_host.Screenshot(a[0]);
   if (name == "dump-account") return DumpAccount(a[0]);
+  if (name == "log") return DevLog::Info("Script: " + a[0]);
   if (name == ScriptCommands::kAccountFile) return ReplaceAccount(a[0]);
   throw ScriptFailure("unknown command \"" + name + "\"");
 }

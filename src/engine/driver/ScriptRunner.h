@@ -17,7 +17,7 @@ class ScriptHost;
 //   command           frames it runs
 //   tap, tap-at       2: press, then release
 //   drag              FRAMES + 2: press, one move per frame, release
-//   key back, type    1
+//   key, type         1
 //   frames N          N
 //   wait-active       as many as it waits (0 when the object is already active)
 //   everything else   0

@@ -307,6 +307,8 @@ class Soak:
                 self.killed_boot(i)
             except SoakFailure as e:
                 raise SoakFailure(f"after kill {i} (seed {self.args.seed}): {e}") from None
+            if i % 100 == 0:
+                print(f"soak: {i} of {self.args.kills} kills, name soak-{self.counter}", flush=True)
         self.final_boot()
         if self.stats["in play"] and self.stats["saves logged"] == 0:
             raise SoakFailure("no kill landed after a saved rename: the soak tested nothing")

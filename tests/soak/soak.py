@@ -121,7 +121,12 @@ class PlayScript:
             self.job()
         if self.rng.random() < 0.15 and self.can_buy():
             self.restock_and_buy()
-        self.add(f"advance {self.rng.randint(1, 1800)}")
+        self.move_clock()
+
+    # Mostly on, now and then back (a player fixing the device's clock).
+    def move_clock(self):
+        seconds = self.rng.randint(1, 1800)
+        self.add(f"advance {-seconds if self.rng.random() < 0.1 else seconds}")
         self.add(f"frames {self.rng.randint(1, 3)}")
 
     def rename(self):
@@ -239,11 +244,11 @@ class Boot:
         except FileNotFoundError:
             return ""
 
-    def wait_for_loop(self, timeout):
-        """The time the play loop started, or None when the game ended or the wait ran out."""
+    def wait_for(self, mark, timeout):
+        """When a log line ending in `mark` appeared; None when the game ended or the wait ran out."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline and self.proc.poll() is None:
-            if LOOP_MARK in self.log_text():
+            if mark + "\n" in self.log_text():
                 return time.monotonic()
             time.sleep(0.002)
         return None
@@ -302,14 +307,18 @@ class Soak:
         if self.args.mounted and volume_size(self.data_dir) > SMALL_VOLUME_BYTES:
             raise SoakFailure(f"{self.data_dir} is not on the small volume")
         self.setup()
-        for i in range(1, self.args.kills + 1):
+        boot = 0
+        while self.stats["kills"] < self.args.kills:
+            boot += 1
+            if boot > 2 * self.args.kills + 10:
+                raise SoakFailure(f"{boot} boots ended before their kill")
             try:
-                self.killed_boot(i)
+                self.killed_boot(boot)
             except SoakFailure as e:
-                raise SoakFailure(f"after kill {i} (seed {self.args.seed}): {e}") from None
-            if i % 100 == 0:
-                print(f"soak: {i} of {self.args.kills} kills, name soak-{self.counter}", flush=True)
-        self.final_boot()
+                raise SoakFailure(f"in boot {boot} (seed {self.args.seed}): {e}") from None
+            if boot % 100 == 0:
+                print(f"soak: boot {boot}, {self.stats['kills']} kills, name soak-{self.counter}", flush=True)
+        self.final_boot(boot + 1)
         if self.stats["in play"] and self.stats["saves logged"] == 0:
             raise SoakFailure("no kill landed after a saved rename: the soak tested nothing")
         summary = ", ".join(f"{k} {v}" for k, v in self.stats.items()) + f", last name soak-{self.counter}"
@@ -333,7 +342,7 @@ class Soak:
         self.create_tick = account["createTick"]
         script = PlayScript(self.rng, self.costs, account, 0).build(account, fixture=path, rounds=20)
         boot = Boot(self.args, self.work, self.data_dir, script, self.clock_after(account), 0)
-        loop_at = boot.wait_for_loop(120)
+        loop_at = boot.wait_for(LOOP_MARK, 120)
         code = boot.finish(300)
         end = time.monotonic()
         log = boot.log_text()
@@ -356,10 +365,12 @@ class Soak:
         boot = Boot(self.args, self.work, self.data_dir, script, self.clock_after(self.account), index)
         in_play = self.rng.random() < 0.6
         if in_play:
-            loop_at = boot.wait_for_loop(60)
-            if loop_at is None:
-                raise SoakFailure("the play loop did not start:\n" + boot.failure_text())
-            landed = boot.kill_after(self.rng.uniform(0, 30 * self.round_seconds))
+            # Somewhere in one of the first 30 rounds, whatever the machine's speed.
+            target = self.rng.randint(0, 29)
+            mark = LOOP_MARK if target == 0 else f"{SAVED_MARK}{self.counter + target}"
+            if boot.wait_for(mark, 60) is None:
+                raise SoakFailure(f"the play did not reach {mark!r}:\n" + boot.failure_text())
+            landed = boot.kill_after(self.rng.uniform(0, self.round_seconds))
         else:
             landed = boot.kill_after(self.rng.uniform(0, self.boot_seconds * 1.2))
         if not landed and boot.finish(60) != 0:
@@ -387,10 +398,10 @@ class Soak:
         (self.work / "last.log").write_text(log)
         self.data_dir.joinpath("lindenmoor.log").unlink(missing_ok=True)
 
-    def final_boot(self):
+    def final_boot(self, index):
         """A last boot that is not killed reads the account the checks read."""
         script = PlayScript(self.rng, self.costs, self.account, self.counter).build(self.account, rounds=1)
-        boot = Boot(self.args, self.work, self.data_dir, script, self.clock_after(self.account), self.args.kills + 1)
+        boot = Boot(self.args, self.work, self.data_dir, script, self.clock_after(self.account), index)
         if boot.finish(120) != 0:
             raise SoakFailure("the last boot failed:\n" + boot.failure_text())
         boot.close()

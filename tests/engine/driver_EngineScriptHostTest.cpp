@@ -83,20 +83,23 @@ class EngineScriptHostTest : public ::testing::TestWithParam<Vec2> {
   test::LogProbe log;
 };
 
-TEST_P(EngineScriptHostTest, TapsTypingAndBackReachTheWidgets) {
+TEST_P(EngineScriptHostTest, TapsTypingBackspaceAndBackReachTheWidgets) {
   const auto report = Run(
       "tap Canvas/btn_ok\n"
       "tap-at 360 340\n"
       "tap Canvas/input_name\n"
       "type \"Mo chi\"\n"
       "expect-text Canvas/input_name \"Mo chi\"\n"
+      "key backspace\n"
+      "key backspace\n"
+      "expect-text Canvas/input_name \"Mo c\"\n"
       "key back\n");
   ASSERT_TRUE(report.ok) << report.errors.front().reason;
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(backs, 1);
-  EXPECT_EQ(report.framesRun, 8);
+  EXPECT_EQ(report.framesRun, 10);
   EXPECT_EQ(clock.Now().ToString(), "2026-03-01T09:00:00");
-  EXPECT_EQ(clock.Now().subTicks, 8 * LocalDateTime::kTicksPerSecond / 60);
+  EXPECT_EQ(clock.Now().subTicks, 10 * LocalDateTime::kTicksPerSecond / 60);
 }
 
 TEST_P(EngineScriptHostTest, HiddenCoveredOrMissingObjectsCannotBeTapped) {
@@ -109,6 +112,7 @@ TEST_P(EngineScriptHostTest, HiddenCoveredOrMissingObjectsCannotBeTapped) {
       {"tap Canvas/pnl_hidden", "cannot tap: hidden by Canvas/pnl_hidden (inactive)"},
       {"tap Canvas/btn_gone", "cannot tap: no such object: no child \"btn_gone\" under Canvas"},
       {"type hello", "no input field has the focus"},
+      {"key backspace", "no input field has the focus"},
       {"screenshot unwritable.png", "cannot write the screenshot unwritable.png"},
   };
   for (const Case& c : cases) EXPECT_EQ(FailureOf(c.script).substr(0, std::string(c.reason).size()), c.reason) << c.script;

@@ -50,6 +50,7 @@ class FakeHost : public ScriptHost {
   void PointerMove(ScriptPoint p) override { events.push_back("move " + Point(p)); }
   void PointerUp(ScriptPoint p) override { events.push_back("up " + Point(p)); }
   void Back() override { events.push_back("back"); }
+  void Key(std::string_view name) override { events.push_back(std::string(name)); }
   void Type(std::string_view text) override {
     if (!focused) throw ScriptFailure("no input field has the focus");
     events.push_back("type " + std::string(text));
@@ -107,7 +108,9 @@ TEST_F(ScriptRunnerTest, InputCommandsReachTheHostFrameByFrame) {
       "drag 100 200 60 -30 3\n"
       "key back\n"
       "type \"Mo chi\"\n"
+      "key backspace\n"
       "frames 2\n"
+      "log \"step 1 done\"\n"
       "screenshot shot.png\n");
   ASSERT_TRUE(report.ok) << report.errors.front().reason;
   const std::vector<std::string> expected = {
@@ -115,10 +118,13 @@ TEST_F(ScriptRunnerTest, InputCommandsReachTheHostFrameByFrame) {
       "down 10,20",   "frame", "up 10,20",   "frame",                              // tap-at
       "down 100,200", "frame", "move 120,190", "frame", "move 140,180", "frame",  // drag …
       "move 160,170", "frame", "up 160,170", "frame",                              // … in 3 moves
-      "back",         "frame", "type Mo chi", "frame", "frame",        "frame", "screenshot shot.png"};
+      "back",         "frame", "type Mo chi", "frame", "backspace",   "frame",   // keys
+      "frame",        "frame", "screenshot shot.png"};
   EXPECT_EQ(host.events, expected);
-  EXPECT_EQ(report.commandsRun, 7);
-  EXPECT_EQ(report.framesRun, 13);
+  EXPECT_EQ(report.commandsRun, 9);
+  EXPECT_EQ(report.framesRun, 14);
+  // A script marks its progress on the developer log, between frames.
+  EXPECT_EQ(log.lines, std::vector<std::string>{"Script: step 1 done"});
 }
 
 TEST_F(ScriptRunnerTest, ClockCommandsMoveOnlyTheWallClock) {

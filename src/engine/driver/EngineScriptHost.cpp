@@ -74,6 +74,7 @@ void EngineScriptHost::Key(std::string_view name) {
   for (const auto& entry : kKeys) {
     if (entry.first != name) continue;
     const K key = entry.second;
+    if (key == K::Backspace) NeedFocusedField("erase");
     const bool shift = name == "shift+tab";
     return Queue([this, key, shift] { m_input.PressKey(key, shift); });
   }

@@ -44,6 +44,7 @@ constexpr ScriptCommands::Spec kSpecs[] = {
     {"screenshot", "screenshot FILE", {A::Text}, 1, 1},
     {"dump-account", "dump-account FILE", {A::Text}, 1, 1},
     {"monkey", "monkey SEED STEPS [DAYS]", {A::Count, A::PositiveCount, A::Number}, 2, 3},
+    {"log", "log TEXT", {A::Text}, 1, 1},
 };
 
 std::optional<std::string> CheckArg(A kind, const std::string& text) {

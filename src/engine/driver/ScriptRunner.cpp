@@ -147,6 +147,7 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
   if (name == "screenshot") return m_host.Screenshot(a[0]);
   if (name == "dump-account") return DumpAccount(a[0]);
   if (name == "monkey") return RunMonkey(a);
+  if (name == "log") return DevLog::Info("Script: " + a[0]);
   if (name == ScriptCommands::kAccountFile) return ReplaceAccount(a[0]);
   throw ScriptFailure("unknown command \"" + name + "\"");
 }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/platform/PlatformSession.h"
 
@@ -55,6 +57,11 @@ class Game {
   std::unique_ptr<Engine> m_engine;
   std::unique_ptr<SandboxServices> m_sandbox;  // the store and the video of this run
   bool m_headless = false;
+  // Errors logged before the on-screen log exists (the data folder, the preference store), shown
+  // on it once it is up.
+  void ShowEarlyErrors();
+  int m_earlySink = 0;
+  std::vector<std::string> m_earlyErrors;
 };
 
 }  // namespace lm

@@ -26,6 +26,9 @@
 namespace lm {
 
 Game::Game(const Options& options) : m_headless(options.platform.headless), m_monkeySteps(options.monkeySteps) {
+  m_earlySink = DevLog::AddSink([this](DevLog::Level level, std::string_view line) {
+    if (level == DevLog::Level::Error && !DebugOverlay::inst()) m_earlyErrors.emplace_back(line);
+  });
   AssetFiles::SetRoot(options.assets ? *options.assets : AssetFiles::DefaultRoot());
   m_session = std::make_unique<PlatformSession>(options.platform);
   DevLog::Info("Assets: " + AssetFiles::Root().string());
@@ -53,6 +56,7 @@ Game::Game(const Options& options) : m_headless(options.platform.headless), m_mo
 }
 
 Game::~Game() {
+  if (m_earlySink) DevLog::RemoveSink(m_earlySink);
   if (AccountInfo::Util::IsLoaded()) Global::account().Save();
   m_engine.reset();
   CoreServices::Uninstall();
@@ -67,6 +71,7 @@ void Game::RunFrame(const std::function<void()>& deliverInput) {
   } else {
     m_engine->RunFrame();
   }
+  if (m_earlySink && DebugOverlay::inst()) ShowEarlyErrors();
   if (VirtualWallClock* clock = m_session->virtualClock()) {
     if (m_headless) {
       clock->AdvanceFrame(60);
@@ -74,6 +79,13 @@ void Game::RunFrame(const std::function<void()>& deliverInput) {
       clock->AdvanceSeconds(Time::deltaTime());
     }
   }
+}
+
+void Game::ShowEarlyErrors() {
+  DevLog::RemoveSink(m_earlySink);
+  m_earlySink = 0;
+  for (const std::string& line : m_earlyErrors) DebugOverlay::inst()->AddLog(line);
+  m_earlyErrors.clear();
 }
 
 void Game::RunUntilQuit() {

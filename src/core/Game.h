@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/platform/PlatformSession.h"
 
@@ -57,6 +59,11 @@ class Game {
   std::unique_ptr<SandboxServices> m_sandbox;  // the store and the video of this run
   bool m_headless = false;
   long long m_monkeySteps = 0;
+  // Errors logged before the on-screen log exists (the data folder, the preference store), shown
+  // on it once it is up.
+  void ShowEarlyErrors();
+  int m_earlySink = 0;
+  std::vector<std::string> m_earlyErrors;
 };
 
 }  // namespace lm

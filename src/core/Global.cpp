@@ -13,6 +13,8 @@
 #include "room/RoomFieldMgr.h"
 #include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
+#include "state/PrefsKey.h"
+#include "state/SavedText.h"
 
 namespace lm {
 namespace {
@@ -38,14 +40,19 @@ Managers& Owned() {
   return managers;
 }
 
-// A first failure of the account set-up goes to the developer log only; the saved account
-// (already kept aside by the state when its text could not be read) is replaced by a new one.
+// A first failure of the account set-up goes to the developer log only; the saved account is
+// replaced by a new one. A text that could not be read was kept aside by the state already; one
+// that was read but cannot be set up (the tables may be to blame) is kept aside here.
 void InitModel(ModelMgr& model) {
   try {
     model.Init();
   } catch (const std::exception& e) {
-    DevLog::Warning("Global.Init: the saved account cannot be set up (" + DebugOverlay::Describe(e) +
-                    "); a new account replaces it");
+    std::string kept;
+    if (AccountInfo::Util::IsLoaded() && Global::account().inCreated)
+      kept = SavedText::KeepAside(PrefsKey::ACCOUNT, "unusable", SavedText::Read(PrefsKey::ACCOUNT));
+    DevLog::Warning("Global.Init: the saved account cannot be set up (" + DebugOverlay::Describe(e) + ")" +
+                    (kept.empty() ? std::string() : "; it is kept under \"" + kept + "\"") +
+                    "; a new account replaces it");
     AccountInfo::Util::Clear();
     model.Init();
   }

@@ -27,6 +27,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "support/LogProbe.h"
+#include "support/TempDir.h"
 
 namespace lm {
 namespace {
@@ -99,6 +100,36 @@ TEST(BootGuardTest, ALanguageWithoutATitleShowsTheDefaultTitle) {
   const bool lobbyShown = Loader::inst()->GetRootObject<LobbyOverlay>().sceneObject()->activeSelf();
   EXPECT_EQ(Global::view().IsLobbyOpened(), lobbyShown) << ShownLog();
   Global::config().localeType = LocaleType::English;
+}
+
+// A data folder whose saves cannot be kept is found before the on-screen log exists; the
+// player still reads it there once the log is up, and the game goes on in memory.
+TEST(BootGuardTest, AStoreThatCannotKeepSavesIsShownOnTheLogAndTheLobbyOpens) {
+  const struct {
+    const char* what;
+    const char* expected;
+    void (*make)(const std::filesystem::path& data);
+  } cases[] = {
+      {"a damaged store file", "file is not a database",
+       [](const std::filesystem::path& data) {
+         std::filesystem::create_directories(data);
+         std::ofstream(data / PrefsStore::kFileName) << std::string(4096, 'x');
+       }},
+      {"a file where the data folder goes", "Saves and settings are kept in memory only",
+       [](const std::filesystem::path& data) { std::ofstream(data) << "not a folder"; }},
+  };
+  for (const auto& c : cases) {
+    test::LogProbe quiet;
+    test::TempDir dir;
+    const std::filesystem::path data = dir.path() / "data";
+    c.make(data);
+    BootRun run(TempAssets::Shipped(), data);
+    ASSERT_TRUE(run.BootToEnd()) << c.what;
+    for (int i = 0; i < 3; ++i) run.game().RunFrame();
+    EXPECT_NE(ShownLog().find(c.expected), std::string::npos) << c.what << ": " << ShownLog();
+    ASSERT_TRUE(Global::hasView()) << c.what;
+    EXPECT_TRUE(Global::view().IsLobbyOpened()) << c.what;
+  }
 }
 
 TEST(BootGuardTest, AComponentThatThrowsWhileWakingIsLoggedAndTheBootGoesOn) {

@@ -94,6 +94,35 @@ TEST(BootTest, ADamagedSavedAccountIsKeptAsideAndANewAccountReachesTheLobby) {
   EXPECT_TRUE(quiet.Contains("a new account replaces it"));
 }
 
+// A save that reads well but cannot be set up with these tables (here an office short of a job
+// and a job table that can draw none) is kept aside before the new account replaces it, so
+// nothing of the player's is lost when the tables are to blame.
+TEST(BootTest, ASaveThatCannotBeSetUpIsKeptAsideBeforeItIsReplaced) {
+  test::LogProbe quiet;
+  test::TempDir data;
+  const std::string saved = R"({"inCreated":true,"hall":{"playerName":"Robin"},"office":{"jobz":[{"id":1}]}})";
+  {
+    auto store = PrefsStore::OpenFile(data.path() / PrefsStore::kFileName);
+    store->SetString("Account", saved);
+    ASSERT_TRUE(store->Flush());
+  }
+  TempAssets assets;
+  std::string jobs = TempAssets::ReadShipped("Data/Job.json");
+  for (std::size_t at = 0; (at = jobs.find("\"appearPower\": ", at)) != std::string::npos;) {
+    at += 15;
+    jobs.replace(at, jobs.find_first_of(",}", at) - at, "0");
+  }
+  assets.Write("Data/Job.json", jobs);
+  BootRun run(assets.path(), data.path());
+  ASSERT_TRUE(run.BootToEnd());
+  EXPECT_NE(ShownLog().find("No job can be drawn"), std::string::npos) << ShownLog();
+  const PrefsStore& store = PrefsStore::Current();
+  const std::vector<std::string> kept = store.Keys("Account.unusable.");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(store.GetString(kept.front()), saved);
+  EXPECT_TRUE(quiet.Contains(kept.front()));
+}
+
 TEST(BootTest, AFailingStepIsReportedAndSkippedAndBadFilesAreNamed) {
   test::LogProbe quiet;
   TempAssets assets;

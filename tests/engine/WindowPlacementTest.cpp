@@ -75,6 +75,17 @@ TEST(WindowPlacement, TheFileRoundTripsAndADamagedOneIsIgnoredWithALogLine) {
   DevLog::SetEchoToStderr(true);
   DevLog::RemoveSink(sink);
   EXPECT_EQ(warnings, 5);
+
+  // A file that cannot be written (a folder in its place) is an error on the log, not a success.
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  int errors = 0;
+  const int errorSink = DevLog::AddSink([&](DevLog::Level l, std::string_view) { errors += l == DevLog::Level::Error; });
+  DevLog::SetEchoToStderr(false);
+  EXPECT_FALSE(saved.Save(file));
+  DevLog::SetEchoToStderr(true);
+  DevLog::RemoveSink(errorSink);
+  EXPECT_EQ(errors, 1);
   std::filesystem::remove_all(dir);
 }
 

@@ -169,10 +169,22 @@ TEST(CloudFolderSettingTest, TheFlagBeatsTheKeptChoiceWhichBeatsTheDefault) {
   ASSERT_TRUE(CloudFolderSetting::Save("/srv/sync/lindenmoor"));
   EXPECT_EQ(CloudFolderSetting::Resolve(std::nullopt), fs::path("/srv/sync/lindenmoor"));
   EXPECT_EQ(CloudFolderSetting::Resolve(fs::path("/flag")), fs::path("/flag"));
+  // A kept file that names no absolute folder is logged and the default folder is used.
+  const std::string damaged[] = {"relative/path\n", "", "\n/srv/second-line\n", std::string(5000, '/'),
+                                 std::string("\0/srv\xFF", 6)};
+  for (const std::string& text : damaged) {
+    test::LogProbe log;
+    tmp.Write(CloudFolderSetting::kFileName, text);
+    EXPECT_EQ(CloudFolderSetting::Resolve(std::nullopt), tmp.path() / "cloud") << text.size() << " bytes";
+    EXPECT_TRUE(log.Contains("names no absolute folder")) << text.size() << " bytes";
+  }
+  fs::remove(tmp.path() / CloudFolderSetting::kFileName);
+  fs::create_directory(tmp.path() / CloudFolderSetting::kFileName);
   test::LogProbe log;
-  tmp.Write(CloudFolderSetting::kFileName, "relative/path\n");
-  EXPECT_EQ(CloudFolderSetting::Resolve(std::nullopt), tmp.path() / "cloud");
+  EXPECT_EQ(CloudFolderSetting::Resolve(std::nullopt), tmp.path() / "cloud") << "a folder in the file's place";
   EXPECT_TRUE(log.Contains("names no absolute folder"));
+  EXPECT_FALSE(CloudFolderSetting::Save("/srv/sync/lindenmoor"));
+  EXPECT_TRUE(log.Contains("cannot keep the folder setting"));
   DataDir::SetPath(before);
 }
 

@@ -124,6 +124,20 @@ TEST_F(PrefsStoreTest, DamagedFileIsLeftUntouchedAndTheGameGoesOnInMemory) {
   EXPECT_EQ(test::FileText(File()), garbage);
 }
 
+// A first start on a full disk can leave an empty file behind; the next start takes it as a new
+// store and saves land in it.
+TEST_F(PrefsStoreTest, EmptyFileIsANewStore) {
+  m_dir.Write(PrefsStore::kFileName, "");
+  {
+    auto store = PrefsStore::OpenFile(File());
+    EXPECT_TRUE(store->persistent());
+    EXPECT_FALSE(store->HasKey("Account"));
+    store->SetString("Account", "saved");
+    EXPECT_TRUE(store->Flush());
+  }
+  EXPECT_EQ(PrefsStore::OpenFile(File())->GetString("Account"), "saved");
+}
+
 TEST_F(PrefsStoreTest, DataFolderThatCannotBeMadeIsReportedAndValuesStayInMemory) {
   m_dir.Write("not-a-folder", "x");
   const std::filesystem::path old = DataDir::Path();

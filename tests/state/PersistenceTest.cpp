@@ -220,5 +220,31 @@ TEST_F(PersistenceTest, SavedNamesAreWellFormedUtf8) {
   EXPECT_EQ(store().GetString(PrefsKey::ACCOUNT), Global::account().ToJson());
 }
 
+
+// Names the entry fields would refuse can still arrive in a save from elsewhere: markup, control
+// characters (NUL included), a right-to-left override and far more than 16 bytes. They are kept
+// byte for byte through a save and a reload, and the saved text stays readable.
+TEST_F(PersistenceTest, OddSavedNamesSurviveASaveAndAReloadExactly) {
+  const std::string names[] = {
+      "<color=#00000000>Ada</color>",
+      std::string("Mo\0chi", 6),
+      "\x01\x07\t\n\r\x1B[31m\x7F",
+      "\xE2\x80\xAE" "Bo\"\\/",
+      std::string(4096, 'W') + "\xE6\x9E\x97",
+  };
+  for (const std::string& name : names) {
+    AccountInfo& a = Global::account();
+    a.hall.playerName = name;
+    a.house.catz.clear();
+    a.house.catz.emplace_back().name = name;
+    a.Save();
+    AccountInfo::Util::Unload();
+    EXPECT_EQ(Global::account().hall.playerName, name) << name.size() << " bytes";
+    ASSERT_EQ(Global::account().house.catz.size(), 1u);
+    EXPECT_EQ(Global::account().house.catz[0].name, name);
+    EXPECT_TRUE(Kept(PrefsKey::ACCOUNT).empty()) << "read back whole, never kept aside as damaged";
+  }
+}
+
 }  // namespace
 }  // namespace lm::test

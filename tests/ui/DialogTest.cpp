@@ -132,6 +132,7 @@ TEST_F(DialogTest, TheNameFormAcceptsOneToSixteenBytesWithoutControls) {
       {"Mo\xC2\x85" "chi", false},  // U+0085, a C1 control
       {"\xE3\x81", false},          // a cut-off sequence
       {"Z\xC3\xA9lie", true},
+      {"<color=#ff0000>A", true},  // markup is text like any other: 16 bytes
   };
   for (const auto& c : cases) {
     form.inputField->SetText(c.name);

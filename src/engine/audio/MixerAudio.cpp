@@ -18,9 +18,11 @@ constexpr int kChannels = 16;
 
 Mix_Chunk* Decode(const AudioClip& clip) {
   if (auto* chunk = static_cast<Mix_Chunk*>(clip.decoded().get())) return chunk;
+  if (clip.undecodable()) return nullptr;
   Mix_Chunk* chunk = Mix_LoadWAV(clip.file().c_str());
   if (!chunk) {
-    DevLog::Error("Audio: cannot read " + clip.name() + ": " + Mix_GetError());
+    DevLog::Error("Audio: cannot read " + clip.name() + ": " + Mix_GetError() + "; it stays silent");
+    clip.MarkUndecodable();
     return nullptr;
   }
   clip.SetDecoded(std::shared_ptr<void>(chunk, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); }));

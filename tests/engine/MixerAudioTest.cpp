@@ -1,0 +1,49 @@
+// The SDL_mixer output on SDL's dummy audio driver: good clips play, a damaged one is reported
+// once however often it is asked for.
+
+#include "engine/audio/MixerAudio.h"
+#include "engine/scene/AudioClip.h"
+#include "support/LogProbe.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace lm {
+namespace {
+
+TEST(MixerAudioTest, ADamagedClipIsReportedOnceAndPlaysNothingWhileGoodClipsPlay) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  test::LogProbe log;
+  std::unique_ptr<MixerAudio> audio = MixerAudio::Open();
+  if (!audio) GTEST_SKIP() << "no dummy audio driver";
+  test::TempDir dir;
+  const struct {
+    const char* file;
+    const char* text;
+  } damaged[] = {{"garbage.ogg", "not a sound"}, {"empty.wav", ""}, {"cut.wav", "RIFF\x24\x08\0\0WAVEfmt "}};
+  for (const auto& d : damaged) {
+    dir.Write(d.file, d.text);
+    const AudioClip clip(std::string("Audio/") + d.file, (dir.path() / d.file).string());
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(audio->PlaySound(clip, false, 1), -1) << d.file;
+      audio->PlayMusic(clip, true, 1);
+    }
+    EXPECT_FALSE(audio->musicPlaying()) << d.file;
+    const auto lines = std::count_if(log.lines.begin(), log.lines.end(), [&](const std::string& l) {
+      return l.find(std::string("Audio: cannot read Audio/") + d.file) != std::string::npos;
+    });
+    EXPECT_EQ(lines, 1) << d.file << ": one report, not one a play";
+  }
+  const AudioClip tick("Audio/tick", std::string(LM_TEST_DIR) + "/engine/fixtures/assets/Audio/tick.wav");
+  EXPECT_GE(audio->PlaySound(tick, false, 1), 0);
+  audio->PlayMusic(tick, true, 1);
+  EXPECT_TRUE(audio->musicPlaying());
+}
+
+}  // namespace
+}  // namespace lm

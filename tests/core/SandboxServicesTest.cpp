@@ -16,23 +16,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "support/LogProbe.h"
+#include "support/RecordingStoreListener.h"
 
 namespace lm {
 namespace {
 
-struct Listener : IStoreListener {
-  void OnInitialized(IStoreController& c) override { controller = &c; }
-  void OnInitializeFailed(InitializationFailureReason) override { calls.push_back("init failed"); }
-  PurchaseProcessingResult ProcessPurchase(const PurchaseEvent& e) override {
-    calls.push_back("purchase " + e.purchasedProduct.id);
-    return PurchaseProcessingResult::Complete;
-  }
-  void OnPurchaseFailed(const StoreProduct& p, PurchaseFailureReason r) override {
-    calls.push_back("failed " + p.id + (r == PurchaseFailureReason::UserCancelled ? " cancelled" : ""));
-  }
-  IStoreController* controller = nullptr;
-  std::vector<std::string> calls;
-};
+using Listener = test::RecordingStoreListener;
 
 TEST(SandboxServicesTest, TheStoreAnswersOnlyWhileTheGameIsUpAndItsSheetTakesTheBackKey) {
   test::LogProbe quiet;

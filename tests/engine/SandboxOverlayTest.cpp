@@ -24,6 +24,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "support/LogProbe.h"
+#include "support/RecordingStoreListener.h"
 
 namespace lm {
 namespace {
@@ -38,19 +39,7 @@ constexpr const char* kVideo = R"({"seconds": 5,
   "sprites": {"background": "bg", "roof": "roof", "storey": "storey", "ground": "ground"},
   "newsboys": {"GemBoy": "gemboy", "GoldBoy": "goldboy"}})";
 
-struct Listener : IStoreListener {
-  void OnInitialized(IStoreController& c) override { controller = &c; }
-  void OnInitializeFailed(InitializationFailureReason) override {}
-  PurchaseProcessingResult ProcessPurchase(const PurchaseEvent& e) override {
-    calls.push_back("purchase " + e.purchasedProduct.id);
-    return PurchaseProcessingResult::Complete;
-  }
-  void OnPurchaseFailed(const StoreProduct& p, PurchaseFailureReason r) override {
-    calls.push_back("failed " + p.id + (r == PurchaseFailureReason::UserCancelled ? " cancelled" : ""));
-  }
-  IStoreController* controller = nullptr;
-  std::vector<std::string> calls;
-};
+using Listener = test::RecordingStoreListener;
 
 class SandboxOverlayTest : public ::testing::Test {
  protected:

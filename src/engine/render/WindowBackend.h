@@ -26,6 +26,9 @@ class WindowBackend {
     int width = 540;   // the wanted size on a first start (cut to fit the display)
     int height = 960;
     std::filesystem::path placementFile;  // empty: nothing remembered
+    // Fullscreen covers the display with the plain window instead of asking the window
+    // manager; also chosen when no window manager runs.
+    bool fullscreenByHand = false;
   };
   // Null (logged) when no window can be made.
   static std::unique_ptr<WindowBackend> Open(const Options& options);
@@ -64,11 +67,17 @@ class WindowBackend {
   WindowBackend() = default;
   void Place(const Options& options);
   void NoteWindowedBox();
+  // Switches without touching the remembered state; false (logged) when it cannot.
+  bool SwitchFullscreen(bool on);
+  void CoverDisplay();
+  void ApplyViewport();
 
   SDL_Window* m_window = nullptr;
   SDL_Renderer* m_renderer = nullptr;
   std::filesystem::path m_placementFile;
   WindowPlacement m_placement;
+  RectF m_viewport;
+  bool m_byHand = false;
   bool m_vsync = false;
   bool m_hidden = false;
   bool m_damaged = true;

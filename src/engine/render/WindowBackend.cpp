@@ -134,20 +134,18 @@ void WindowBackend::ToggleFullscreen() {
 }
 
 bool WindowBackend::SwitchFullscreen(bool on) {
-  if (m_byHand) {
-    if (on) {
-      CoverDisplay();
-    } else {
-      const WindowPlacement::Box& b = m_placement.box;
-      SDL_SetWindowSize(m_window, b.w, b.h);
-      SDL_SetWindowPosition(m_window, b.x, b.y);
-    }
-    return true;
-  }
-  if (SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+  if (!m_byHand && SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     DevLog::Error(std::string("Window: cannot switch fullscreen: ") + SDL_GetError());
     return false;
   }
+  if (on) {
+    if (m_byHand) CoverDisplay();
+    return true;
+  }
+  // Back to the remembered size also where nothing restores it (SDL keeps the display's).
+  const WindowPlacement::Box& b = m_placement.box;
+  SDL_SetWindowSize(m_window, b.w, b.h);
+  if (m_byHand) SDL_SetWindowPosition(m_window, b.x, b.y);
   return true;
 }
 

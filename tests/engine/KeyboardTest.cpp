@@ -95,6 +95,13 @@ TEST_F(KeyboardTest, TabRingsTheReachableControlsInDrawingOrderAndSpacePressesTh
   EXPECT_EQ(Ringed(), "ok");
   Press(Key::Tab);
   EXPECT_EQ(Ringed(), "ok");
+  // Closed and opened again, the dialog starts without a ring (Enter goes to its confirm).
+  dialog->SetActive(false);
+  input.BeginFrame();
+  dialog->SetActive(true);
+  EXPECT_EQ(Ringed(), "");
+  Press(Key::Tab);
+  EXPECT_EQ(Ringed(), "ok");
 
   input.PointerDown({10, 10});
   input.PointerUp({10, 10});

@@ -71,6 +71,7 @@ void InputSystem::BeginFrame() {
   m_back = false;
   m_primaryReleased = false;
   m_step = 0;
+  m_ring.Prune();
   FollowOpenedField();
 }
 

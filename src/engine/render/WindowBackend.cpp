@@ -172,6 +172,13 @@ void WindowBackend::NoteWindowedBox() {
   WindowPlacement::Box& b = m_placement.box;
   SDL_GetWindowSize(m_window, &b.w, &b.h);
   SDL_GetWindowPosition(m_window, &b.x, &b.y);
+  // SDL tells where the inside is; the window manager places a new window by its frame.
+  int top = 0;
+  int left = 0;
+  if (SDL_GetWindowBordersSize(m_window, &top, &left, nullptr, nullptr) == 0) {
+    b.x -= left;
+    b.y -= top;
+  }
 }
 
 bool WindowBackend::Handle(const SDL_Event& e) {

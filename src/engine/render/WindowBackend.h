@@ -17,8 +17,9 @@ namespace lm {
 // The game window and its SDL renderer (accelerated with vsync, or software when that fails;
 // the engine's frame limiter paces frames either way). High-DPI aware: drawing happens at the
 // drawable size. The picture is drawn into a viewport of the layout's aspect, centred, with bars
-// where the window's aspect differs. The window's size, position and fullscreen state are
-// remembered in a placement file when one is given.
+// where the window's aspect differs. Fullscreen is the desktop's, or, where no window manager
+// runs, the plain window made to cover its display. The window's size, position and fullscreen
+// state are remembered in a placement file when one is given.
 class WindowBackend {
  public:
   struct Options {

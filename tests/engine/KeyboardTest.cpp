@@ -95,6 +95,13 @@ TEST_F(KeyboardTest, TabRingsTheReachableControlsInDrawingOrderAndSpacePressesTh
   EXPECT_EQ(Ringed(), "ok");
   Press(Key::Tab);
   EXPECT_EQ(Ringed(), "ok");
+  // Closed and opened again, the dialog starts without a ring (Enter goes to its confirm).
+  dialog->SetActive(false);
+  input.BeginFrame();
+  dialog->SetActive(true);
+  EXPECT_EQ(Ringed(), "");
+  Press(Key::Tab);
+  EXPECT_EQ(Ringed(), "ok");
 
   input.PointerDown({10, 10});
   input.PointerUp({10, 10});
@@ -125,6 +132,26 @@ TEST_F(KeyboardTest, EnterPressesTheTopDialogsConfirmAndNothingWithoutOne) {
   ok->GetComponent<Button>()->SetInteractable(false);
   Press(Key::Enter);
   EXPECT_EQ(veilClicks, 2) << "a disabled confirm passes to the next marked one below it";
+}
+
+// The name page of a first start: typing goes in as the page opens, and Enter sends it.
+TEST_F(KeyboardTest, AFieldMarkedToFocusOnOpenTakesTheKeysAsItsDialogOpensAndEnterSendsIt) {
+  ok->AddComponent<ConfirmButton>();
+  InputField& field = Box(*dialog, "name", 150, 450, 400, 80).AddComponent<InputField>();
+  field.SetFocusOnOpen(true);
+  for (int opening = 1; opening <= 2; ++opening) {
+    dialog->SetActive(true);
+    input.BeginFrame();
+    ASSERT_TRUE(field.focused()) << "opening " << opening;
+    EXPECT_EQ(Ringed(), "name");
+    EXPECT_TRUE(input.TypeText("Mo"));
+    Press(Key::Enter);
+    EXPECT_FALSE(field.focused());
+    EXPECT_EQ(okClicks, opening) << "Enter ends the edit and presses the dialog's confirm";
+    EXPECT_EQ(Ringed(), "name") << "the keyboard goes on from the field";
+    dialog->SetActive(false);
+  }
+  EXPECT_EQ(field.text(), "MoMo");
 }
 
 TEST_F(KeyboardTest, ArrowsStepTheFrameUnlessAFieldIsEdited) {

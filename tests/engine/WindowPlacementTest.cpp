@@ -18,12 +18,13 @@ TEST(WindowPlacement, AFirstStartFitsTheUsableAreaWithItsDecorations) {
     Area expected;
   };
   const Case cases[] = {
-      // A 1366×768 laptop with a 28-pixel panel: 700 high, 9:16, centred below the title bar.
-      {{0, 28, 1366, 740}, {486, 68, 393, 700}},
-      // A 1920×1080 desktop: the wanted 540×960 fits.
-      {{0, 0, 1920, 1040}, {690, 60, 540, 960}},
+      // A 1366×768 laptop with a 28-pixel panel: 700 high, 9:16, the frame's corner at the top
+      // of the usable area (the title bar takes the rest).
+      {{0, 28, 1366, 740}, {482, 28, 393, 700}},
+      // A 1920×1080 desktop: the wanted 540×960 fits, centred with its frame.
+      {{0, 0, 1920, 1040}, {686, 20, 540, 960}},
       // A second display to the right.
-      {{1920, 0, 1280, 1024}, {2290, 52, 540, 960}},
+      {{1920, 0, 1280, 1024}, {2286, 12, 540, 960}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WindowPlacement::FirstStart(540, 960, c.usable, 8, 40), c.expected)
@@ -49,6 +50,7 @@ TEST(WindowPlacement, ARememberedWindowIsKeptOrBroughtBackOntoADisplay) {
   EXPECT_LE(cut.box.h, 768 - 40);
   EXPECT_NEAR(static_cast<double>(cut.box.w) / cut.box.h, 1080.0 / 1920, 0.01);
   EXPECT_EQ(cut.box.x, 10);
+  EXPECT_LE(cut.box.y + cut.box.h + 40, 768) << "its frame fits too";
 }
 
 TEST(WindowPlacement, TheFileRoundTripsAndADamagedOneIsIgnoredWithALogLine) {

@@ -85,7 +85,8 @@ def name_field():
     """The player's name entry: one line for a 16-byte name, its OK below it."""
     return obj("InputField", box(0, -130, 560, 84), [
         image("panel_inset", hit=True),
-        {"kind": "InputField", "characterLimit": 16, "byteLimit": 16, "textComponent": "Text", "placeholder": "Placeholder"},
+        {"kind": "InputField", "characterLimit": 16, "byteLimit": 16, "textComponent": "Text", "placeholder": "Placeholder",
+         "focusOnOpen": True},
     ], [
         obj("Text", fill(18, 4, 18, 4), [text("", 26, INK, "MiddleLeft", line=True)]),
         label("Placeholder", "UI/LOBBY/NAME_PLACEHOLDER", fill(18, 4, 18, 4), 26, SOFT, "MiddleLeft", fit=(12, 26)),

@@ -154,7 +154,8 @@ def rename():
     # one line as wide as the frame allows, for a 16-byte name; the OK below it
     field = obj("InputField", box(0, -20, 520, 84), [
         image("panel_inset", hit=True),
-        {"kind": "InputField", "characterLimit": 16, "byteLimit": 16, "textComponent": "Text", "placeholder": "Placeholder"},
+        {"kind": "InputField", "characterLimit": 16, "byteLimit": 16, "textComponent": "Text", "placeholder": "Placeholder",
+         "focusOnOpen": True},
     ], [
         obj("Text", fill(18, 4, 18, 4), [text("", 26, INK, "MiddleLeft", line=True)]),
         label("Placeholder", "UI/DIALOG/RENAME_PLACEHOLDER", fill(18, 4, 18, 4), 26, SOFT, "MiddleLeft", fit=(12, 26)),

@@ -78,11 +78,12 @@ def naming():
     # one line for a 16-byte name, the OK below it
     field = obj("InputField", box(0, 40, 560, 84), [
         image("panel_inset", hit=True),
-        {"kind": "InputField", "characterLimit": 16, "byteLimit": 16, "textComponent": "Text", "placeholder": "Placeholder"},
+        {"kind": "InputField", "characterLimit": 16, "byteLimit": 16, "textComponent": "Text", "placeholder": "Placeholder",
+         "focusOnOpen": True},
     ], [
         obj("Text", fill(18, 4, 18, 4), [text("", 26, INK, "MiddleLeft", line=True)]),
         label("Placeholder", "UI/DIALOG/RENAME_PLACEHOLDER", fill(18, 4, 18, 4), 26, SOFT, "MiddleLeft", fit=(12, 26)),
-        text_button("btn_enter", "UI/COMMON/OK", box(0, -24, 240, 84, "bc", "tc")),
+        text_button("btn_enter", "UI/COMMON/OK", box(0, -24, 240, 84, "bc", "tc"), confirm=True),
     ])
     return [heading("UI/MANAGE/PLAYER_NAME"), obj("pnl_naming", fill(12, 12, 12, 60), [], [field])]
 

@@ -86,6 +86,11 @@ bool FocusRing::Move(int step) {
   return true;
 }
 
+void FocusRing::Prune() {
+  const SceneObject* o = m_current.get();
+  if (!o || !o->activeInHierarchy()) m_current = {};
+}
+
 void FocusRing::Set(SceneObject* control) { m_current = control ? control->ref() : ObjectRef{}; }
 
 SceneObject* FocusRing::current() const {

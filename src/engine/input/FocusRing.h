@@ -27,6 +27,9 @@ class FocusRing {
   // last. False when no control can be reached.
   bool Move(int step);
   void Clear() { m_current = {}; }
+  // Forgets a control that is gone or switched off (its dialog closed), so that opening the
+  // dialog again starts without a ring; a control only covered by another dialog is kept.
+  void Prune();
   void Set(SceneObject* control);
   // The ringed control while it can be reached, or null.
   SceneObject* current() const;

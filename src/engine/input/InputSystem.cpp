@@ -71,6 +71,18 @@ void InputSystem::BeginFrame() {
   m_back = false;
   m_primaryReleased = false;
   m_step = 0;
+  m_ring.Prune();
+  FollowOpenedField();
+}
+
+// A page with a field marked focusOnOpen opened (by the last input, an update or a scene load):
+// the field takes the focus and the ring, so typing goes in at once.
+void InputSystem::FollowOpenedField() {
+  SceneObject* o = InputField::TakeOpened();
+  InputField* field = o && o->activeInHierarchy() ? o->GetComponent<InputField>() : nullptr;
+  if (!field) return;
+  Focus(field);
+  if (focusedField() == field) m_ring.Set(o);
 }
 
 void InputSystem::Refresh() {
@@ -79,7 +91,10 @@ void InputSystem::Refresh() {
   m_stale = false;
 }
 
-void InputSystem::Deliver() { m_stale = true; }
+void InputSystem::Deliver() {
+  m_stale = true;
+  FollowOpenedField();
+}
 
 PointerData InputSystem::Data(Vec2 p) const { return {p, m_delta, m_pressPos, 0}; }
 
@@ -237,9 +252,11 @@ void InputSystem::Escape() {
 void InputSystem::Return() {
   Refresh();
   if (InputField* field = focusedField()) {
-    // The keyboard goes on from the field.
+    // The edit ends and the page's confirm is pressed, as a form is sent; the keyboard goes on
+    // from the field.
     m_ring.Set(field->sceneObject());
     Focus(nullptr);
+    if (SceneObject* confirm = m_ring.TopConfirm()) Activate(*confirm);
   } else if (SceneObject* ringed = m_ring.current()) {
     Activate(*ringed);
   } else if (SceneObject* confirm = m_ring.TopConfirm()) {

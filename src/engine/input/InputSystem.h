@@ -38,13 +38,14 @@ class InputField;
 // | Escape released, secondary   | the back input of this frame (Escape first ends an edit)     |
 // | button released              |                                                              |
 // | Tab, Shift+Tab               | the focus ring moves over the reachable controls (FocusRing) |
-// | Enter                        | ends an edit; else presses the ringed control; else the top  |
-// |                              | dialog's ConfirmButton                                       |
+// | Enter                        | ends an edit and presses the top dialog's ConfirmButton;     |
+// |                              | else presses the ringed control; else that ConfirmButton     |
 // | Space                        | presses the ringed control                                   |
 // | Left, Right                  | the frame's horizontal step (not while editing)              |
 // | paste                        | text into the focused input field                            |
 //
-// A primary press clears the focus ring (the pointer took over).
+// A primary press clears the focus ring (the pointer took over). A field marked focusOnOpen
+// takes the focus and the ring when its page opens.
 // Positions are window pixels; the *Reference* variants take the reference grid of the world's
 // screen canvas (720×1280 without one; origin top left, y down), stretched to the window.
 class InputSystem {
@@ -118,6 +119,7 @@ class InputSystem {
   void Focus(InputField* field);
   void Release(Vec2 p);
   void Deliver();
+  void FollowOpenedField();
   PointerData Data(Vec2 p) const;
   void MoveRing(int step);
   void Activate(SceneObject& control);

@@ -1,9 +1,11 @@
 #include "engine/render/WindowBackend.h"
 
 #include "engine/platform/DevLog.h"
+#include "engine/render/WindowManagerCheck.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -65,7 +67,9 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const Options& options) {
     return nullptr;
   }
   SDL_ShowWindow(w->m_window);
-  if (w->m_placement.fullscreen) SDL_SetWindowFullscreen(w->m_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  w->m_byHand = options.fullscreenByHand || !WindowManagerCheck::Runs(w->m_window);
+  if (w->m_byHand) DevLog::Info("Window: no window manager; fullscreen covers the display by hand");
+  if (w->m_placement.fullscreen && !w->SwitchFullscreen(true)) w->m_placement.fullscreen = false;
   SDL_StopTextInput();
   return w;
 }
@@ -109,26 +113,56 @@ Vec2 WindowBackend::pixelScale() const {
 }
 
 void WindowBackend::SetViewport(const RectF& viewport) {
-  SDL_Rect r{static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.w),
-             static_cast<int>(viewport.h)};
+  m_viewport = viewport;
+  ApplyViewport();
+}
+
+void WindowBackend::ApplyViewport() {
+  if (m_viewport.Empty()) return;
+  SDL_Rect r{static_cast<int>(m_viewport.x), static_cast<int>(m_viewport.y), static_cast<int>(m_viewport.w),
+             static_cast<int>(m_viewport.h)};
   SDL_RenderSetViewport(m_renderer, &r);
   m_damaged = true;
 }
 
 void WindowBackend::ToggleFullscreen() {
   const bool on = !m_placement.fullscreen;
-  if (SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    DevLog::Error(std::string("Window: cannot switch fullscreen: ") + SDL_GetError());
-    return;
-  }
+  if (!SwitchFullscreen(on)) return;
   m_placement.fullscreen = on;
   m_damaged = true;
   DevLog::Info(on ? "Window: fullscreen" : "Window: windowed");
 }
 
+bool WindowBackend::SwitchFullscreen(bool on) {
+  if (!m_byHand && SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    DevLog::Error(std::string("Window: cannot switch fullscreen: ") + SDL_GetError());
+    return false;
+  }
+  if (on) {
+    if (m_byHand) CoverDisplay();
+    return true;
+  }
+  // Back to the remembered size also where nothing restores it (SDL keeps the display's).
+  const WindowPlacement::Box& b = m_placement.box;
+  SDL_SetWindowSize(m_window, b.w, b.h);
+  if (m_byHand) SDL_SetWindowPosition(m_window, b.x, b.y);
+  return true;
+}
+
+// The plain window moved and sized to the whole display it is on.
+void WindowBackend::CoverDisplay() {
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(m_window));
+  SDL_Rect r{};
+  if (SDL_GetDisplayBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) return;
+  SDL_SetWindowPosition(m_window, r.x, r.y);
+  SDL_SetWindowSize(m_window, r.w, r.h);
+  SDL_RaiseWindow(m_window);
+}
+
 // Only a plain window's size and place are remembered: fullscreen, maximised and minimised
 // states keep the size to go back to.
 void WindowBackend::NoteWindowedBox() {
+  if (m_byHand && m_placement.fullscreen) return;
   const Uint32 flags = SDL_GetWindowFlags(m_window);
   // The window manager may switch fullscreen itself (its own key, a menu).
   m_placement.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -138,6 +172,13 @@ void WindowBackend::NoteWindowedBox() {
   WindowPlacement::Box& b = m_placement.box;
   SDL_GetWindowSize(m_window, &b.w, &b.h);
   SDL_GetWindowPosition(m_window, &b.x, &b.y);
+  // SDL tells where the inside is; the window manager places a new window by its frame.
+  int top = 0;
+  int left = 0;
+  if (SDL_GetWindowBordersSize(m_window, &top, &left, nullptr, nullptr) == 0) {
+    b.x -= left;
+    b.y -= top;
+  }
 }
 
 bool WindowBackend::Handle(const SDL_Event& e) {
@@ -154,6 +195,9 @@ bool WindowBackend::Handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT_RESIZED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+      // SDL has put the renderer's viewport back to the whole window, even when the size it
+      // reports did not change; the owner sets a new one if the size calls for it.
+      ApplyViewport();
       m_damaged = true;
       NoteWindowedBox();
       break;

@@ -17,8 +17,9 @@ namespace lm {
 // The game window and its SDL renderer (accelerated with vsync, or software when that fails;
 // the engine's frame limiter paces frames either way). High-DPI aware: drawing happens at the
 // drawable size. The picture is drawn into a viewport of the layout's aspect, centred, with bars
-// where the window's aspect differs. The window's size, position and fullscreen state are
-// remembered in a placement file when one is given.
+// where the window's aspect differs. Fullscreen is the desktop's, or, where no window manager
+// runs, the plain window made to cover its display. The window's size, position and fullscreen
+// state are remembered in a placement file when one is given.
 class WindowBackend {
  public:
   struct Options {
@@ -26,6 +27,9 @@ class WindowBackend {
     int width = 540;   // the wanted size on a first start (cut to fit the display)
     int height = 960;
     std::filesystem::path placementFile;  // empty: nothing remembered
+    // Fullscreen covers the display with the plain window instead of asking the window
+    // manager; also chosen when no window manager runs.
+    bool fullscreenByHand = false;
   };
   // Null (logged) when no window can be made.
   static std::unique_ptr<WindowBackend> Open(const Options& options);
@@ -64,11 +68,17 @@ class WindowBackend {
   WindowBackend() = default;
   void Place(const Options& options);
   void NoteWindowedBox();
+  // Switches without touching the remembered state; false (logged) when it cannot.
+  bool SwitchFullscreen(bool on);
+  void CoverDisplay();
+  void ApplyViewport();
 
   SDL_Window* m_window = nullptr;
   SDL_Renderer* m_renderer = nullptr;
   std::filesystem::path m_placementFile;
   WindowPlacement m_placement;
+  RectF m_viewport;
+  bool m_byHand = false;
   bool m_vsync = false;
   bool m_hidden = false;
   bool m_damaged = true;

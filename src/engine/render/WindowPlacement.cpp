@@ -98,8 +98,8 @@ WindowPlacement::Box WindowPlacement::FirstStart(int wantedW, int wantedH, const
     b.w = std::max(1, static_cast<int>(b.w * k));
     b.h = std::max(1, static_cast<int>(b.h * k));
   }
-  b.x = usable.x + (usable.w - b.w - decorationW) / 2 + decorationW / 2;
-  b.y = usable.y + (usable.h - b.h - decorationH) / 2 + decorationH;
+  b.x = usable.x + (usable.w - b.w - decorationW) / 2;
+  b.y = usable.y + (usable.h - b.h - decorationH) / 2;
   return b;
 }
 
@@ -121,8 +121,8 @@ WindowPlacement WindowPlacement::Fit(WindowPlacement p, const std::vector<Box>& 
     Box fitted = FirstStart(p.box.w, p.box.h, *area, decorationW, decorationH);
     if (shown) {
       // Keep the remembered corner where the cut window still fits.
-      fitted.x = std::clamp(p.box.x, area->x, std::max(area->x, area->x + area->w - fitted.w));
-      fitted.y = std::clamp(p.box.y, area->y + decorationH, std::max(area->y + decorationH, area->y + area->h - fitted.h));
+      fitted.x = std::clamp(p.box.x, area->x, std::max(area->x, area->x + area->w - fitted.w - decorationW));
+      fitted.y = std::clamp(p.box.y, area->y, std::max(area->y, area->y + area->h - fitted.h - decorationH));
     }
     p.box = fitted;
   }

@@ -7,7 +7,9 @@
 namespace lm {
 
 // Where the window sits and how large it is, remembered between runs in a file of its own
-// ("window.json" in the data folder). Sizes are window coordinates (not drawable pixels).
+// ("window.json" in the data folder), in window coordinates (not drawable pixels). The position
+// is the outer corner of the window's frame, title bar included, as a window manager places a new
+// window at the position it is given; the size is the inside of the frame.
 struct WindowPlacement {
   struct Box {
     int x = 0;
@@ -28,7 +30,7 @@ struct WindowPlacement {
   bool Save(const std::filesystem::path& file) const;
 
   // The first-start window: the wanted size scaled down (keeping its aspect) so that it and its
-  // decorations fit the display's usable area, centred there.
+  // decorations fit the display's usable area, centred there with them.
   static Box FirstStart(int wantedW, int wantedH, const Box& usable, int decorationW, int decorationH);
   // A remembered placement made to fit the displays of this run: a window that would not show
   // on any usable area is centred on the first one, and every window is cut to fit its area.

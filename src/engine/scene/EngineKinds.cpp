@@ -107,6 +107,7 @@ void WidgetKinds(ComponentRegistry& r) {
       .Prop("byteLimit", &InputField::SetByteLimit)
       .Prop("textComponent", &InputField::SetTextComponent)
       .Prop("placeholder", &InputField::SetPlaceholder)
+      .Prop("focusOnOpen", &InputField::SetFocusOnOpen)
       .On("onValueChanged", &InputField::onValueChanged)
       .On("onEndEdit", &InputField::onEndEdit);
 

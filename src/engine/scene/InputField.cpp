@@ -82,6 +82,22 @@ void InputField::SetComposition(std::string utf8) {
   Display();
 }
 
+namespace {
+// One for the process: a page opens in whichever world is running.
+ObjectRef g_openedField;
+}  // namespace
+
+SceneObject* InputField::TakeOpened() {
+  SceneObject* o = g_openedField.get();
+  g_openedField = {};
+  return o;
+}
+
+void InputField::OnEnable() {
+  Selectable::OnEnable();
+  if (m_focusOnOpen) g_openedField = sceneObject()->ref();
+}
+
 void InputField::OnDisable() {
   Selectable::OnDisable();
   EndEdit();

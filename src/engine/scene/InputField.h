@@ -13,7 +13,8 @@ class SceneObject;
 
 // A single-line UTF-8 text entry. A tap focuses it; typed and pasted text is appended at the end
 // (the caret stays at the end), an IME composition is shown after the text until it is committed.
-// Enter, a tap elsewhere or Escape ends the edit.
+// Enter, a tap elsewhere or Escape ends the edit. A field marked focusOnOpen takes the keyboard's
+// focus when it is enabled (its page opens), so typing goes in at once.
 class InputField final : public ComponentOf<InputField, Selectable> {
  public:
   static constexpr std::string_view kKind = "InputField";
@@ -32,6 +33,11 @@ class InputField final : public ComponentOf<InputField, Selectable> {
   void SetTextComponent(Text* t);
   SceneObject* placeholder() const { return m_placeholder.get(); }
   void SetPlaceholder(SceneObject* p);
+
+  bool focusOnOpen() const { return m_focusOnOpen; }
+  void SetFocusOnOpen(bool on) { m_focusOnOpen = on; }
+  // The focusOnOpen field enabled last since the previous call, or null.
+  static SceneObject* TakeOpened();
 
   bool focused() const { return m_focused; }
   void Focus();
@@ -53,6 +59,7 @@ class InputField final : public ComponentOf<InputField, Selectable> {
 
  protected:
   void Awake() override { Display(); }
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
@@ -64,6 +71,7 @@ class InputField final : public ComponentOf<InputField, Selectable> {
   int m_characterLimit = 0;
   int m_byteLimit = 0;
   bool m_focused = false;
+  bool m_focusOnOpen = false;
   ComponentRef<Text> m_textComponent;
   ObjectRef m_placeholder;
   Event<const std::string&> m_onValueChanged;

@@ -19,7 +19,6 @@
 #include "core/Global.h"
 #include "core/ViewMgr.h"
 #include "data/ConstValue.h"
-#include "data/Enums.h"
 #include "engine/render/Engine.h"
 #include "engine/render/RenderStats.h"
 #include "engine/scene/SceneObject.h"
@@ -97,11 +96,12 @@ int NextGold() {
   return ++gold;
 }
 
-int VisitorsShown(const lm::LobbyOverlayRoot& lobby) {
+// The visitors standing in the lobby (the shown buttons of the visitors' zone).
+int VisitorsIn(const lm::LobbyOverlayRoot& lobby) {
+  const lm::SceneObject* zone = lobby.sceneObject()->Find("Root/pnl_npczone");
   int n = 0;
-  for (lm::NpcType t : {lm::NpcType::Butler, lm::NpcType::CatGod, lm::NpcType::Peddler, lm::NpcType::GemBoy,
-                        lm::NpcType::GoldBoy, lm::NpcType::HeartBoy})
-    n += lobby.IsVisitorPanelShown(t) ? 1 : 0;
+  if (zone)
+    for (const auto& child : zone->children()) n += child->activeInHierarchy() ? 1 : 0;
   return n;
 }
 
@@ -114,9 +114,10 @@ void LobbyFrame(benchmark::State& state, bool busy) {
   lm::Global::view().OpenLobby();
   house.RunFrames(120);
   lm::LobbyOverlayRoot& lobby = *lm::Global::view().lobby();
+  house.Shoot("lobby");
   if (busy) TimeFrames(state, house, [&lobby] { lobby.topBar->SetGold(NextGold()); });
   else TimeFrames(state, house, [] {});
-  state.counters["visitors"] = VisitorsShown(lobby);
+  state.counters["visitors"] = VisitorsIn(lobby);
 }
 
 // Opens the case's panel in the settled room of the fourth cat; false (and a skip) when a toggle
@@ -135,6 +136,7 @@ bool OpenRoomPanel(benchmark::State& state, BenchHouse& house, const RoomPanelCa
     house.RunFrames(30);
   }
   house.RunFrames(120);
+  house.Shoot(std::string("room-") + c.name);
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
+
 #include <fstream>
 #include <string>
 
@@ -11,7 +13,10 @@
 #include "engine/platform/DevLog.h"
 #include "engine/platform/LocalDateTime.h"
 #include "engine/render/Engine.h"
+#include "lobby/LobbyOverlayRoot.h"
+#include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
+#include "ui/TutorialMarker.h"
 
 namespace fs = std::filesystem;
 
@@ -28,9 +33,19 @@ BenchHouse::BenchHouse() {
   m_game = std::make_unique<lm::Game>(options);
   m_game->engine().EnableOffscreenFrames();
   m_booted = m_game->RunUntilLobby(1200);
-  if (m_booted)
-    for (lm::CatInfo& cat : lm::Global::account().house.catz)
-      if (cat.level < 1) cat.level = 1;
+  if (m_booted) SettleIn();
+}
+
+// Every cat living, and the player's name entered (which ends the first start's tutorial), as in
+// the lobby a returning player sees.
+void BenchHouse::SettleIn() {
+  for (lm::CatInfo& cat : lm::Global::account().house.catz)
+    if (cat.level < 1) cat.level = 1;
+  lm::Global::model().ChangePlayerName("Robin");
+  lm::LobbyOverlayRoot& lobby = *lm::Global::view().lobby();
+  lm::TutorialMarker::Finish(*lobby.tutorialName);
+  lobby.Refresh();
+  RunFrames(60);
 }
 
 BenchHouse::~BenchHouse() {
@@ -50,6 +65,11 @@ void BenchHouse::OpenSettledRoom(std::size_t i) {
 
 void BenchHouse::RunFrames(int n) {
   for (int f = 0; f < n; ++f) m_game->RunFrame();
+}
+
+void BenchHouse::Shoot(const std::string& name) {
+  const char* dir = std::getenv("LM_BENCH_SHOTS");
+  if (dir && *dir) m_game->Screenshot(fs::path(dir) / (name + ".png"));
 }
 
 double BenchHouse::PeakRssMiB() {

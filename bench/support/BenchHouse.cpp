@@ -27,7 +27,7 @@ BenchHouse::BenchHouse() {
   lm::Game::Options options;
   options.platform.headless = true;
   options.platform.dataDir = m_dataDir;
-  options.platform.clock = lm::LocalDateTime{2026, 3, 1, 8, 10, 0};
+  options.platform.clock = lm::LocalDateTime{2026, 3, 1, 8, 0, 30};
   options.platform.seed = 7;
   options.assets = LM_BENCH_ASSETS;
   m_game = std::make_unique<lm::Game>(options);

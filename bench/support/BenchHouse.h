@@ -1,8 +1,9 @@
 #pragma once
 
 // A booted headless game on the shipped content, standing in the lobby with all eight cats
-// living and the player named, at 08:10 on a new account: every visitor is in (the butler, the
-// cat god of a new account, the morning peddler and newsboy). Its data lives in a temporary
+// living and the player named, at 08:00:30 on a new account: every visitor is in (the butler, the
+// cat god of a new account, the morning peddler and newsboy) for the next nineteen minutes of
+// frames (68,000 frames), when the newsboy leaves. Its data lives in a temporary
 // folder removed at the end. Frames are drawn offscreen by the software renderer (only the frames
 // that change, as in a window), so a benchmark times the whole frame and reads the renderer's
 // counters.

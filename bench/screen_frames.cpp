@@ -5,10 +5,12 @@
 //   settled  nothing on the screen changes: update, rules, messages and layout; nothing is drawn
 //   busy     a balance changes every frame: its text is rendered anew and the frame redrawn whole
 // with counters per frame (frames drawn, text renders, heap allocations), and the process's peak
-// resident set after each case.
+// resident set after each case. Then, for each screen, a full software draw of its picture against
+// a bare loop of SDL_RenderCopy over the same textures and rectangles, in turn within one run.
 //
 //   bench_screen_frames [benchmark flags]
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -19,8 +21,11 @@
 #include "core/Global.h"
 #include "core/ViewMgr.h"
 #include "data/ConstValue.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Engine.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/SoftwareTarget.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Toggle.h"
 #include "lobby/LobbyOverlayRoot.h"
@@ -28,6 +33,7 @@
 #include "room/RoomFieldMgr.h"
 #include "room/RoomOverlayRoot.h"
 #include "state/AccountInfo.h"
+#include "support/BareBlitLoop.h"
 #include "support/BenchHouse.h"
 #include "support/CountingNew.h"
 
@@ -105,12 +111,14 @@ int VisitorsIn(const lm::LobbyOverlayRoot& lobby) {
   return n;
 }
 
+bool Booted(benchmark::State& state) {
+  if (!TheHouse().booted()) state.SkipWithError("the game did not reach the lobby");
+  return TheHouse().booted();
+}
+
 void LobbyFrame(benchmark::State& state, bool busy) {
+  if (!Booted(state)) return;
   BenchHouse& house = TheHouse();
-  if (!house.booted()) {
-    state.SkipWithError("the game did not reach the lobby");
-    return;
-  }
   lm::Global::view().OpenLobby();
   house.RunFrames(120);
   lm::LobbyOverlayRoot& lobby = *lm::Global::view().lobby();
@@ -142,11 +150,7 @@ bool OpenRoomPanel(benchmark::State& state, BenchHouse& house, const RoomPanelCa
 
 void RoomFrame(benchmark::State& state, const RoomPanelCase& c, bool busy) {
   BenchHouse& house = TheHouse();
-  if (!house.booted()) {
-    state.SkipWithError("the game did not reach the lobby");
-    return;
-  }
-  if (!OpenRoomPanel(state, house, c)) return;
+  if (!Booted(state) || !OpenRoomPanel(state, house, c)) return;
   lm::RoomOverlayRoot& overlay = *house.room().overlay();
   if (busy) {
     TimeFrames(state, house, [&overlay] {
@@ -157,6 +161,35 @@ void RoomFrame(benchmark::State& state, const RoomPanelCase& c, bool busy) {
     TimeFrames(state, house, [] {});
   }
   overlay.TogglesOff();
+}
+
+// Draws the screen as it stands with a renderer of our own into a 720x1280 picture, against the
+// bare loop of the same copies.
+void DrawVersusBare(benchmark::State& state) {
+  lm::Engine& engine = TheHouse().game().engine();
+  lm::SoftwareTarget target;
+  lm::FrameRenderer renderer(target.renderer(), engine.resources().DefaultFont());
+  renderer.Render(engine.layout(), engine.world());  // makes every texture
+  BareBlitLoop bare;
+  bare.Record(renderer, engine.layout(), engine.world());
+  state.counters["ratio"] = bare.RatioAgainst(state, target.renderer(), [&] {
+    renderer.Render(engine.layout(), engine.world());
+    SDL_RenderFlush(target.renderer());
+  });
+  state.counters["copies"] = static_cast<double>(bare.copies());
+}
+
+void LobbyDraw(benchmark::State& state) {
+  if (!Booted(state)) return;
+  lm::Global::view().OpenLobby();
+  TheHouse().RunFrames(120);
+  DrawVersusBare(state);
+}
+
+void RoomDraw(benchmark::State& state, const RoomPanelCase& c) {
+  if (!Booted(state) || !OpenRoomPanel(state, TheHouse(), c)) return;
+  DrawVersusBare(state);
+  TheHouse().room().overlay()->TogglesOff();
 }
 
 void RegisterAll() {
@@ -170,6 +203,11 @@ void RegisterAll() {
       benchmark::RegisterBenchmark(name.c_str(), [&c, busy](benchmark::State& s) { RoomFrame(s, c, busy); })
           ->Unit(benchmark::kMicrosecond);
     }
+  benchmark::RegisterBenchmark("DrawVersusBare/lobby", LobbyDraw)->Unit(benchmark::kMillisecond);
+  for (const RoomPanelCase& c : kRoomPanels)
+    benchmark::RegisterBenchmark((std::string("DrawVersusBare/room/") + c.name).c_str(),
+                                 [&c](benchmark::State& s) { RoomDraw(s, c); })
+        ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -52,6 +53,33 @@ void BoundedParse(benchmark::State& state) {
   ParseTables(state, [](const std::string& t, rapidjson::Document& doc) { lm::JsonReader::Parse(t, doc); });
 }
 
+// Both parses of every table in turn within one run; reports the game's time over the bare one,
+// which the machine's load cannot tilt as it can two separate runs.
+void BoundedVersusBare(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto texts = TableTexts();
+  Clock::duration bounded{};
+  Clock::duration bare{};
+  bool boundedFirst = true;  // the order swaps every round, so neither side gets the warmer cache
+  const auto timeOne = [](const std::string& t, bool ours) {
+    rapidjson::Document doc;
+    const auto t0 = Clock::now();
+    if (ours) lm::JsonReader::Parse(t, doc);
+    else doc.Parse(t.data(), t.size());
+    const auto spent = Clock::now() - t0;
+    benchmark::DoNotOptimize(doc.IsObject());
+    return spent;
+  };
+  for (auto _ : state) {
+    for (const auto& t : texts) {
+      (boundedFirst ? bounded : bare) += timeOne(t, boundedFirst);
+      (boundedFirst ? bare : bounded) += timeOne(t, !boundedFirst);
+    }
+    boundedFirst = !boundedFirst;
+  }
+  state.counters["ratio"] = static_cast<double>(bounded.count()) / static_cast<double>(bare.count());
+}
+
 // The reader including its file reads (that is what boot does).
 void ReadTables(benchmark::State& state) {
   for (auto _ : state) {
@@ -72,6 +100,7 @@ void ReadFilesOnly(benchmark::State& state) {
 
 BENCHMARK(BareParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BoundedParse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BoundedVersusBare)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadFilesOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadTables)->Unit(benchmark::kMicrosecond);
 

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -28,6 +27,7 @@
 #include "engine/scene/Text.h"
 #include "engine/scene/VerticalLayoutGroup.h"
 #include "engine/scene/World.h"
+#include "support/BareBlitLoop.h"
 #include "support/CountingNew.h"
 
 namespace {
@@ -56,7 +56,7 @@ struct Scene {
   SoftwareTarget target{720, 1280};
   std::unique_ptr<FrameRenderer> renderer;
   std::vector<std::unique_ptr<Sprite>> sprites;
-  std::vector<FrameRenderer::DrawRecord> copies;
+  BareBlitLoop bare;
   int objects = 0;
   int images = 0;
   int texts = 0;
@@ -76,9 +76,8 @@ struct Scene {
     renderer = std::make_unique<FrameRenderer>(target.renderer(), resources.DefaultFont());
     Frame();
     Frame();
-    renderer->SetRecorder(&copies);
-    Frame();
-    renderer->SetRecorder(nullptr);
+    UpdateAndLayout();
+    bare.Record(*renderer, layout, world);
   }
 
   static int Count(const SceneObject& o) {
@@ -125,19 +124,6 @@ struct Scene {
     UpdateAndLayout();
     renderer->Render(layout, world);
   }
-  // The same copies with nothing else: the floor a renderer cannot go below.
-  void BareCopies() {
-    SDL_Renderer* r = target.renderer();
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    for (const auto& c : copies) {
-      SDL_Rect s{static_cast<int>(c.src.x), static_cast<int>(c.src.y), static_cast<int>(c.src.w),
-                 static_cast<int>(c.src.h)};
-      SDL_FRect d{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
-      SDL_RenderCopyF(r, c.texture, &s, &d);
-    }
-    SDL_RenderFlush(r);
-  }
 };
 
 Scene& TheScene() {
@@ -160,33 +146,23 @@ void SoftwareRender(benchmark::State& state) {
     s.renderer->Render(s.layout, s.world);
     SDL_RenderFlush(s.target.renderer());
   }
-  state.counters["copies"] = static_cast<double>(s.copies.size());
+  state.counters["copies"] = static_cast<double>(s.bare.copies());
 }
 
 void BareRenderCopies(benchmark::State& state) {
   Scene& s = TheScene();
-  for (auto _ : state) s.BareCopies();
-  state.counters["copies"] = static_cast<double>(s.copies.size());
+  for (auto _ : state) s.bare.Run(s.target.renderer());
+  state.counters["copies"] = static_cast<double>(s.bare.copies());
 }
 
 // Both loops in turn within one run; reports our render's time over the bare loop's.
 void RenderVersusBare(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   Scene& s = TheScene();
   s.UpdateAndLayout();
-  Clock::duration ours{};
-  Clock::duration bare{};
-  for (auto _ : state) {
-    auto t0 = Clock::now();
+  state.counters["ratio"] = s.bare.RatioAgainst(state, s.target.renderer(), [&s] {
     s.renderer->Render(s.layout, s.world);
     SDL_RenderFlush(s.target.renderer());
-    auto t1 = Clock::now();
-    s.BareCopies();
-    auto t2 = Clock::now();
-    ours += t1 - t0;
-    bare += t2 - t1;
-  }
-  state.counters["ratio"] = static_cast<double>(ours.count()) / static_cast<double>(bare.count());
+  });
 }
 
 // One settled frame (update, layout, render): what it renders, creates and allocates.

@@ -6,15 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "core/Game.h"
 #include "core/Global.h"
 #include "core/ViewMgr.h"
-#include "engine/platform/DevLog.h"
-#include "engine/platform/LocalDateTime.h"
 #include "engine/render/Engine.h"
 #include "engine/render/RenderStats.h"
 #include "engine/scene/LayoutPass.h"
@@ -22,61 +18,28 @@
 #include "room/RoomFieldMgr.h"
 #include "room/RoomOverlayRoot.h"
 #include "state/AccountInfo.h"
+#include "support/BenchHouse.h"
 #include "support/CountingNew.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A booted game in the lobby whose eight cats all live, its data in a temporary folder.
-struct House {
-  House() {
-    lm::DevLog::SetEchoToStderr(false);
-    std::string tmpl = (fs::temp_directory_path() / "lm-bench-XXXXXX").string();
-    if (mkdtemp(tmpl.data())) dataDir = tmpl;
-    lm::Game::Options options;
-    options.platform.headless = true;
-    options.platform.dataDir = dataDir;
-    options.platform.clock = lm::LocalDateTime{2026, 3, 1, 9};
-    options.platform.seed = 7;
-    options.assets = LM_BENCH_ASSETS;
-    game = std::make_unique<lm::Game>(options);
-    game->engine().EnableOffscreenFrames();
-    booted = game->RunUntilLobby(1200);
-    if (booted)
-      for (lm::CatInfo& cat : lm::Global::account().house.catz)
-        if (cat.level < 1) cat.level = 1;
-  }
-  ~House() {
-    game.reset();
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
-  }
-  lm::RoomFieldMgr& room() { return lm::Global::view().room(); }
-  const std::string& catId(std::size_t i) { return lm::Global::account().house.catz.at(i).id; }
-
-  fs::path dataDir;
-  std::unique_ptr<lm::Game> game;
-  bool booted = false;
-};
-
-House& SharedHouse() {
-  static House house;
+BenchHouse& SharedHouse() {
+  static BenchHouse house;
   return house;
 }
 
-bool Ready(benchmark::State& state, House& house) {
-  if (!house.booted) state.SkipWithError("the game did not reach the lobby");
-  return house.booted;
+bool Ready(benchmark::State& state, BenchHouse& house) {
+  if (!house.booted()) state.SkipWithError("the game did not reach the lobby");
+  return house.booted();
 }
 
 void BM_OpenRoomEightCats(benchmark::State& state) {
-  House& house = SharedHouse();
+  BenchHouse& house = SharedHouse();
   if (!Ready(state, house)) return;
   for (auto _ : state) {
     house.room().OpenRoom(house.catId(3));
     state.PauseTiming();
-    house.game->engine().world().FlushDestroyed();
+    house.game().engine().world().FlushDestroyed();
     state.ResumeTiming();
   }
   state.counters["rooms"] = house.room().maxRoomIndex();
@@ -84,13 +47,13 @@ void BM_OpenRoomEightCats(benchmark::State& state) {
 BENCHMARK(BM_OpenRoomEightCats)->Unit(benchmark::kMillisecond);
 
 void BM_RefreshForSlide(benchmark::State& state) {
-  House& house = SharedHouse();
+  BenchHouse& house = SharedHouse();
   if (!Ready(state, house)) return;
   house.room().OpenRoom(house.catId(3));
   for (auto _ : state) {
     house.room().RefreshForSlide();
     state.PauseTiming();
-    house.game->engine().world().FlushDestroyed();
+    house.game().engine().world().FlushDestroyed();
     state.ResumeTiming();
   }
 }
@@ -98,14 +61,13 @@ BENCHMARK(BM_RefreshForSlide)->Unit(benchmark::kMillisecond);
 
 // A whole settled frame of the room screen (the frame loop's update and layout; nothing to draw).
 void BM_SettledRoomFrame(benchmark::State& state) {
-  House& house = SharedHouse();
+  BenchHouse& house = SharedHouse();
   if (!Ready(state, house)) return;
-  lm::Global::view().OpenRoom(lm::Global::account().house.catz.at(3));
-  for (int i = 0; i < 120; ++i) house.game->RunFrame();
-  const lm::RenderStats before = *house.game->engine().renderStats();
+  house.OpenSettledRoom(3);
+  const lm::RenderStats before = *house.game().engine().renderStats();
   const long long allocations = lm::test::HeapAllocations();
-  for (auto _ : state) house.game->RunFrame();
-  const lm::RenderStats& after = *house.game->engine().renderStats();
+  for (auto _ : state) house.game().RunFrame();
+  const lm::RenderStats& after = *house.game().engine().renderStats();
   const auto n = static_cast<double>(state.iterations());
   state.counters["allocations"] = static_cast<double>(lm::test::HeapAllocations() - allocations) / n;
   state.counters["text_renders"] = static_cast<double>(after.textRenders - before.textRenders) / n;
@@ -115,10 +77,9 @@ BENCHMARK(BM_SettledRoomFrame)->Unit(benchmark::kMicrosecond);
 
 // The room's own part of that frame: the field manager's update (current room and overlay trees).
 void BM_SettledRoomUpdate(benchmark::State& state) {
-  House& house = SharedHouse();
+  BenchHouse& house = SharedHouse();
   if (!Ready(state, house)) return;
-  lm::Global::view().OpenRoom(lm::Global::account().house.catz.at(3));
-  for (int i = 0; i < 120; ++i) house.game->RunFrame();
+  house.OpenSettledRoom(3);
   const long long allocations = lm::test::HeapAllocations();
   for (auto _ : state) house.room().UpdateAll();
   state.counters["allocations"] = static_cast<double>(lm::test::HeapAllocations() - allocations) / static_cast<double>(state.iterations());
@@ -129,15 +90,15 @@ BENCHMARK(BM_SettledRoomUpdate)->Unit(benchmark::kMicrosecond);
 // one step, then runs the room's update and the layout pass (drawing is left out: the software
 // renderer repaints the moved list). Once settled, no allocation should happen.
 void BM_InventoryScrollFrame(benchmark::State& state) {
-  House& house = SharedHouse();
+  BenchHouse& house = SharedHouse();
   if (!Ready(state, house)) return;
   for (lm::ItemSlotInfo& slot : lm::Global::account().inven.itemz) slot.amount = 1;
   lm::Global::view().OpenRoom(lm::Global::account().house.catz.at(3));
   lm::RoomOverlayRoot& overlay = *house.room().overlay();
   overlay.SelectInven();
   lm::ScrollRect& scroll = *overlay.bottomInven->scrollRect;
-  lm::Engine& engine = house.game->engine();
-  house.game->RunFrame();
+  lm::Engine& engine = house.game().engine();
+  house.game().RunFrame();
   constexpr int kSteps = 60;
   int step = 0;
   const auto scrollOnce = [&] {
@@ -160,7 +121,7 @@ BENCHMARK(BM_InventoryScrollFrame)->Unit(benchmark::kMicrosecond);
 // per switch. Once both tabs have been shown, a switch renders no text and creates no texture:
 // the frame redraws from the cached pictures, and only the panels that changed are laid out anew.
 void BM_TabSwitchFrame(benchmark::State& state) {
-  House& house = SharedHouse();
+  BenchHouse& house = SharedHouse();
   if (!Ready(state, house)) return;
   lm::Global::view().OpenRoom(lm::Global::account().house.catz.at(3));
   lm::RoomOverlayRoot& overlay = *house.room().overlay();
@@ -169,12 +130,12 @@ void BM_TabSwitchFrame(benchmark::State& state) {
     inven = !inven;
     if (inven) overlay.SelectInven();
     else overlay.SelectJob();
-    house.game->RunFrame();
+    house.game().RunFrame();
   };
   for (int i = 0; i < 8; ++i) switchOnce();
-  const lm::RenderStats before = *house.game->engine().renderStats();
+  const lm::RenderStats before = *house.game().engine().renderStats();
   for (auto _ : state) switchOnce();
-  const lm::RenderStats& after = *house.game->engine().renderStats();
+  const lm::RenderStats& after = *house.game().engine().renderStats();
   const auto n = static_cast<double>(state.iterations());
   state.counters["frames_drawn"] = static_cast<double>(after.framesDrawn - before.framesDrawn) / n;
   state.counters["text_renders"] = static_cast<double>(after.textRenders - before.textRenders) / n;

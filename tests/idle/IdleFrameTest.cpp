@@ -102,6 +102,13 @@ TEST_F(IdleFrameTest, SettledLobbyAndRoomFramesCostNothing) {
   const std::uint64_t entered = stats.presents;
   ExpectSettled(Measure(120, 30), "room");
   EXPECT_GT(stats.presents, entered) << "entering the room drew it";
+
+  // A bottom tab left open with nothing counting down settles too (the shop's restock timer and
+  // the cloud panel's reading of the cloud folder change every second or frame by design).
+  for (const char* tab : {"tbtn_inventory", "tbtn_job", "tbtn_charging", "tbtn_managing"}) {
+    Tap((std::string("RoomOverlay/Root/BotPnl/") + tab).c_str());
+    ExpectSettled(Measure(120, 30), tab);
+  }
 }
 
 }  // namespace

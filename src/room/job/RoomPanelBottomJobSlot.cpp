@@ -54,6 +54,7 @@ void RoomPanelBottomJobSlot::Refresh() {
   rewardGoldText->SetText(std::to_string(data.goldReward));
   reqHeartObj->SetActive(data.needHeart > 0);
   if (data.needHeart > 0) reqHeartText->SetText("-" + std::to_string(data.needHeart));
+  m_shownRemaining = -1;
   ShowTime(*job, data, GameClock::GetCurSec());
 }
 
@@ -74,6 +75,9 @@ void RoomPanelBottomJobSlot::ShowTime(const JobInfo& job, const JobData& data, s
     remaining = state == State::Finished ? 0 : duration - elapsed;
     if (remaining > duration) remaining = duration;  // a clock set back before the start
   }
+  if (state == m_state && remaining == m_shownRemaining && duration == m_shownDuration) return;
+  m_shownRemaining = remaining;
+  m_shownDuration = duration;
   ShowState(state);
   remainTimeText->SetText(RemainText(remaining));
   progressImage->SetFillAmount(duration > 0 ? static_cast<float>(duration - remaining) / static_cast<float>(duration)

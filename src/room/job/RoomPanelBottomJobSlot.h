@@ -59,6 +59,10 @@ class RoomPanelBottomJobSlot : public PanelBase {
 
   int m_index = 0;
   State m_state = State::Ready;
+  // What the clock's part shows now (seconds left, of a duration), so that a frame in which the
+  // shown second has not changed formats and allocates nothing; -1: nothing shown yet.
+  std::int64_t m_shownRemaining = -1;
+  std::int64_t m_shownDuration = -1;
 };
 
 }  // namespace lm

@@ -32,12 +32,14 @@ class TextFitFixture : public ::testing::Test {
  protected:
   static constexpr LocaleType kLocales[] = {LocaleType::Korean, LocaleType::English, LocaleType::Japanese,
                                             LocaleType::T_Chinese, LocaleType::S_Chinese};
-  // 9:16 windows from the default one up: fonts and rectangles round to whole pixels differently
+  // 9:16 windows from the first-start size on a 1366×768 laptop (409×728, and 393×700 inside a
+  // window manager's frame) up: fonts and rectangles round to whole pixels differently
   // at each scale, so a text that fits at one may not at another. Then a taller and a wider window
   // (the window is resizable): the canvas then matches neither side, and stretched rectangles
   // become narrower or lower.
-  static constexpr std::array<int, 2> kWindows[] = {{540, 960},  {591, 1051},  {643, 1143}, {720, 1280},
-                                                    {900, 1600}, {1080, 1920}, {540, 1170}, {640, 960}};
+  static constexpr std::array<int, 2> kWindows[] = {{393, 700},  {409, 728},   {540, 960},  {591, 1051},
+                                                    {643, 1143}, {720, 1280},  {900, 1600}, {1080, 1920},
+                                                    {540, 1170}, {640, 960}};
 
   using Laid = test::Laid;
   // The strings a text shows in a language.

@@ -31,7 +31,7 @@ def line_value(name, rect, size, align):
 def column(name, title_key, x):
     """One column: its title, then one row per value; the value texts are "row_<what>/txt_value"."""
     rows = [obj("row_" + what, box(0, -(48 + i * (ROW_H + 4)), COL_W - 16, ROW_H, "tc", "tc"), [image("panel_inset")], [
-        label("txt_label", key, box(12, 0, 94, ROW_H - 4, "ml", "ml"), 15, SOFT, "MiddleLeft", fit=(10, 15)),
+        label("txt_label", key, box(12, 0, 94, ROW_H - 4, "ml", "ml"), 14, SOFT, "MiddleLeft", fit=(10, 14)),
         line_value("txt_value", box(-4, 0, 196, ROW_H - 4, "mr", "mr"), size, "MiddleRight"),
     ]) for i, (what, key, _, size) in enumerate(ROWS)]
     title = label("txt_title", title_key, box(0, -4, COL_W - 16, 40, "tc", "tc"), 22, INK, fit=(12, 22))

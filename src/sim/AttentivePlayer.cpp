@@ -119,11 +119,15 @@ int AttentivePlayer::CareFor(CatInfo& cat) {
       for (std::size_t i = 1; i < event->choisez.size(); ++i)
         if (event->choisez[i].reward > event->choisez[static_cast<std::size_t>(best)].reward) best = static_cast<int>(i);
     }
+    const int eventId = cat.state.eventId;
     m_model.PlayEvent(cat.id, best);
+    Tell(Note::Kind::Event, cat.id, eventId);
     ++n;
   }
   if (Account().IsEnableReadMemo(cat)) {
+    const int memoId = cat.memory.memoId;
     m_model.ReadMemo(cat.id);
+    Tell(Note::Kind::Memo, cat.id, memoId);
     ++n;
   }
   n += Feed(cat);

@@ -23,10 +23,10 @@ struct ItemData;
 class AttentivePlayer {
  public:
   struct Note {
-    enum class Kind { Unlock, LevelUp, Mileage, Achievement, JobDone };
+    enum class Kind { Unlock, LevelUp, Mileage, Achievement, JobDone, Event, Memo };
     Kind kind;
-    std::string id;  // cat id, reward item id, achievement id or job id
-    int value;       // the new level, the mileage step
+    std::string id;  // cat id (also of an event or a letter), reward item id, achievement id or job id
+    int value;       // the new level, the mileage step, the event's or the letter's id
   };
   using NoteSink = std::function<void(const Note&)>;
 

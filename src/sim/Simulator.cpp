@@ -38,6 +38,10 @@ std::string Duration(long long sec) {
   return text;
 }
 
+bool IsOwnedFurniture(const ItemSlotInfo& slot) {
+  return slot.data && slot.data->type == ItemType::Furniture && slot.amount > 0;
+}
+
 }  // namespace
 
 int Simulator::Run(const Options& options, std::ostream& out) {
@@ -70,6 +74,7 @@ Simulator::Simulator(const Options& options, std::ostream& out)
   m_player = std::make_unique<AttentivePlayer>(m_session->model(), [this](const AttentivePlayer::Note& n) { OnNote(n); });
   m_session->model().ChangePlayerName("Robin");
   for (const CatInfo* cat : Global::account().house.GetLiveCatz()) m_levelDays[cat->id][cat->level] = 0;
+  NoteFurniture(0);
 }
 
 Simulator::~Simulator() { Localization::SetSeams({}); }
@@ -107,6 +112,13 @@ void Simulator::PlayDay(int day) {
     const long long at = day * kSecPerDay + kWakeSec + k * segment + next(0, segment - length);
     Visit(std::max(at, NowSec()), length);
   }
+  NoteFurniture(day + 1);
+}
+
+// The pieces owned now (bought, or paid by an achievement or the cat god) count as met on `day`.
+void Simulator::NoteFurniture(int day) {
+  for (const ItemSlotInfo& slot : Global::account().inven.itemz)
+    if (IsOwnedFurniture(slot)) m_novelty.FurnitureOwned(slot.id, day);
 }
 
 void Simulator::Visit(long long startSec, int lengthSec) {
@@ -153,6 +165,7 @@ void Simulator::OnNote(const AttentivePlayer::Note& note) {
     case Kind::LevelUp:
       m_out << "  " << Clock() << "  " << CatName(note.id) << " reaches level " << note.value << "\n";
       m_levelDays[note.id][note.value] = m_today + 1;
+      m_novelty.LevelReached(note.id, note.value);
       Progress();
       break;
     case Kind::JobDone:
@@ -166,6 +179,13 @@ void Simulator::OnNote(const AttentivePlayer::Note& note) {
     }
     case Kind::Achievement:
       m_day.achievements.push_back(note.id);
+      m_novelty.AchievementFinished(note.id, m_today + 1);
+      break;
+    case Kind::Event:
+      m_novelty.EventPlayed(note.id, note.value, m_today + 1);
+      break;
+    case Kind::Memo:
+      m_novelty.MemoRead(note.value, m_today + 1);
       break;
   }
 }
@@ -209,11 +229,14 @@ void Simulator::PrintSummary() const {
   }
   long long furniture = 0;
   for (const ItemSlotInfo& slot : Global::account().inven.itemz)
-    if (slot.data && slot.data->type == ItemType::Furniture && slot.amount > 0) ++furniture;
+    if (IsOwnedFurniture(slot)) ++furniture;
   const long long sinceLast = NowSec() - m_lastProgressSec;
   m_out << "longest stretch without an unlock or a level-up: "
         << Duration(std::max(m_longestNoProgressSec, sinceLast)) << "\n";
   m_out << "furniture owned: " << furniture << "; rule errors: " << m_errors << "\n";
+  std::vector<std::pair<std::string, std::string>> cats;
+  for (const CatData& row : m_session->data().cat()) cats.emplace_back(row.id, CatName(row.id));
+  m_novelty.Print(m_out, m_session->data().eventz(), cats);
 }
 
 }  // namespace lm

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sim/AttentivePlayer.h"
+#include "sim/NoveltyTally.h"
 
 namespace lm {
 
@@ -19,8 +20,9 @@ class RulesSession;
 // minutes each, while the game runs one frame per virtual second. Prints a timeline: the day's
 // unlocks, level-ups and mileage steps as they happen, then per day the look-ins, actions,
 // balances, levels, room grades and the longest wait between two things to do (the night not
-// counted); at the end, the day each cat reached each level and the longest stretch without an
-// unlock or a level-up.
+// counted); at the end, the day each cat reached each level, the longest stretch without an
+// unlock or a level-up, how often the events were played, and the day of the last new story,
+// letter, furniture piece and achievement.
 class Simulator {
  public:
   struct Options {
@@ -53,6 +55,7 @@ class Simulator {
   void PrintSummary() const;
   void OnNote(const AttentivePlayer::Note& note);
   void Progress();
+  void NoteFurniture(int day);
   void Guard(const char* what, void (Simulator::*step)());
   void Frame();
   void Round();
@@ -76,6 +79,7 @@ class Simulator {
   long long m_lastProgressSec = 0;     // the last unlock or level-up
   long long m_longestNoProgressSec = 0;
   long long m_startDayTicks = 0;
+  NoveltyTally m_novelty;
 };
 
 }  // namespace lm

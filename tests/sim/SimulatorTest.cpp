@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <sstream>
 
+#include "rules/RulesSession.h"
 #include "sim/Simulator.h"
 #include "support/LogProbe.h"
 #include "support/ShippedAssets.h"
@@ -22,6 +24,37 @@ TEST(SimulatorTest, PrintsADayByDayTimelineOfAnAttentivePlayer) {
   EXPECT_EQ(text.find("day 4: "), std::string::npos);
   // Names come from the locale table, not as raw keys.
   EXPECT_EQ(text.find("CAT/"), std::string::npos) << text;
+}
+
+// The closing lines: every event of the table falls in one bin of the histogram, and the last new
+// story, letter, piece and achievement fall on a day of the run (or "-" for none).
+TEST(SimulatorTest, SummarisesHowOftenStoriesWerePlayedAndWhenSomethingWasLastNew) {
+  std::ostringstream out;
+  ASSERT_EQ(Simulator::Run(Simulator::Options{4, 3, ShippedAssets()}, out), 0);
+  const std::string text = out.str();
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(text, m, std::regex("\nstories by times played: 0x (\\d+)((?:, \\d+x \\d+)*)\n")))
+      << text;
+  int events = std::stoi(m[1]);
+  int played = 0;
+  const std::string bins = m[2];
+  const std::regex bin(", (\\d+)x (\\d+)");
+  for (auto it = std::sregex_iterator(bins.begin(), bins.end(), bin); it != std::sregex_iterator(); ++it) {
+    events += std::stoi((*it)[2]);
+    played += std::stoi((*it)[2]);
+  }
+  const RulesSession tables(ShippedAssets(), 3, LocalDateTime{2026, 3, 2, 8, 0, 0});
+  EXPECT_EQ(events, static_cast<int>(tables.data().eventz().size()));
+  EXPECT_GT(played, 0) << "four days with no story played";
+  // Four days are too few for a cat to reach the top level.
+  EXPECT_TRUE(std::regex_search(text, std::regex("\nplays per story before level 8: \\w+ -(; \\w+ -)*\n"))) << text;
+  ASSERT_TRUE(std::regex_search(
+      text, m,
+      std::regex("\nlast new story: day (\\d); letter: (day \\d|-); furniture piece: day (\\d); achievement: (day \\d|-)\n")))
+      << text;
+  EXPECT_GE(std::stoi(m[1]), 1);
+  EXPECT_LE(std::stoi(m[1]), 4);
+  EXPECT_LE(std::stoi(m[3]), 4);
 }
 
 TEST(SimulatorTest, SameSeedSameTimeline) {

@@ -5,8 +5,10 @@
 
 runs `BINARY --simulate DAYS --seed N --assets ASSETS` for N = 1 .. SEEDS (defaults 90, 20,
 assets) and prints, as medians with their range: when the third cat moves in, the day each cat
-reaches each level, the rooms' grades on chosen days, the balances, and the day of the last
-level-up, move-in and cat god step (the last new thing the timeline names)."""
+reaches each level, the rooms' grades on chosen days, the balances, the day of the last
+level-up, move-in and cat god step (the last new thing the timeline names), the day of the last new
+story, letter, furniture piece and achievement, how many stories were played 0, 1, 2, … times, and
+each cat's plays per story before it reached level 8."""
 
 import os
 import re
@@ -18,7 +20,28 @@ DAY = re.compile(r"^day (\d+): .*?; ([\d,]+) gold, ([\d,]+) gems, ([\d,]+) heart
                  re.M)
 EVENT = re.compile(r"^  (\d\d):(\d\d)  (.+)$", re.M)
 LEVEL_ROW = re.compile(r"^(\w+) +((?:-|\d+)(?: +(?:-|\d+)){7})$", re.M)
+HISTOGRAM = re.compile(r"^stories by times played: (.*)$", re.M)
+TOP_LEVEL = re.compile(r"^plays per story before level 8: (.*)$", re.M)
+LAST_NEW = re.compile(r"^last new story: (.*?); letter: (.*?); furniture piece: (.*?); achievement: (.*)$", re.M)
+LAST_NEW_KINDS = ("story", "letter", "furniture piece", "achievement")
 GRADE_DAYS = (15, 30, 45, 60, 90)
+
+
+def day_or_none(text):
+    return None if text == "-" else int(text.split()[1])
+
+
+def closing_lines(out, runs):
+    m = LAST_NEW.search(out)
+    runs["last_of"] = [day_or_none(m.group(i)) for i in range(1, 5)] if m else [None] * 4
+    m = HISTOGRAM.search(out)
+    bins = [b.split("x ") for b in m.group(1).split(", ")] if m else []
+    runs["histogram"] = {int(n): int(count) for n, count in bins}
+    runs["top_level"] = {}
+    m = TOP_LEVEL.search(out)
+    for cell in (m.group(1).split("; ") if m else []):
+        name, value = cell.split(" ", 1)
+        runs["top_level"][name] = None if value == "-" else float(value.split()[0])
 
 
 def run(binary, days, seed, assets):
@@ -46,6 +69,7 @@ def run(binary, days, seed, assets):
             runs["last_new"] = max(runs["last_new"], at)
     for m in LEVEL_ROW.finditer(out):
         runs["levels"][m.group(1)] = [None if v == "-" else int(v) for v in m.group(2).split()]
+    closing_lines(out, runs)
     return runs
 
 
@@ -69,6 +93,13 @@ def main():
     print("third cat moves in, day: %s" % med(r["third"] for r in runs))
     print("all eight rooms at grade 4 or more, first day: %s" % med(r["all4"] for r in runs))
     print("last move-in, level-up or cat god step, day: %s" % med(r["last_new"] for r in runs))
+    for i, kind in enumerate(LAST_NEW_KINDS):
+        print("last new %s, day: %s" % (kind, med(r["last_of"][i] for r in runs)))
+    most = max((max(r["histogram"], default=0) for r in runs), default=0)
+    print("stories played n times (median, range): %s" % "; ".join(
+        "%dx %s" % (n, med(r["histogram"].get(n, 0) for r in runs)) for n in range(most + 1)))
+    print("plays per story before level 8 (median, range): %s" % "; ".join(
+        "%s %s" % (cat, med(r["top_level"].get(cat) for r in runs)) for cat in runs[0]["top_level"]))
     print("\nday each cat reaches each level (median, range)")
     for cat in runs[0]["levels"]:
         cells = [med(r["levels"].get(cat, [None] * 8)[i] for r in runs) for i in range(8)]

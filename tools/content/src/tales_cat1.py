@@ -303,4 +303,14 @@ TALES += [
          ("음냐… 무릎 위요. 거기가 아직도 제일 따뜻해요.", "Mm… your lap. That's still the warmest place.",
           "ふわぁ…おひざの上。そこがいまもいちばんあったかいの。", "嗯……你的腿上。那裡還是最暖的。", "嗯……你的腿上。那里还是最暖的。"), 14),
     ]),
+    walk(1027, 4, "beach", 15, [
+        ("햇볕에 데워진 모래가 발바닥에 닿자, #CAT#의 걸음이 그 자리에서 멈춰요.",
+         "The sun-warmed sand touches the pads of #CAT#'s paws, and she stops right where she is.",
+         "お日さまであたたまった砂に肉球がふれると、#CAT#はその場でぴたりと止まる。",
+         "曬暖的沙子一碰到腳掌，#CAT#就停在原地不動了。", "晒暖的沙子一碰到脚掌，#CAT#就停在原地不动了。"),
+        ("앞발로 살살 파서 동그란 구덩이를 만들고, 쏙 들어가 누워요. 파도 소리가 자장가처럼 오가요.",
+         "She scoops out a round hollow, tucks herself into it, and lets the waves come and go like a lullaby.",
+         "前足でそっとほって丸いくぼみを作り、すっぽりおさまる。波の音が子守歌みたいに寄せては返す。",
+         "她用前掌輕輕挖出一個圓圓的小窩，鑽進去躺好。浪聲像搖籃曲一樣來來去去。", "她用前爪轻轻挖出一个圆圆的小窝，钻进去躺好。浪声像摇篮曲一样来来去去。"),
+    ]),
 ]

@@ -301,4 +301,18 @@ TALES += [
          ("그건 안 돼! 올해부터는 내가 챙길 거야. 각오해!", "Not allowed! From this year on, I'm doing it for you. Be ready!",
           "それはだめ！今年からはわたしがお祝いするの。かくごしてね！", "不行！從今年開始我幫你過。做好準備吧！", "不行！从今年开始我帮你过。做好准备吧！"), 9),
     ]),
+    walk(4027, 7, "beach", 20, [
+        ("모래성을 쌓던 아이들이 서로 자기 성이 더 크다고 티격태격해요.",
+         "Two children building sandcastles are squabbling over whose is bigger.",
+         "砂のお城を作っていた子どもたちが、どっちのお城が大きいかで言いあいをしている。",
+         "堆沙堡的小孩們正在吵誰的城堡比較大。", "堆沙堡的小孩们正在吵谁的城堡比较大。"),
+        ("#CAT#도 두 성 사이에 앉아 앞발로 모래를 파기 시작해요. 길이 하나 생기고, 두 성이 이어져요.",
+         "#CAT# sits between the castles and starts to dig. A road appears, and the two castles are joined.",
+         "#CAT#は二つのお城のあいだに座って、前足で砂をほりはじめる。道ができて、お城がつながった。",
+         "#CAT#坐在兩座城堡中間，用前掌挖起沙來。挖出一條路，兩座城堡連起來了。", "#CAT#坐在两座城堡中间，用前爪挖起沙来。挖出一条路，两座城堡连起来了。"),
+        ("아이들은 이제 한 나라를 함께 지어요. 제일 높은 탑 꼭대기에는 #CAT#의 발자국 깃발이 꽂혀요.",
+         "Now the children build one kingdom together. On its tallest tower they plant a flag with #CAT#'s paw print.",
+         "子どもたちは、いっしょにひとつの国を作りはじめた。いちばん高い塔には、#CAT#の足あとの旗。",
+         "現在孩子們一起蓋一個王國。最高的塔頂上，插著印了#CAT#腳印的旗子。", "现在孩子们一起盖一个王国。最高的塔顶上，插着印了#CAT#脚印的旗子。"),
+    ]),
 ]

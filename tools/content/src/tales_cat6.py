@@ -296,4 +296,18 @@ TALES += [
          ("그것도 좋아요. 그래도 다음 다툼은 다른 걸로 올 거예요.", "That will help. But the next quarrel will find something else.",
           "それもいいわね。でも、次のけんかはきっと別のことでくるわ。", "那也好。不過下次吵架，一定又是別的事。", "那也好。不过下次吵架，一定又是别的事。"), 8),
     ]),
+    walk(6027, 7, "snow", 19, [
+        ("눈보라가 그치자, 언덕 위에 길 잃은 강아지 한 마리가 떨고 있어요.",
+         "When the snow flurry stops, a lost puppy is shivering at the top of the hill.",
+         "ふぶきがやむと、丘の上で迷子の子犬がふるえていた。",
+         "暴風雪停了，山丘上有隻迷路的小狗在發抖。", "暴风雪停了，山坡上有只迷路的小狗在发抖。"),
+        ("#CAT#의 발걸음이 천천히 다가가요. 곁에 앉아 몸을 살짝 기대 주자, 떨림이 조금씩 멎어요.",
+         "#CAT# walks slowly over, sits beside it and leans in a little. Bit by bit the shivering stops.",
+         "#CAT#はゆっくり近づいて、となりに座り、そっと体を寄せる。ふるえが少しずつおさまっていく。",
+         "#CAT#慢慢走過去，坐在牠旁邊，輕輕靠著牠。發抖一點一點停了。", "#CAT#慢慢走过去，坐在它旁边，轻轻靠着它。发抖一点一点停了。"),
+        ("멀리서 이름을 부르는 소리가 들려요. 강아지는 꼬리를 흔들며 달려가고, #CAT#도 조용히 집으로 향해요.",
+         "Far off, someone is calling a name. The puppy runs off wagging its tail, and #CAT# quietly turns for home.",
+         "遠くで名前を呼ぶ声がする。子犬はしっぽをふってかけていき、#CAT#も静かに家へ向かう。",
+         "遠處傳來呼喚名字的聲音。小狗搖著尾巴跑走了，#CAT#也靜靜地回家。", "远处传来呼唤名字的声音。小狗摇着尾巴跑走了，#CAT#也静静地回家。"),
+    ]),
 ]

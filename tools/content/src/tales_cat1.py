@@ -242,7 +242,7 @@ TALES += [
          "#CAT# comes away with a white moustache. The old lady at the next table laughs out loud.",
          "#CAT#の鼻先に白い泡がつく。となりの席のおばあさんが声をあげて笑う。",
          "#CAT#的鼻頭沾了白白的奶泡。隔壁桌的老奶奶笑出了聲。", "#CAT#的鼻尖沾了白白的奶泡。邻桌的老奶奶笑出了声。"),
-        ("할머니가 무릎 담요를 살짝 펼쳐 줘요. 사양할 #CAT#의 성격이 아니에요. 곧장 올라가 동그랗게 누워요.",
+        ("할머니가 무릎 담요를 살짝 펼쳐 줘요. #CAT#도 사양하지 않고 곧장 올라가 동그랗게 누워요.",
          "She spreads the blanket on her knees a little wider. #CAT# doesn't need to be asked twice.",
          "おばあさんがひざかけを少し広げてくれる。#CAT#は遠慮せず、その上で丸くなる。",
          "老奶奶把腿上的毯子攤開一點。#CAT#也不客氣，窩上去縮成一團。", "老奶奶把腿上的毯子摊开一点。#CAT#也不客气，窝上去缩成一团。"),

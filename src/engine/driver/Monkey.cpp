@@ -191,15 +191,7 @@ std::string Monkey::Drag() {
   const auto dx = static_cast<float>(Uniform(-500, 500));
   const auto dy = static_cast<float>(Uniform(-500, 500));
   const long long frames = Uniform(1, 20);
-  m_host.PointerDown({x, y});
-  Frames(1);
-  for (long long i = 1; i <= frames; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(frames);
-    m_host.PointerMove({x + dx * t, y + dy * t});
-    Frames(1);
-  }
-  m_host.PointerUp({x + dx, y + dy});
-  Frames(1);
+  m_host.Drag({x, y}, {dx, dy}, frames);
   return "drag " + what + " from " + Point(x, y) + " by " + Point(dx, dy) + " over " + std::to_string(frames) + " frames";
 }
 

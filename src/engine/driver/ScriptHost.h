@@ -48,6 +48,20 @@ class ScriptHost {
   virtual void PointerDown(ScriptPoint at) = 0;
   virtual void PointerMove(ScriptPoint to) = 0;
   virtual void PointerUp(ScriptPoint at) = 0;
+  // A drag as a finger makes it: down at `from`, `steps` moves along the way to `from + by`, up
+  // there, a frame after each; returns the frames run (steps + 2).
+  long long Drag(ScriptPoint from, ScriptPoint by, long long steps) {
+    PointerDown(from);
+    StepFrame();
+    for (long long i = 1; i <= steps; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(steps);
+      PointerMove({from.x + by.x * t, from.y + by.y * t});
+      StepFrame();
+    }
+    PointerUp({from.x + by.x, from.y + by.y});
+    StepFrame();
+    return steps + 2;
+  }
   virtual void Back() = 0;
   // A key by its script name (ScriptCommands::IsKey); "back" is Back().
   virtual void Key(std::string_view name) {

@@ -171,16 +171,7 @@ void ScriptRunner::Drag(const std::vector<std::string>& a) {
   const float y = Coordinate(a[1]);
   const float dx = Coordinate(a[2]);
   const float dy = Coordinate(a[3]);
-  const long long steps = Count(a[4]);
-  m_host.PointerDown({x, y});
-  Frames(1);
-  for (long long i = 1; i <= steps; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(steps);
-    m_host.PointerMove({x + dx * t, y + dy * t});
-    Frames(1);
-  }
-  m_host.PointerUp({x + dx, y + dy});
-  Frames(1);
+  m_frames += m_host.Drag({x, y}, {dx, dy}, Count(a[4]));
 }
 
 void ScriptRunner::RunMonkey(const std::vector<std::string>& a) {

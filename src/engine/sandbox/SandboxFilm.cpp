@@ -17,7 +17,6 @@ namespace lm {
 namespace {
 constexpr Color kBlack{0, 0, 0, 255};
 constexpr Color kWhite{255, 255, 255, 255};
-constexpr Color kFilmInk{74, 52, 44, 255};
 constexpr Color kShade{0, 0, 0, 150};
 constexpr Color kPaper{250, 246, 232, 255};
 constexpr Color kProgress{255, 214, 90, 255};

@@ -12,7 +12,6 @@ namespace lm {
 namespace {
 constexpr Color kVeil{0, 0, 0, 160};
 constexpr Color kSheet{255, 248, 238, 255};
-constexpr Color kInk{74, 52, 44, 255};
 constexpr Color kPrice{196, 84, 60, 255};
 constexpr Color kRule{226, 208, 190, 255};
 constexpr Color kCancel{150, 138, 128, 255};
@@ -46,11 +45,11 @@ void SandboxStoreSheet::Build(World& world) {
   m_root = root.ref();
   SandboxUi::Panel(root, "veil", SandboxUi::kFull, kVeil);
   SceneObject& panel = SandboxUi::Panel(root, "pnl_sheet", {{0, 0}, {1, 0}, {0, 310}, {0, 620}}, kSheet);
-  m_parts.title = &SandboxUi::Label(panel, "txt_title", Top(-60, 64), nullptr, 30, kInk);
+  m_parts.title = &SandboxUi::Label(panel, "txt_title", Top(-60, 64), nullptr, 30, SandboxUi::kInk);
   SandboxUi::Panel(panel, "img_rule", Top(-100, 4), kRule);
-  m_parts.product = &SandboxUi::Label(panel, "txt_product", Top(-170, 80), nullptr, 44, kInk);
+  m_parts.product = &SandboxUi::Label(panel, "txt_product", Top(-170, 80), nullptr, 44, SandboxUi::kInk);
   m_parts.price = &SandboxUi::Label(panel, "txt_price", Top(-250, 64), nullptr, 38, kPrice);
-  m_parts.notice = &SandboxUi::Label(panel, "txt_notice", Top(-350, 110), nullptr, 26, kInk);
+  m_parts.notice = &SandboxUi::Label(panel, "txt_notice", Top(-350, 110), nullptr, 26, SandboxUi::kInk);
   Button& cancel = SandboxUi::LabelledButton(panel, "btn_cancel", {{0.5f, 0}, {0.5f, 0}, {-160, 110}, {280, 104}},
                                              kCancel, 32);
   cancel.onClick().AddListener([this] { m_store.Cancel(); });

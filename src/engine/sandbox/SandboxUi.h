@@ -22,6 +22,8 @@ class SandboxUi {
  public:
   // Above the game's canvases (the boot screen's on-screen log is at 100).
   static constexpr int kSortingOrder = 1000;
+  // The dark brown of the sandbox screens' texts.
+  static constexpr Color kInk{74, 52, 44, 255};
 
   // Where a child goes in its parent: anchors, the centre's offset from them, the size (added
   // to the anchors' span).

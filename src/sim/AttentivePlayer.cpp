@@ -283,6 +283,41 @@ int AttentivePlayer::Furnish() {
     m_model.EquipItem(catId, slot.id);
     ++n;
   }
+  return n + Rearrange();
+}
+
+// Swaps two rooms' pieces of one kind where both cats like the exchange better in sum: a piece a
+// cat loves may have gone to another room before that cat moved in. One swap per kind a round.
+int AttentivePlayer::Rearrange() {
+  int n = 0;
+  const std::vector<CatInfo*> cats = Account().house.GetLiveCatz();
+  for (std::size_t kind = 0; kind < static_cast<std::size_t>(ConstValue::ROOM_EQUIP_COUNT); ++kind) {
+    int bestGain = 0;
+    const CatInfo* bestA = nullptr;
+    const CatInfo* bestB = nullptr;
+    for (std::size_t a = 0; a < cats.size(); ++a) {
+      const ItemSlotInfo* pa = Account().inven.GetEquipz(cats[a]->id)[kind];
+      if (!pa) continue;
+      for (std::size_t b = a + 1; b < cats.size(); ++b) {
+        const ItemSlotInfo* pb = Account().inven.GetEquipz(cats[b]->id)[kind];
+        if (!pb) continue;
+        const int gain = ScoreOf(*cats[a], pb->id) + ScoreOf(*cats[b], pa->id) - ScoreOf(*cats[a], pa->id) -
+                         ScoreOf(*cats[b], pb->id);
+        if (gain > bestGain) {
+          bestGain = gain;
+          bestA = cats[a];
+          bestB = cats[b];
+        }
+      }
+    }
+    if (!bestA) continue;
+    // Moving A's piece to B frees B's piece, which then goes to A: both rooms are recomputed.
+    const std::string pieceA = Account().inven.GetEquipz(bestA->id)[kind]->id;
+    const std::string pieceB = Account().inven.GetEquipz(bestB->id)[kind]->id;
+    m_model.EquipItem(bestB->id, pieceA);
+    m_model.EquipItem(bestA->id, pieceB);
+    n += 2;
+  }
   return n;
 }
 

@@ -13,7 +13,8 @@ struct ItemData;
 
 // A player who looks after the house well, at the rules level: each round collects what is due
 // (finished jobs, achievements, the cat god's mileage), cures, answers events, reads letters,
-// feeds, plays, levels up and unlocks as soon as it can, furnishes the rooms, buys what it can
+// feeds, plays, levels up and unlocks as soon as it can, furnishes the rooms (swapping pieces
+// between two rooms where both cats gain), buys what it can
 // use from the shop and the peddler, and runs every job its hearts pay for. It calls the rules
 // only where the screens' own queries allow the action.
 //
@@ -44,6 +45,7 @@ class AttentivePlayer {
   int Feed(CatInfo& cat);
   int LevelUpAndUnlock();
   int Furnish();
+  int Rearrange();
   int Buy(std::vector<ProductInfo>& products, bool atShop);
   int RunJobs();
 

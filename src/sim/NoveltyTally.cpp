@@ -13,24 +13,37 @@ std::string DayOrDash(int day) { return day < 0 ? std::string("-") : "day " + st
 
 }  // namespace
 
-void NoveltyTally::FirstSeen::Mark(const std::string& id, int day) {
-  if (ids.insert(id).second) lastNewDay = std::max(lastNewDay, day);
+bool NoveltyTally::FirstSeen::Mark(const std::string& id, int day) {
+  if (!ids.insert(id).second) return false;
+  lastNewDay = std::max(lastNewDay, day);
+  return true;
+}
+
+bool NoveltyTally::Note(FirstSeen& kind, const std::string& id, int day) {
+  if (!kind.Mark(id, day)) return false;
+  m_newDays.insert(day);
+  return true;
 }
 
 void NoveltyTally::EventPlayed(const std::string& catId, int eventId, int day) {
   ++m_plays[catId][eventId];
-  m_stories.Mark(catId + "/" + std::to_string(eventId), day);
+  Note(m_stories, catId + "/" + std::to_string(eventId), day);
 }
 
-void NoveltyTally::MemoRead(int memoId, int day) { m_letters.Mark(std::to_string(memoId), day); }
+void NoveltyTally::MemoRead(int memoId, int day) { Note(m_letters, std::to_string(memoId), day); }
 
-void NoveltyTally::AchievementFinished(const std::string& achieveId, int day) { m_achievements.Mark(achieveId, day); }
+bool NoveltyTally::AchievementFinished(const std::string& achieveId, int day) {
+  return Note(m_achievements, achieveId, day);
+}
 
-void NoveltyTally::FurnitureOwned(const std::string& itemId, int day) { m_furniture.Mark(itemId, day); }
+void NoveltyTally::FurnitureOwned(const std::string& itemId, int day) { Note(m_furniture, itemId, day); }
 
-void NoveltyTally::LevelReached(const std::string& catId, int level) {
+void NoveltyTally::LevelReached(const std::string& catId, int level, int day) {
+  m_newDays.insert(day);
   if (level == kTopLevel) m_atTopLevel.emplace(catId, PlaysOf(catId));
 }
+
+void NoveltyTally::Milestone(int day) { m_newDays.insert(day); }
 
 NoveltyTally::Plays NoveltyTally::PlaysOf(const std::string& catId) const {
   Plays total;
@@ -44,12 +57,33 @@ NoveltyTally::Plays NoveltyTally::PlaysOf(const std::string& catId) const {
 }
 
 void NoveltyTally::Print(std::ostream& out, const std::vector<EventData>& events,
-                         const std::vector<std::pair<std::string, std::string>>& cats) const {
+                         const std::vector<std::pair<std::string, std::string>>& cats, int lastDay) const {
   PrintHistogram(out, events);
   PrintTopLevelPlays(out, cats);
   out << "last new story: " << DayOrDash(m_stories.lastNewDay) << "; letter: " << DayOrDash(m_letters.lastNewDay)
       << "; furniture piece: " << DayOrDash(m_furniture.lastNewDay)
       << "; achievement: " << DayOrDash(m_achievements.lastNewDay) << "\n";
+  PrintLongestQuiet(out, lastDay);
+}
+
+// The most days from one day with something new to the next (or to the end of the run): 1 means
+// something new every day.
+void NoveltyTally::PrintLongestQuiet(std::ostream& out, int lastDay) const {
+  int longest = 0;
+  int from = 0;
+  int previous = 0;
+  for (int day : m_newDays) {
+    if (day - previous > longest) {
+      longest = day - previous;
+      from = previous;
+    }
+    previous = day;
+  }
+  if (lastDay + 1 - previous > longest) {
+    longest = lastDay + 1 - previous;
+    from = previous;
+  }
+  out << "longest wait for something new: " << longest << " days (after day " << from << ")\n";
 }
 
 // How many of the table's events were played 0, 1, 2, … times.

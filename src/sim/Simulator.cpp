@@ -160,12 +160,13 @@ void Simulator::OnNote(const AttentivePlayer::Note& note) {
     case Kind::Unlock:
       m_out << "  " << Clock() << "  " << CatName(note.id) << " moves in\n";
       m_levelDays[note.id][1] = m_today + 1;
+      m_novelty.Milestone(m_today + 1);
       Progress();
       break;
     case Kind::LevelUp:
       m_out << "  " << Clock() << "  " << CatName(note.id) << " reaches level " << note.value << "\n";
       m_levelDays[note.id][note.value] = m_today + 1;
-      m_novelty.LevelReached(note.id, note.value);
+      m_novelty.LevelReached(note.id, note.value, m_today + 1);
       Progress();
       break;
     case Kind::JobDone:
@@ -175,11 +176,12 @@ void Simulator::OnNote(const AttentivePlayer::Note& note) {
       const ItemData* item = LoadableDataExtension::First(m_session->data().item(), note.id);
       m_out << "  " << Clock() << "  cat god pays mileage step " << note.value << ": "
             << (item ? Localization::GetLocaleText(item->itemName) : note.id) << "\n";
+      m_novelty.Milestone(m_today + 1);
       break;
     }
     case Kind::Achievement:
       m_day.achievements.push_back(note.id);
-      m_novelty.AchievementFinished(note.id, m_today + 1);
+      if (m_novelty.AchievementFinished(note.id, m_today + 1)) PrintGoal(note.id);
       break;
     case Kind::Event:
       m_novelty.EventPlayed(note.id, note.value, m_today + 1);
@@ -188,6 +190,13 @@ void Simulator::OnNote(const AttentivePlayer::Note& note) {
       m_novelty.MemoRead(note.value, m_today + 1);
       break;
   }
+}
+
+void Simulator::PrintGoal(const std::string& achieveId) const {
+  const AchieveData* row = nullptr;
+  for (const AchieveData& a : m_session->data().achievez())
+    if (std::to_string(a.id) == achieveId) row = &a;
+  m_out << "  " << Clock() << "  goal met: " << (row ? Localization::GetLocaleText(row->desc) : achieveId) << "\n";
 }
 
 void Simulator::Progress() {
@@ -236,7 +245,7 @@ void Simulator::PrintSummary() const {
   m_out << "furniture owned: " << furniture << "; rule errors: " << m_errors << "\n";
   std::vector<std::pair<std::string, std::string>> cats;
   for (const CatData& row : m_session->data().cat()) cats.emplace_back(row.id, CatName(row.id));
-  m_novelty.Print(m_out, m_session->data().eventz(), cats);
+  m_novelty.Print(m_out, m_session->data().eventz(), cats, m_options.days);
 }
 
 }  // namespace lm

@@ -54,6 +54,7 @@ class Simulator {
   void PrintDay(int day) const;
   void PrintSummary() const;
   void OnNote(const AttentivePlayer::Note& note);
+  void PrintGoal(const std::string& achieveId) const;
   void Progress();
   void NoteFurniture(int day);
   void Guard(const char* what, void (Simulator::*step)());

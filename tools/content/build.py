@@ -3,12 +3,12 @@
 
     python3 tools/content/build.py
 
-writes assets/Data/{Cat,LevelUp,Item,Shop,Job,CatState,Mileage,Achieve,NpcSpeak,Common,Event}.json
+writes assets/Data/{Cat,LevelUp,Item,Shop,Job,CatState,Mileage,Achieve,NpcSpeak,Common,Event,Memo}.json
 and tools/content/locale/content.json (the texts of those tables), then merges every fragment of
 tools/content/locale/*.json, in file-name order, into assets/Data/Locale.json, and writes the
 sandbox services' files assets/Sandbox/{Store,Video}.json (src/sandbox.py). The first events
-(src/events_first.json, their texts in locale/stories.json) and Memo.json are written by hand;
-their locale keys are checked here too.
+(src/events_first.json) and memos (src/memos_first.json) are records written by hand, their texts
+in locale/stories.json; the later ones are written in the tales modules.
 Exits with status 1 and a list of problems when the content does not hold together.
 
     python3 tools/content/build.py --check

@@ -6,10 +6,11 @@
 runs `BINARY --simulate DAYS --seed N --assets ASSETS` for N = 1 .. SEEDS (defaults 90, 20,
 assets) and prints, as medians with their range: when the third cat moves in, the day each cat
 reaches each level, the rooms' grades on chosen days, the balances, the day of the last
-level-up, move-in and cat god step (the last new thing the timeline names), the day of the last new
-story, letter, furniture piece and achievement, how many stories were played 0, 1, 2, … times, and
+level-up, move-in and cat god step, the day of the last new story, letter, furniture piece and
+achievement, the longest wait for something new, how many stories were played 0, 1, 2, … times, and
 each cat's plays per story before it reached level 8."""
 
+import concurrent.futures
 import os
 import re
 import statistics
@@ -24,6 +25,7 @@ HISTOGRAM = re.compile(r"^stories by times played: (.*)$", re.M)
 TOP_LEVEL = re.compile(r"^plays per story before level 8: (.*)$", re.M)
 LAST_NEW = re.compile(r"^last new story: (.*?); letter: (.*?); furniture piece: (.*?); achievement: (.*)$", re.M)
 LAST_NEW_KINDS = ("story", "letter", "furniture piece", "achievement")
+QUIET = re.compile(r"^longest wait for something new: (\d+) days \(after day (\d+)\)$", re.M)
 GRADE_DAYS = (15, 30, 45, 60, 90)
 
 
@@ -37,6 +39,8 @@ def closing_lines(out, runs):
     m = HISTOGRAM.search(out)
     bins = [b.split("x ") for b in m.group(1).split(", ")] if m else []
     runs["histogram"] = {int(n): int(count) for n, count in bins}
+    m = QUIET.search(out)
+    runs["quiet"] = (int(m.group(1)), int(m.group(2))) if m else (None, None)
     runs["top_level"] = {}
     m = TOP_LEVEL.search(out)
     for cell in (m.group(1).split("; ") if m else []):
@@ -47,7 +51,7 @@ def closing_lines(out, runs):
 def run(binary, days, seed, assets):
     out = subprocess.run([binary, "--simulate", str(days), "--seed", str(seed), "--assets", assets],
                          capture_output=True, text=True, check=True).stdout
-    runs = {"grades": {}, "balances": {}, "third": None, "levels": {}, "last_new": 0.0, "all4": None}
+    runs = {"grades": {}, "balances": {}, "third": None, "levels": {}, "last_new": 0.0, "all4": None, "all5": None}
     day, moved = 1, 0
     for line in out.splitlines():
         m = DAY.match(line)
@@ -56,8 +60,9 @@ def run(binary, days, seed, assets):
             grades = [int(x) for x in m.group(6).split()]
             runs["grades"][day - 1] = grades
             runs["balances"][day - 1] = tuple(int(m.group(i).replace(",", "")) for i in (2, 3, 4))
-            if runs["all4"] is None and len(grades) == 8 and min(grades) >= 4:
-                runs["all4"] = day - 1
+            for key, grade in (("all4", 4), ("all5", 5)):
+                if runs[key] is None and len(grades) == 8 and min(grades) >= grade:
+                    runs[key] = day - 1
             continue
         m = EVENT.match(line)
         if m:
@@ -89,9 +94,13 @@ def main():
     days = int(sys.argv[2]) if len(sys.argv) > 2 else 90
     seeds = int(sys.argv[3]) if len(sys.argv) > 3 else 20
     assets = sys.argv[4] if len(sys.argv) > 4 else "assets"
-    runs = [run(binary, days, s, assets) for s in range(1, seeds + 1)]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
+        runs = list(pool.map(lambda seed: run(binary, days, seed, assets), range(1, seeds + 1)))
     print("third cat moves in, day: %s" % med(r["third"] for r in runs))
     print("all eight rooms at grade 4 or more, first day: %s" % med(r["all4"] for r in runs))
+    print("all eight rooms at five stars, first day: %s" % med(r["all5"] for r in runs))
+    print("longest wait for something new, days: %s; per seed: %s" % (
+        med(r["quiet"][0] for r in runs), ", ".join("%s after day %s" % r["quiet"] for r in runs)))
     print("last move-in, level-up or cat god step, day: %s" % med(r["last_new"] for r in runs))
     for i, kind in enumerate(LAST_NEW_KINDS):
         print("last new %s, day: %s" % (kind, med(r["last_of"][i] for r in runs)))

@@ -32,5 +32,6 @@ def build(texts):
     out["Achieve"] = {"stockz": achieve.build(texts)}
     out["NpcSpeak"] = {"stockz": npc.build(texts)}
     out["Event"] = {"stockz": stories.build(texts)}
+    out["Memo"] = {"stockz": stories.build_memos(texts)}
     out["Common"] = common.build()
     return out

@@ -34,10 +34,11 @@ GENERAL = [
       "從貓咪那裡獲得300顆愛心", "从猫咪那里获得300颗爱心")),
     (14, "Chain", "G_UseGem", 100, [], 0, 0, "mat_star_charm", "achieve_gem",
      ("보석 100개 쓰기", "Spend 100 gems", "宝石を100個使う", "使用100顆寶石", "使用100颗宝石")),
-    (15, "Once", "C_UnlockCount", 3, [7], 40, 0, "", "achieve_crown",
+    # counted once the first welcome is collected: the third cat is in by then
+    (15, "Once", "C_UnlockCount", 2, [7], 40, 0, "", "achieve_crown",
      ("고양이 다섯 마리와 함께 살기", "Live with five cats", "5匹の猫といっしょに暮らす", "和五隻貓咪一起生活",
       "和五只猫咪一起生活")),
-    (16, "Once", "C_UnlockCount", 6, [15], 100, 0, "", "achieve_crown",
+    (16, "Once", "C_UnlockCount", 3, [15], 100, 0, "", "achieve_crown",
      ("여덟 마리 모두 한 지붕 아래", "All eight cats under one roof", "8匹みんなでひとつ屋根の下",
       "八隻貓咪同住一個屋簷下", "八只猫咪同住一个屋檐下")),
     (17, "Once", "G_BuyEquipCount", 20, [8], 0, 2500, "", "achieve_house",
@@ -56,6 +57,15 @@ FRIEND_HEARTS = 500
 FRIEND_GEMS = 20
 FRIEND_TEXT = ("{0}에게 하트 500개 받기", "Earn 500 hearts from {0}", "{0}からハートを500個もらう",
                "從{0}那裡獲得500顆愛心", "从{0}那里获得500颗爱心")
+
+# The grown house's friendship goals, two per cat: ids 38 .. 45 and 46 .. 53 in cat order. Each
+# opens one late story and one letter of that cat (the tales modules).
+DEEP_FRIEND_BASE_ID = 38
+DEEP_FRIEND = [  # (hearts counted once the tier before is collected, gems)
+    (4000, 30),
+    (5000, 50),
+]
+DEEP_FRIEND_ICON = "achieve_crown"
 
 # Repeating walk and talk goals, after the friendship goals.
 LATER = [
@@ -80,9 +90,48 @@ LATER = [
     (36, "Once", "C_GainHeart", 60000, [2], 30, 0, "", "achieve_heart",
      ("고양이에게 하트 60,000개 받기", "Earn 60,000 hearts from your cats", "猫からハートを60,000個もらう",
       "從貓咪那裡獲得60,000顆愛心", "从猫咪那里获得60,000颗爱心")),
-    (37, "Once", "C_LevelUpCount", 56, [18], 50, 0, "", "achieve_cup",
+    # counted from the start (a prerequisite would start the count late): seven steps for eight cats
+    (37, "Once", "C_LevelUpCount", 56, [], 50, 0, "", "achieve_cup",
      ("모든 고양이를 레벨 8로", "Raise every cat to level 8", "すべての猫をレベル8に", "讓所有貓咪升到8級",
       "让所有猫咪升到8级")),
+]
+
+
+# Rungs for the rest of the third month, counted from the first steps (collected on day one) and
+# set so that one falls due every two or three days from day 45 to day 90, in the order below.
+RUNG_TEXT = {
+    "C_WalkCount": ("산책 {0}번 다녀오기", "Go on {0} walks", "おさんぽに{0}回行く", "散步{0}次", "散步{0}次"),
+    "C_TalkCount": ("고양이와 {0}번 이야기하기", "Have {0} chats with your cats", "猫と{0}回おしゃべりする",
+                    "和貓咪聊天{0}次", "和猫咪聊天{0}次"),
+    "C_FeedCount": ("밥 {0}번 챙겨 주기", "Serve {0} meals", "ごはんを{0}回あげる", "餵飯{0}次", "喂饭{0}次"),
+    "G_FinishJob": ("일 {0}번 마치기", "Finish {0} jobs", "お仕事を{0}回終える", "完成{0}份工作", "完成{0}份工作"),
+    "C_GainHeart": ("고양이에게 하트 {0}개 받기", "Earn {0} hearts from your cats", "猫からハートを{0}個もらう",
+                    "從貓咪那裡獲得{0}顆愛心", "从猫咪那里获得{0}颗爱心"),
+}
+RUNG_FIRST = {"C_WalkCount": 5, "C_TalkCount": 4, "C_FeedCount": 2, "G_FinishJob": 1, "C_GainHeart": 2}
+RUNG_ICON = {"C_WalkCount": "achieve_paw", "C_TalkCount": "achieve_star", "C_FeedCount": "achieve_fish",
+             "G_FinishJob": "achieve_coin", "C_GainHeart": "achieve_heart"}
+RUNG_BASE_ID = 54
+RUNGS = [  # (target, count, gems, gold, item), about day 46, 48, 50, … 88 for the simulated player
+    ("C_WalkCount", 650, 0, 0, "toy_mouse"),
+    ("C_TalkCount", 900, 0, 0, "food_feast"),
+    ("C_FeedCount", 2700, 0, 3000, ""),
+    ("G_FinishJob", 950, 0, 4000, ""),
+    ("C_WalkCount", 850, 20, 0, ""),
+    ("C_TalkCount", 1100, 0, 0, "toy_yarn"),
+    ("C_FeedCount", 3300, 0, 0, "food_feast"),
+    ("G_FinishJob", 1150, 0, 5000, ""),
+    ("C_GainHeart", 71000, 30, 0, ""),
+    ("C_WalkCount", 1000, 0, 0, "food_feast"),
+    ("C_TalkCount", 1300, 30, 0, ""),
+    ("C_FeedCount", 3900, 0, 5000, ""),
+    ("G_FinishJob", 1350, 0, 0, "food_feast"),
+    ("C_GainHeart", 84000, 40, 0, ""),
+    ("C_WalkCount", 1200, 0, 0, "toy_mouse"),
+    ("C_TalkCount", 1500, 30, 0, ""),
+    ("C_FeedCount", 4500, 0, 0, "food_feast"),
+    ("G_FinishJob", 1600, 0, 8000, ""),
+    ("C_GainHeart", 97000, 50, 0, ""),
 ]
 
 
@@ -104,4 +153,15 @@ def build(texts):
     for a in LATER:
         key = texts.add_tuple("ACHIEVE/%d/DESC" % a[0], a[9])
         rows.append(_row(*a[:9], key))
+    for tier, (hearts, gems) in enumerate(DEEP_FRIEND):
+        for i, c in enumerate(cats.CATS):
+            aid = DEEP_FRIEND_BASE_ID + tier * len(cats.CATS) + i
+            text = tuple(f.replace("500", "{1}").format(n, grouped) for f, n, grouped in
+                         zip(FRIEND_TEXT, c["name"], ("{:,}".format(hearts),) * 5))
+            key = texts.add_tuple("ACHIEVE/%d/DESC" % aid, text)
+            before = aid - len(cats.CATS) if tier else FRIEND_BASE_ID + i
+            rows.append(_row(aid, "Once", "C_GainHeart", hearts, [before], gems, 0, "", DEEP_FRIEND_ICON, key, c["id"]))
+    for aid, (target, count, gem, gold, item) in enumerate(RUNGS, RUNG_BASE_ID):
+        key = texts.add_tuple("ACHIEVE/%d/DESC" % aid, tuple(t.format("{:,}".format(count)) for t in RUNG_TEXT[target]))
+        rows.append(_row(aid, "Once", target, count, [RUNG_FIRST[target]], gem, gold, item, RUNG_ICON[target], key))
     return rows

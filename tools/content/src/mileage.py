@@ -12,15 +12,16 @@ STEPS = [
     (8, 220, "mat_star_charm"),
     (9, 280, "catbed_moon"),
     (10, 360, "pocket_gem"),
-    # the second and third month: offerings of the grown house, a step every few days
-    (11, 300, "food_feast"),
-    (12, 300, "pocket_gem"),
-    (13, 300, "pocket_gold"),
-    (14, 300, "food_feast"),
-    (15, 300, "pocket_gem"),
-    (16, 300, "food_feast"),
-    (17, 300, "pocket_gem"),
-    (18, 300, "food_feast"),
+    # the second and third month: the grown house spends less, so the steps grow slowly and the
+    # last falls in the third month
+    (11, 100, "food_feast"),
+    (12, 120, "pocket_gem"),
+    (13, 140, "pocket_gold"),
+    (14, 160, "food_feast"),
+    (15, 180, "pocket_gem"),
+    (16, 200, "food_feast"),
+    (17, 220, "pocket_gem"),
+    (18, 240, "food_feast"),
 ]
 
 

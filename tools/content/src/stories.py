@@ -16,6 +16,7 @@ import tales_cat8
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIRST = os.path.join(HERE, "events_first.json")
+FIRST_MEMOS = os.path.join(HERE, "memos_first.json")
 TALES = (tales_cat1, tales_cat2, tales_cat3, tales_cat4, tales_cat5, tales_cat6, tales_cat7, tales_cat8)
 PEDDLER_PORTRAIT = "npc_peddler"
 
@@ -48,13 +49,39 @@ def _record(texts, cat_id, face, tale):
             "scriptz": _pages(texts, eid, tale, face), "choisez": _answers(texts, eid, tale)}
 
 
+def _first(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)["stockz"]
+
+
+def _unique(rows, what):
+    ids = [r["id"] for r in rows]
+    if len(set(ids)) != len(ids):
+        raise ValueError("%s id written twice" % what)
+
+
 def build(texts):
-    with open(FIRST, encoding="utf-8") as f:
-        rows = json.load(f)["stockz"]
+    rows = _first(FIRST)
     for module in TALES:
         face = "cat%s_face" % module.CAT[len("Cat_"):]
         rows += [_record(texts, module.CAT, face, tale) for tale in module.TALES]
-    ids = [r["id"] for r in rows]
-    if len(set(ids)) != len(ids):
-        raise ValueError("event id written twice")
+    _unique(rows, "event")
     return sorted(rows, key=lambda r: (int(r["catId"][len("Cat_"):]), r["id"]))
+
+
+def _memo(texts, cat_id, note):
+    key = texts.add_tuple("MEMO/%d/TEXT" % note["id"], note["text"])
+    return {"id": note["id"], "type": note["type"], "bg": note["bg"], "catGroupId": cat_id,
+            "priority": note["priority"], "targetCatId": note["target"], "catLv": note["lv"],
+            "achieveId": note["ach"], "roomGrade": note["grade"], "comment": key}
+
+
+def build_memos(texts):
+    """The memo table: the first memos (memos_first.json, texts in locale/stories.json), then the
+    letters written in the tales modules. Ties in priority go to the earlier record, so the
+    order of the first memos stays as written."""
+    rows = _first(FIRST_MEMOS)
+    for module in TALES:
+        rows += [_memo(texts, module.CAT, note) for note in getattr(module, "LETTERS", ())]
+    _unique(rows, "memo")
+    return rows

@@ -35,6 +35,13 @@ bool CloudServices::ChangeFolder(const std::string& folder) {
     DevLog::Warning("Cloud: the folder \"" + folder + "\" is not an absolute path; the cloud stays in " + Folder());
     return false;
   }
+  // A folder that cannot be made or written (a name too long, a file in the way, no right to
+  // write) is refused, so the copies made after a purchase keep going to the folder that works.
+  std::string problem;
+  if (!FolderCloudStore(path.lexically_normal()).CheckWritable(&problem)) {
+    DevLog::Warning("Cloud: " + problem + "; the cloud stays in " + Folder());
+    return false;
+  }
   m_store->SetFolder(path.lexically_normal());
   m_store->Initialize();
   CloudFolderSetting::Save(m_store->folder());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/CloudServices.h"
 #include "engine/platform/CloudFolderSetting.h"
 #include "engine/platform/CloudStore.h"
@@ -55,6 +57,13 @@ TEST_F(CloudServicesTest, ChangingTheFolderKeepsTheChoiceAndSignsInAgain) {
   test::LogProbe log;
   for (const char* bad : {"", "relative/dir"}) EXPECT_FALSE(cloud.ChangeFolder(bad)) << bad;
   EXPECT_TRUE(log.Contains("is not an absolute path"));
+  {
+    std::ofstream((tmp.path() / "a-file").string()) << "x";
+  }
+  for (const std::filesystem::path& bad : {tmp.path() / "a-file" / "cloud", tmp.path() / std::string(300, 'n')})
+    EXPECT_FALSE(cloud.ChangeFolder(bad.string())) << bad;
+  EXPECT_TRUE(log.Contains("cannot create the folder"));
+  EXPECT_EQ(cloud.Folder(), (tmp.path() / "data" / "cloud").string()) << "the folder that works stays";
   EXPECT_TRUE(signIn.IsAuthenticated()) << "a refused folder changes nothing";
 
   const std::filesystem::path sync = tmp.path() / "sync" / "lindenmoor";

@@ -97,41 +97,30 @@ LATER = [
 ]
 
 
-# Rungs for the rest of the third month, counted from the first steps (collected on day one) and
-# set so that one falls due every two or three days from day 45 to day 90, in the order below.
-RUNG_TEXT = {
-    "C_WalkCount": ("산책 {0}번 다녀오기", "Go on {0} walks", "おさんぽに{0}回行く", "散步{0}次", "散步{0}次"),
-    "C_TalkCount": ("고양이와 {0}번 이야기하기", "Have {0} chats with your cats", "猫と{0}回おしゃべりする",
-                    "和貓咪聊天{0}次", "和猫咪聊天{0}次"),
-    "C_FeedCount": ("밥 {0}번 챙겨 주기", "Serve {0} meals", "ごはんを{0}回あげる", "餵飯{0}次", "喂饭{0}次"),
-    "G_FinishJob": ("일 {0}번 마치기", "Finish {0} jobs", "お仕事を{0}回終える", "完成{0}份工作", "完成{0}份工作"),
-    "C_GainHeart": ("고양이에게 하트 {0}개 받기", "Earn {0} hearts from your cats", "猫からハートを{0}個もらう",
-                    "從貓咪那裡獲得{0}顆愛心", "从猫咪那里获得{0}颗爱心"),
+# The ladder of the grown house: once every cat is at level 8 (goal 37), one goal at a time, each
+# counted from the moment the one before is collected and sized to a day and a half of an attentive
+# player's house, so a new goal falls due every day or two for as long as the house runs.
+LADDER_TEXT = {
+    "C_WalkCount": ("산책 {0}번 더 다녀오기", "Go on {0} more walks", "おさんぽにあと{0}回行く", "再散步{0}次", "再散步{0}次"),
+    "C_TalkCount": ("고양이와 {0}번 더 이야기하기", "Have {0} more chats with your cats", "猫とあと{0}回おしゃべりする",
+                    "再和貓咪聊天{0}次", "再和猫咪聊天{0}次"),
+    "C_FeedCount": ("밥 {0}번 더 챙겨 주기", "Serve {0} more meals", "ごはんをあと{0}回あげる", "再餵飯{0}次", "再喂饭{0}次"),
+    "G_FinishJob": ("일 {0}번 더 마치기", "Finish {0} more jobs", "お仕事をあと{0}回終える", "再完成{0}份工作", "再完成{0}份工作"),
+    "C_GainHeart": ("고양이에게 하트 {0}개 더 받기", "Earn {0} more hearts from your cats", "猫からハートをあと{0}個もらう",
+                    "再從貓咪那裡獲得{0}顆愛心", "再从猫咪那里获得{0}颗爱心"),
 }
-RUNG_FIRST = {"C_WalkCount": 5, "C_TalkCount": 4, "C_FeedCount": 2, "G_FinishJob": 1, "C_GainHeart": 2}
-RUNG_ICON = {"C_WalkCount": "achieve_paw", "C_TalkCount": "achieve_star", "C_FeedCount": "achieve_fish",
-             "G_FinishJob": "achieve_coin", "C_GainHeart": "achieve_heart"}
-RUNG_BASE_ID = 54
-RUNGS = [  # (target, count, gems, gold, item), about day 46, 48, 50, … 88 for the simulated player
-    ("C_WalkCount", 650, 0, 0, "toy_mouse"),
-    ("C_TalkCount", 900, 0, 0, "food_feast"),
-    ("C_FeedCount", 2700, 0, 3000, ""),
-    ("G_FinishJob", 950, 0, 4000, ""),
-    ("C_WalkCount", 850, 20, 0, ""),
-    ("C_TalkCount", 1100, 0, 0, "toy_yarn"),
-    ("C_FeedCount", 3300, 0, 0, "food_feast"),
-    ("G_FinishJob", 1150, 0, 5000, ""),
-    ("C_GainHeart", 71000, 30, 0, ""),
-    ("C_WalkCount", 1000, 0, 0, "food_feast"),
-    ("C_TalkCount", 1300, 30, 0, ""),
-    ("C_FeedCount", 3900, 0, 5000, ""),
-    ("G_FinishJob", 1350, 0, 0, "food_feast"),
-    ("C_GainHeart", 84000, 40, 0, ""),
-    ("C_WalkCount", 1200, 0, 0, "toy_mouse"),
-    ("C_TalkCount", 1500, 30, 0, ""),
-    ("C_FeedCount", 4500, 0, 0, "food_feast"),
-    ("G_FinishJob", 1600, 0, 8000, ""),
-    ("C_GainHeart", 97000, 50, 0, ""),
+LADDER_ICON = {"C_WalkCount": "achieve_paw", "C_TalkCount": "achieve_star", "C_FeedCount": "achieve_fish",
+               "G_FinishJob": "achieve_coin", "C_GainHeart": "achieve_heart"}
+LADDER_BASE_ID = 54
+LADDER_AFTER = 37
+LADDER_LENGTH = 40
+# (target, count, gems, gold, item) in turn
+LADDER_TURN = [
+    ("C_WalkCount", 25, 0, 0, "toy_mouse"),
+    ("C_TalkCount", 30, 0, 0, "food_feast"),
+    ("C_FeedCount", 80, 0, 2000, ""),
+    ("G_FinishJob", 30, 0, 0, "toy_yarn"),
+    ("C_GainHeart", 1800, 20, 0, ""),
 ]
 
 
@@ -161,7 +150,10 @@ def build(texts):
             key = texts.add_tuple("ACHIEVE/%d/DESC" % aid, text)
             before = aid - len(cats.CATS) if tier else FRIEND_BASE_ID + i
             rows.append(_row(aid, "Once", "C_GainHeart", hearts, [before], gems, 0, "", DEEP_FRIEND_ICON, key, c["id"]))
-    for aid, (target, count, gem, gold, item) in enumerate(RUNGS, RUNG_BASE_ID):
-        key = texts.add_tuple("ACHIEVE/%d/DESC" % aid, tuple(t.format("{:,}".format(count)) for t in RUNG_TEXT[target]))
-        rows.append(_row(aid, "Once", target, count, [RUNG_FIRST[target]], gem, gold, item, RUNG_ICON[target], key))
+    for k in range(LADDER_LENGTH):
+        aid = LADDER_BASE_ID + k
+        target, count, gem, gold, item = LADDER_TURN[k % len(LADDER_TURN)]
+        key = texts.add_tuple("ACHIEVE/%d/DESC" % aid, tuple(t.format("{:,}".format(count)) for t in LADDER_TEXT[target]))
+        before = aid - 1 if k else LADDER_AFTER
+        rows.append(_row(aid, "Once", target, count, [before], gem, gold, item, LADDER_ICON[target], key))
     return rows

@@ -10,22 +10,24 @@ UNLOCK = {
     "Cat_6": (5500, 40), "Cat_7": (8500, 100), "Cat_8": (8500, 150),
 }
 
-# Level: (hearts gained, talks, walks, meals, gold, gems, hearts paid, materials)
+# Level: (hearts gained, talks, walks, meals, gold, gems, hearts paid, materials). About 45 talks,
+# 30 walks and 120 meals take a cat to level 8, so that with some forty stories open on the way
+# each is told about three times.
 STEPS = [
-    (2, 50, 2, 1, 5, 300, 0, 0, []),
-    (3, 110, 3, 2, 9, 600, 0, 0, []),
-    (4, 200, 5, 3, 14, 1000, 0, 0, []),
-    (5, 300, 7, 4, 20, 1600, 0, 0, [("mat_ribbon", 1)]),
-    (6, 460, 10, 7, 30, 2400, 10, 0, [("mat_ribbon", 2), ("mat_bell", 1)]),
-    (7, 600, 12, 9, 38, 3400, 20, 0, [("mat_bell", 2), ("mat_star_charm", 1)]),
-    (8, 760, 16, 11, 48, 4600, 30, 0, [("mat_bell", 1), ("mat_star_charm", 2)]),
+    (2, 50, 2, 1, 4, 300, 0, 0, []),
+    (3, 110, 2, 2, 7, 600, 0, 0, []),
+    (4, 200, 4, 2, 10, 1000, 0, 0, []),
+    (5, 300, 6, 3, 15, 1600, 0, 0, [("mat_ribbon", 1)]),
+    (6, 460, 8, 6, 22, 2400, 10, 0, [("mat_ribbon", 2), ("mat_bell", 1)]),
+    (7, 600, 10, 7, 28, 3400, 20, 0, [("mat_bell", 2), ("mat_star_charm", 1)]),
+    (8, 760, 13, 9, 36, 4600, 30, 0, [("mat_bell", 1), ("mat_star_charm", 2)]),
 ]
 
 # Character touches on the counters: (talks, walks, meals). Clover loves to chat and eats little
 # at a time; Pepper and Soot like to roam; Mochi stays in; Biscuit fills up fast.
 CHARACTER = {
     "Cat_1": (1.0, 0.8, 1.0), "Cat_2": (0.9, 1.1, 1.0), "Cat_3": (1.0, 1.0, 0.9), "Cat_4": (1.25, 1.0, 1.2),
-    "Cat_5": (1.0, 0.9, 0.8), "Cat_6": (1.1, 1.0, 1.0), "Cat_7": (0.8, 1.1, 1.0), "Cat_8": (1.1, 0.9, 1.0),
+    "Cat_5": (1.0, 0.9, 0.6), "Cat_6": (1.1, 1.0, 1.0), "Cat_7": (0.8, 1.1, 1.0), "Cat_8": (1.1, 0.9, 1.0),
 }
 
 

@@ -64,7 +64,8 @@ def build(texts):
     rows = _first(FIRST)
     for module in TALES:
         face = "cat%s_face" % module.CAT[len("Cat_"):]
-        rows += [_record(texts, module.CAT, face, tale) for tale in module.TALES]
+        tales = list(module.TALES) + list(getattr(module, "LATE_TALES", ()))
+        rows += [_record(texts, module.CAT, face, tale) for tale in tales]
     _unique(rows, "event")
     return sorted(rows, key=lambda r: (int(r["catId"][len("Cat_"):]), r["id"]))
 

@@ -55,6 +55,13 @@ TEST(SimulatorTest, SummarisesHowOftenStoriesWerePlayedAndWhenSomethingWasLastNe
   EXPECT_GE(std::stoi(m[1]), 1);
   EXPECT_LE(std::stoi(m[1]), 4);
   EXPECT_LE(std::stoi(m[3]), 4);
+  // The first goals are met in the first days, each named once in the timeline.
+  EXPECT_NE(text.find("goal met: Serve 5 meals\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("goal met: Serve 5 meals\n"), text.rfind("goal met: Serve 5 meals\n"));
+  ASSERT_TRUE(std::regex_search(text, m, std::regex("\nlongest wait for something new: (\\d+) days \\(after day (\\d+)\\)\n")))
+      << text;
+  EXPECT_GE(std::stoi(m[1]), 1);
+  EXPECT_LE(std::stoi(m[1]) + std::stoi(m[2]), 5) << "the wait ends within the run's four days or at its end";
 }
 
 TEST(SimulatorTest, SameSeedSameTimeline) {

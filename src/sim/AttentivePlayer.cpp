@@ -287,35 +287,37 @@ int AttentivePlayer::Furnish() {
 }
 
 // Swaps two rooms' pieces of one kind where both cats like the exchange better in sum: a piece a
-// cat loves may have gone to another room before that cat moved in. One swap per kind a round.
+// cat loves may have gone to another room before that cat moved in. One swap per kind a round, so
+// the rooms read once stay true for the kinds still to come.
 int AttentivePlayer::Rearrange() {
-  int n = 0;
   const std::vector<CatInfo*> cats = Account().house.GetLiveCatz();
+  std::vector<InvenInfo::Equipz<ItemSlotInfo>> rooms;
+  for (const CatInfo* cat : cats) rooms.push_back(Account().inven.GetEquipz(cat->id));
+  auto scoreIn = [&](std::size_t cat, const ItemSlotInfo* piece) { return ScoreOf(*cats[cat], piece->id); };
+  int n = 0;
   for (std::size_t kind = 0; kind < static_cast<std::size_t>(ConstValue::ROOM_EQUIP_COUNT); ++kind) {
     int bestGain = 0;
-    const CatInfo* bestA = nullptr;
-    const CatInfo* bestB = nullptr;
+    std::size_t bestA = 0;
+    std::size_t bestB = 0;
     for (std::size_t a = 0; a < cats.size(); ++a) {
-      const ItemSlotInfo* pa = Account().inven.GetEquipz(cats[a]->id)[kind];
-      if (!pa) continue;
       for (std::size_t b = a + 1; b < cats.size(); ++b) {
-        const ItemSlotInfo* pb = Account().inven.GetEquipz(cats[b]->id)[kind];
-        if (!pb) continue;
-        const int gain = ScoreOf(*cats[a], pb->id) + ScoreOf(*cats[b], pa->id) - ScoreOf(*cats[a], pa->id) -
-                         ScoreOf(*cats[b], pb->id);
+        const ItemSlotInfo* pa = rooms[a][kind];
+        const ItemSlotInfo* pb = rooms[b][kind];
+        if (!pa || !pb) continue;
+        const int gain = scoreIn(a, pb) + scoreIn(b, pa) - scoreIn(a, pa) - scoreIn(b, pb);
         if (gain > bestGain) {
           bestGain = gain;
-          bestA = cats[a];
-          bestB = cats[b];
+          bestA = a;
+          bestB = b;
         }
       }
     }
-    if (!bestA) continue;
+    if (bestGain == 0) continue;
     // Moving A's piece to B frees B's piece, which then goes to A: both rooms are recomputed.
-    const std::string pieceA = Account().inven.GetEquipz(bestA->id)[kind]->id;
-    const std::string pieceB = Account().inven.GetEquipz(bestB->id)[kind]->id;
-    m_model.EquipItem(bestB->id, pieceA);
-    m_model.EquipItem(bestA->id, pieceB);
+    const std::string pieceA = rooms[bestA][kind]->id;
+    const std::string pieceB = rooms[bestB][kind]->id;
+    m_model.EquipItem(cats[bestB]->id, pieceA);
+    m_model.EquipItem(cats[bestA]->id, pieceB);
     n += 2;
   }
   return n;

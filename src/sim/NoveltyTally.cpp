@@ -39,7 +39,7 @@ bool NoveltyTally::AchievementFinished(const std::string& achieveId, int day) {
 void NoveltyTally::FurnitureOwned(const std::string& itemId, int day) { Note(m_furniture, itemId, day); }
 
 void NoveltyTally::LevelReached(const std::string& catId, int level, int day) {
-  m_newDays.insert(day);
+  Milestone(day);
   if (level == kTopLevel) m_atTopLevel.emplace(catId, PlaysOf(catId));
 }
 

@@ -193,9 +193,7 @@ void Simulator::OnNote(const AttentivePlayer::Note& note) {
 }
 
 void Simulator::PrintGoal(const std::string& achieveId) const {
-  const AchieveData* row = nullptr;
-  for (const AchieveData& a : m_session->data().achievez())
-    if (std::to_string(a.id) == achieveId) row = &a;
+  const AchieveData* row = LoadableDataExtension::First(m_session->data().achievez(), std::stoi(achieveId));
   m_out << "  " << Clock() << "  goal met: " << (row ? Localization::GetLocaleText(row->desc) : achieveId) << "\n";
 }
 

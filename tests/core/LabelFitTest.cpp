@@ -12,6 +12,7 @@
 
 #include "core/TextFitFixture.h"
 #include "data/ConstValue.h"
+#include "data/LocaleData.h"
 #include "engine/platform/AssetFiles.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/RectTransform.h"
@@ -66,6 +67,24 @@ TEST_F(LabelFitTest, EveryLabelShowsWholeInEveryLanguage) {
   const std::vector<std::string> misfits =
       Misfits(labels, [this](LocaleType locale, const Text& label) { return LabelText(locale, label); });
   EXPECT_TRUE(misfits.empty()) << misfits.size() << " labels would be cut, among them:\n" << Listed(misfits);
+}
+
+// Each goal's description shows whole on the achievement slot, in every language.
+TEST_F(LabelFitTest, EveryGoalShowsWholeOnItsSlot) {
+  Text* title = RoomText(
+      "Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/btn_achiv/pnl_achiv_popout/pnl_achiv/Scroll View/"
+      "Viewport/main_achiv/slot_achiv/pnl_achiv_name/Text");
+  ASSERT_NE(title, nullptr);
+  std::vector<std::string> keys;
+  for (const LocaleData& row : *locales->stockz)
+    if (row.id.starts_with("ACHIEVE/")) keys.push_back(row.id);
+  ASSERT_FALSE(keys.empty());
+  const std::vector<std::string> misfits = Misfits({title}, [&](LocaleType locale, const Text&) {
+    std::vector<std::string> shown;
+    for (const std::string& key : keys) shown.push_back(LocaleTextOf(key, locale).value_or(""));
+    return shown;
+  });
+  EXPECT_TRUE(misfits.empty()) << misfits.size() << " goals would be cut, among them:\n" << Listed(misfits);
 }
 
 // The check itself: a label whose line runs past its rectangle, and one that wraps into more lines

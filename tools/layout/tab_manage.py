@@ -40,7 +40,7 @@ def achieve_slot():
         obj("slot_icon", box(10, 0, 80, 80, "ml", "ml"), [image("panel_inset")],
             [icon("img_achivicon", "achieve_star", fill(6, 6, 6, 6))]),
         obj("pnl_achiv_name", box(100, 0, 320, 84, "ml", "ml"), [], [
-            value("Text", box(0, 0, 320, 44, "tl", "tl"), 20, INK, "MiddleLeft", fit=(11, 20)),
+            value("Text", box(0, 0, 320, 44, "tl", "tl"), 18, INK, "MiddleLeft", fit=(11, 18)),
             obj("pnl_progressbar", box(0, 4, 320, 30, "bl", "bl"), [image("gauge_frame")], [
                 obj("Fill", fill(), [filled("gauge_fill_gold")]),
                 value("txt_count", fill(), 18, INK, initial="0 / 0"),

@@ -60,7 +60,7 @@ FRIEND_BASE_ID = 21
 FRIEND_HEARTS = 500
 FRIEND_GEMS = 20
 # {0} = the cat's name, {1} = the hearts
-FRIEND_TEXT = ("{0}에게 하트 {1}개 받기", "Earn {1} hearts from {0}", "{0}からハートを{1}個もらう",
+FRIEND_TEXT = ("{0}에게 하트 {1}개 받기", "Earn {1} hearts from {0}", "{0}からハート{1}個もらう",
                "從{0}那裡獲得{1}顆愛心", "从{0}那里获得{1}颗爱心")
 
 # The grown house's friendship goals, two per cat: ids 38 .. 45 and 46 .. 53 in cat order. Each
@@ -100,7 +100,7 @@ LADDER_TEXT = {
                     "再和貓咪聊天{0}次", "再和猫咪聊天{0}次"),
     "C_FeedCount": ("밥 {0}번 더 챙겨 주기", "Serve {0} more meals", "ごはんをあと{0}回あげる", "再餵飯{0}次", "再喂饭{0}次"),
     "G_FinishJob": ("일 {0}번 더 마치기", "Finish {0} more jobs", "お仕事をあと{0}回終える", "再完成{0}份工作", "再完成{0}份工作"),
-    "C_GainHeart": ("고양이에게 하트 {0}개 더 받기", "Earn {0} more hearts from your cats", "猫からハートをあと{0}個もらう",
+    "C_GainHeart": ("고양이에게 하트 {0}개 더 받기", "Earn {0} more hearts", "猫からハートをあと{0}個もらう",
                     "再從貓咪那裡獲得{0}顆愛心", "再从猫咪那里获得{0}颗爱心"),
 }
 LADDER_ICON = {"C_WalkCount": "achieve_paw", "C_TalkCount": "achieve_star", "C_FeedCount": "achieve_fish",

@@ -2,6 +2,7 @@
 #include "engine/render/FontCache.h"
 #include "engine/render/TextLayout.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +43,27 @@ TEST(TextLayoutTest, JapaneseLinesNeitherStartWithClosingMarksNorEndWithOpeningO
     const std::vector<std::string> lines = Lines(c.text, c.chars);
     if (lines.empty()) GTEST_SKIP() << "no font";
     EXPECT_EQ(lines, c.lines) << c.text;
+  }
+}
+
+// A line's width is what drawing it whole takes (the block it is drawn into is that wide), at
+// every pixel size: summing its words' widths came out a pixel or three short, which cut the
+// last glyph.
+TEST(TextLayoutTest, ALineIsAsWideAsItsRenderedText) {
+  static Resources res;
+  static FontCache fonts;
+  const Font* font = res.DefaultFont();
+  if (!font) GTEST_SKIP() << "no font";
+  for (int px = 8; px <= 30; ++px) {
+    TTF_Font* face = fonts.Get(*font, px);
+    ASSERT_NE(face, nullptr);
+    for (const char* s : {"Have 10 chats with your cats", "Earn 60,000 hearts from your cats", "a b"}) {
+      const TextLayout layout(face, {{s, {}}}, -1, 1.0f, 0);
+      SDL_Surface* run = TTF_RenderUTF8_Blended(face, s, SDL_Color{0, 0, 0, 255});
+      ASSERT_NE(run, nullptr);
+      EXPECT_GE(layout.width(), run->w) << s << " at " << px << " px";
+      SDL_FreeSurface(run);
+    }
   }
 }
 

@@ -129,30 +129,31 @@ void TextLayout::Wrap(const std::vector<Token>& tokens, int maxWidth) {
     if (t.kind == Token::Space) {
       if (!started) {  // spaces at the start of a line are kept (indentation)
         line.end = t.end;
-        line.width += t.width;
+        line.width = Measure(line.begin, line.end);
       } else {
         pendingSpace += t.width;
         pendingSpaceEnd = t.end;
       }
       continue;
     }
-    bool fits = maxWidth < 0 || line.width + pendingSpace + t.width <= maxWidth;
-    if (!fits && started) {
+    // Widths are measured over the whole line, not summed over its words: kerning and the last
+    // glyph's overhang make a rendered line a pixel or three wider than its parts.
+    bool fits = maxWidth < 0 || !started || Measure(line.begin, t.end) <= maxWidth;
+    if (!fits) {
       PushLine(line);
       line.begin = line.end = t.begin;
       pendingSpace = 0;
     } else if (started && pendingSpace > 0) {
       line.end = pendingSpaceEnd;
-      line.width += pendingSpace;
       pendingSpace = 0;
     }
     if (line.end < t.begin) line.begin = line.end = t.begin;
     started = true;
-    if (maxWidth >= 0 && line.width + t.width > maxWidth) {
+    if (maxWidth >= 0 && Measure(line.begin, t.end) > maxWidth) {
       BreakLongWord(t, maxWidth, line);
     } else {
       line.end = t.end;
-      line.width += t.width;
+      line.width = Measure(line.begin, line.end);
     }
   }
   if (line.end > line.begin || m_lines.empty() || started) PushLine(line);

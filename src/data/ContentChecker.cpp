@@ -1,10 +1,13 @@
 #include "data/ContentChecker.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
 
 #include "data/CommonTable.h"
+#include "data/ConstValue.h"
+#include "data/KoreanParticle.h"
 #include "data/LoadableDataExtension.h"
 #include "data/LocalePreserveKey.h"
 #include "data/Tables.h"
@@ -56,6 +59,7 @@ std::vector<std::string> ContentChecker::Check() {
   CheckAchievements();
   CheckEventsAndMemos();
   CheckLocaleKeys();
+  CheckParticlePairs();
   return m_violations;
 }
 
@@ -307,6 +311,37 @@ void ContentChecker::CheckLocaleKeys() {
     if (!LoadableDataExtension::First(Rows<LocaleTable>(m_tables), key))
       Report("LocaleTable", key, "id", "built-in key does not exist");
   }
+}
+
+// A Korean particle pair follows a name tag directly and is one of the known pairs; a pair
+// anywhere else would show its braces to the player.
+std::vector<std::string> ContentChecker::ParticleProblems(std::string_view text) {
+  std::vector<std::string> problems;
+  std::vector<std::size_t> afterTags;
+  for (std::string_view tag : {ConstValue::PLAYER_TAG, ConstValue::CAT_TAG})
+    for (std::size_t pos = text.find(tag); pos != std::string_view::npos; pos = text.find(tag, pos + 1))
+      afterTags.push_back(pos + tag.size());
+  for (std::size_t at : afterTags) {
+    const std::string_view rest = text.substr(at);
+    if (KoreanParticle::LooksLikePair(rest) && !KoreanParticle::Parse(rest))
+      problems.push_back("unknown or malformed particle pair \"" + std::string(KoreanParticle::Written(rest)) + "\"");
+  }
+  for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+    const std::string_view pair = KoreanParticle::Written(text.substr(open));
+    const bool afterTag = std::find(afterTags.begin(), afterTags.end(), open) != afterTags.end();
+    if (!afterTag && pair.find('/') != std::string_view::npos)
+      problems.push_back("particle pair \"" + std::string(pair) + "\" follows no name");
+  }
+  return problems;
+}
+
+void ContentChecker::CheckParticlePairs() {
+  for (const LocaleData& rec : Rows<LocaleTable>(m_tables))
+    for (int lang = 0; lang < 5; ++lang) {
+      const auto language = static_cast<LocaleType>(lang);
+      for (std::string& problem : ParticleProblems(rec.GetVal(language)))
+        Report("LocaleTable", rec.id, std::string(NameOf(language)), std::move(problem));
+    }
 }
 
 int RunContentCheck(const std::string& assetsDir) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/TableLoader.h"
@@ -13,6 +14,9 @@ class ContentChecker {
  public:
   explicit ContentChecker(const TableLoader& tables) : m_tables(tables) {}
   std::vector<std::string> Check();
+  // What is wrong with the Korean particle pairs of one text: a pair after a name that is not
+  // one of the known pairs, or a pair that follows no name.
+  static std::vector<std::string> ParticleProblems(std::string_view text);
 
  private:
   void CheckReadable();
@@ -25,6 +29,7 @@ class ContentChecker {
   void CheckAchievements();
   void CheckEventsAndMemos();
   void CheckLocaleKeys();
+  void CheckParticlePairs();
   void CheckCommon();
 
   void Report(std::string table, std::string record, std::string field, std::string message);

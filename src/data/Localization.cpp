@@ -1,6 +1,7 @@
 #include "data/Localization.h"
 
 #include "data/ConstValue.h"
+#include "data/KoreanParticle.h"
 #include "data/LoadableDataExtension.h"
 
 namespace lm {
@@ -38,11 +39,33 @@ std::string Localization::GetLocaleScript(std::string_view key) {
   std::string text = GetLocaleText(key);
   if (text.empty()) return text;
   const Seams& s = SeamSlot();
-  ReplaceAll(text, ConstValue::PLAYER_TAG, s.playerName ? s.playerName() : std::string());
+  FillName(text, ConstValue::PLAYER_TAG, s.playerName ? s.playerName() : std::string());
   if (s.currentCatName) {
-    if (const std::optional<std::string> cat = s.currentCatName()) ReplaceAll(text, ConstValue::CAT_TAG, *cat);
+    if (const std::optional<std::string> cat = s.currentCatName()) FillName(text, ConstValue::CAT_TAG, *cat);
   }
   return text;
+}
+
+void Localization::FillName(std::string& text, std::string_view tag, std::string_view name) {
+  if (tag.empty()) return;
+  const KoreanParticle::Ending ending = KoreanParticle::EndingOf(name);
+  std::size_t pos = 0;
+  while ((pos = text.find(tag, pos)) != std::string::npos) {
+    std::size_t end = pos + tag.size();
+    std::string value(name);
+    std::size_t pairLength = 0;
+    if (const auto pair = KoreanParticle::Parse(std::string_view(text).substr(end), &pairLength)) {
+      if (!name.empty()) value += KoreanParticle::Choose(*pair, ending);
+      end += pairLength;
+    }
+    if (name.empty()) {
+      const std::string_view before = std::string_view(text).substr(0, pos);
+      if (before.ends_with(", ")) pos -= 2;
+      else if (before.ends_with(' ')) pos -= 1;
+    }
+    text.replace(pos, end - pos, value);
+    pos += value.size();
+  }
 }
 
 void Localization::ReplaceAll(std::string& text, std::string_view tag, std::string_view value) {

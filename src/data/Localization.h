@@ -32,8 +32,14 @@ class Localization {
   static std::string GetLocaleText(std::string_view key);
   static std::string GetLocaleText(LocalePreserveKey key);
   // The same with "#PLAYER#" replaced by the player's name and, while a room is open, "#CAT#" by
-  // the current cat's name.
+  // the current cat's name (see FillName).
   static std::string GetLocaleScript(std::string_view key);
+
+  // Replaces every `tag` in `text` with `name`. A Korean particle pair right after the tag
+  // ("#CAT#{이/가}") becomes the form that follows the name (KoreanParticle). An empty name takes
+  // with it the pair and a ", " or " " written right before the tag, so "Guess what, #PLAYER#!"
+  // reads "Guess what!".
+  static void FillName(std::string& text, std::string_view tag, std::string_view name);
 
   // Replaces every occurrence of `tag` in `text`.
   static void ReplaceAll(std::string& text, std::string_view tag, std::string_view value);

@@ -223,8 +223,8 @@ TEST_F(NameFitTest, EveryTalkAnswerShowsWholeWithAnyName) {
         ++tagged;
         for (const std::string& name : names) {
           std::string shown = title;
-          Localization::ReplaceAll(shown, ConstValue::PLAYER_TAG, name);
-          Localization::ReplaceAll(shown, ConstValue::CAT_TAG, name);
+          Localization::FillName(shown, ConstValue::PLAYER_TAG, name);
+          Localization::FillName(shown, ConstValue::CAT_TAG, name);
           answers.push_back(shown);
         }
       }
@@ -291,8 +291,8 @@ TEST_F(NameFitTest, LetterRowsOfACatShowDifferentTexts) {
         auto found = byKey.find(memo.comment);
         ASSERT_NE(found, byKey.end()) << "no locale text " << memo.comment;
         std::string letter = found->second->GetVal(locale);
-        Localization::ReplaceAll(letter, ConstValue::PLAYER_TAG, "Robin");
-        Localization::ReplaceAll(letter, ConstValue::CAT_TAG, "Nabi");
+        Localization::FillName(letter, ConstValue::PLAYER_TAG, "Robin");
+        Localization::FillName(letter, ConstValue::CAT_TAG, "Nabi");
         ViewExtension::SetLocaleText(*row, letter);
         Laid laid = LayOut(*row);
         ASSERT_TRUE(laid.layout);

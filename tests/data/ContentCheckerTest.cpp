@@ -23,6 +23,8 @@ std::string Texts(const std::string& id) {
 // A minimal set of tables that satisfies every rule.
 std::map<std::string, std::string> GoodTables() {
   std::string locale = Texts("CAT_NAME") + "," + Texts("HOBBY") + "," + Texts("ITEM");
+  locale += R"(,{"id":"PAIRS","korean":"#CAT#{이/가} 와요. #PLAYER#{으로/로}","english":"e","japanese":"j",)"
+            R"("t_chinese":"t","s_chinese":"s"})";
   for (int k = 0; k < kLocalePreserveKeyCount; ++k)
     locale += "," + Texts(LocalePreserveKeyExtension::ToKey(static_cast<LocalePreserveKey>(k)));
   std::string shop;
@@ -109,6 +111,10 @@ TEST(ContentCheckerTest, EachBreakageIsReported) {
       {"Locale", R"({"id":"RESERVE/UPDATE_SHOP")", R"({"id":"RESERVE/UPDATE_SHOPX")", "LocaleTable RESERVE/UPDATE_SHOP id: built-in key does not exist"},
       {"Common", R"("startCatz":["Cat_1"])", R"("startCatz":[])", "CatTable Cat_1 id: the first cat of the table is not a start cat"},
       {"Cat", R"("stockz":[)", R"("stockz":[{"id":5},)", "CatTable - -: the table cannot be read"},
+      {"Locale", "#CAT#{이/가}", "#CAT#{이/야}", "LocaleTable PAIRS Korean: unknown or malformed particle pair \"{이/야}\""},
+      {"Locale", "#PLAYER#{으로/로}", "#PLAYER#{으로/로", "LocaleTable PAIRS Korean: unknown or malformed particle pair \"{으로/로\""},
+      {"Locale", "#CAT#{이/가} 와요", "#CAT#{이가} 와요", "LocaleTable PAIRS Korean: unknown or malformed particle pair \"{이가}\""},
+      {"Locale", "#CAT#{이/가} 와요", "#CAT# 나비{이/가} 와요", "LocaleTable PAIRS Korean: particle pair \"{이/가}\" follows no name"},
   };
   test::LogProbe quiet;
   for (const Case& c : cases) {

@@ -55,11 +55,16 @@ def _keys_named(t):
                 yield "Event", c["page"]
 
 
-# A Korean particle chosen by the last syllable cannot follow a name the player picks.
+# A Korean particle chosen by the last syllable cannot follow a name the player picks: the text
+# writes the pair instead ("#CAT#{이/가}") and the name filler picks the form.
 NAME_PARTICLE = re.compile(r"#(?:CAT|PLAYER)#(?:이|가|은|는|을|를|와|과|랑|로|으로|아|야|예요)")
-# The player's name is removed while the player has none: it may only end a line, so that no
-# comma, particle or gap is left behind.
-PLAYER_MID_LINE = re.compile(r"#PLAYER#(?!\n|$)")
+NAME_TAG = re.compile(r"#(?:CAT|PLAYER)#")
+PARTICLE_PAIRS = ("{이/가}", "{은/는}", "{을/를}", "{과/와}", "{아/야}", "{이나/나}", "{이라/라}", "{이랑/랑}",
+                  "{으로/로}", "{이에요/예요}")
+BRACED = re.compile(r"\{[^{}]*\}?")
+# With no name the filler drops the tag, a ", " or " " right before it and a pair right after it;
+# what remains must still read, so the tag follows a space and ends its line or its sentence.
+PLAYER_PLACE = re.compile(r"(?<= )#PLAYER#(?:\{[^{}]*\})?(?=$|\n|[.!?…~])")
 # Forms of address the Korean texts never use: 당신 for the player, 신님 for the cat god.
 KO_FORBIDDEN = ("당신", "고양이 신님")
 
@@ -71,6 +76,20 @@ def _check_korean(key, text):
     for word in KO_FORBIDDEN:
         if word in text:
             problems.append("locale %s: Korean text says %s" % (key, word))
+    return problems
+
+
+def _check_particle_pairs(key, lang, text):
+    """A pair follows a name tag and is one of the known pairs; a pair elsewhere shows its braces."""
+    problems = []
+    after_tags = {m.end() for m in NAME_TAG.finditer(text)}
+    for m in BRACED.finditer(text):
+        written = m.group(0)
+        if m.start() in after_tags:
+            if written not in PARTICLE_PAIRS:
+                problems.append("locale %s: unknown or malformed particle pair %s in %s" % (key, written, lang))
+        elif "/" in written:
+            problems.append("locale %s: particle pair %s in %s follows no name" % (key, written, lang))
     return problems
 
 
@@ -86,6 +105,8 @@ def _check_story_length(key, lang, text):
     if not m:
         return []
     budget = (BUTTON_BUDGET if m.group(1) == "CHOICE" else PAGE_BUDGET)[lang]
+    for pair in PARTICLE_PAIRS:
+        text = text.replace(pair, pair[1:pair.index("/")])
     length = len(text.replace("#CAT#", "123456"))
     if length > budget:
         return ["locale %s: the %s text has %d characters, more than the %d a dialog shows" % (key, lang, length, budget)]
@@ -93,8 +114,9 @@ def _check_story_length(key, lang, text):
 
 
 def _check_player_name(key, lang, text):
-    if PLAYER_MID_LINE.search(text):
-        return ["locale %s: #PLAYER# in %s does not end its line, so the text breaks without a name" % (key, lang)]
+    if text.count("#PLAYER#") != len(PLAYER_PLACE.findall(text)):
+        return ["locale %s: #PLAYER# in %s does not follow a space and end its line or sentence, so the text "
+                "breaks without a name" % (key, lang)]
     return []
 
 
@@ -104,6 +126,7 @@ def _check_locale(locale):
         problems += _check_korean(r["id"], r.get("korean", ""))
         for lang in lib.LANGS:
             problems += _check_player_name(r["id"], lang, r.get(lang, ""))
+            problems += _check_particle_pairs(r["id"], lang, r.get(lang, ""))
             problems += _check_story_length(r["id"], lang, r.get(lang, ""))
         marks = None
         for lang in lib.LANGS:

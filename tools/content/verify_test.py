@@ -22,6 +22,7 @@ class TextChecks(unittest.TestCase):
             ("#PLAYER#에게", True),                # 에게 does not depend on the name
             ("안녕 #PLAYER#이에요", False),
             ("#CAT#와 함께", False),
+            ("#CAT#{와/과} 함께", True),           # the pair itself is checked on its own
             ("당신이 오기 전에는", False),
             ("고양이 신님이 오셨어요.", False),
             ("고양이 신께서 오셨어요.", True),
@@ -34,14 +35,32 @@ class TextChecks(unittest.TestCase):
         cases = [
             ("Hello #PLAYER#\nThank you.", True),
             ("Guess what #PLAYER#", True),
-            ("Dear #PLAYER#,\nThank you.", False),
-            ("Goodnight, #PLAYER#. And good morning.", False),
+            ("Guess what, #PLAYER#!\nI counted.", True),   # the comma goes with an empty name
+            ("Goodnight, #PLAYER#. And good morning.", True),
+            ("있잖아 #PLAYER#{아/야}\n보고 싶었어.", True),
+            ("Dear #PLAYER#,\nThank you.", False),         # "Dear,"
+            ("#PLAYER#, hello", False),                     # ", hello"
+            ("Hello #PLAYER#님", False),
             ("給#PLAYER#：\n謝謝你", False),
             ("No name at all.", True),
         ]
         for text, ok in cases:
             with self.subTest(text=text):
                 self.assertEqual(verify._check_player_name("k", "english", text) == [], ok)
+
+    def test_particle_pairs(self):
+        cases = [
+            ("#CAT#{이/가} 와요. #PLAYER#{으로/로} 가요.", True),
+            ("#CAT#{이/야} 와요", False),     # not a pair the filler knows
+            ("#CAT#{가/이} 와요", False),     # the consonant form comes first
+            ("#CAT#{이가} 와요", False),
+            ("#CAT#{이/가 와요", False),      # never closed
+            ("나비{이/가} 와요", False),      # follows no name
+            ("보석 {0}개", True),             # a format placeholder is no pair
+        ]
+        for text, ok in cases:
+            with self.subTest(text=text):
+                self.assertEqual(verify._check_particle_pairs("k", "korean", text) == [], ok)
 
     def test_story_texts_fit_their_dialog(self):
         cases = [

@@ -127,7 +127,7 @@ TALES = [
           "喔喔。爬就是慢慢往上飛嘛。那我最厲害了！", "哦哦。爬就是慢慢往上飞嘛。那我最厉害了！"), 12),
     ]),
     walk(2017, 2, "garden", 12, [
-        ("나비 한 마리가 꽃밭 위를 지그재그로 날아요. #CAT#도 지그재그로 쫓아가요.",
+        ("나비 한 마리가 꽃밭 위를 지그재그로 날아요. #CAT#{이/가} 똑같이 지그재그로 쫓아가요.",
          "A butterfly zigzags over the flowerbeds, and #CAT# zigzags after it.",
          "チョウが花だんの上をジグザグに飛ぶ。#CAT#もジグザグに追いかける。",
          "一隻蝴蝶在花圃上飛成之字形，#CAT#也跟著之字形地追。", "一只蝴蝶在花圃上飞成之字形，#CAT#也跟着之字形地追。"),
@@ -163,7 +163,7 @@ TALES = [
           "……喔。那它是開你的門的。……我還是可以留著嗎？", "……哦。那它是开你的门的。……我还是可以留着吗？"), 6),
     ]),
     walk(2019, 4, "rooftop", 15, [
-        ("안테나에 연줄이 엉켜서 빨간 연이 힘없이 펄럭여요. #CAT#, 벌써 기어오르는 중이에요.",
+        ("안테나에 연줄이 엉켜서 빨간 연이 힘없이 펄럭여요. #CAT#{은/는} 벌써 기어오르는 중이에요.",
          "A kite string is tangled on the TV aerial and a red kite flaps helplessly. #CAT# is already climbing.",
          "アンテナに糸がからまって、赤いたこがパタパタもがいている。#CAT#はもう登りはじめている。",
          "風箏線纏在天線上，紅色風箏無助地拍打著。#CAT#已經開始往上爬了。", "风筝线缠在天线上，红色风筝无助地拍打着。#CAT#已经开始往上爬了。"),
@@ -175,7 +175,7 @@ TALES = [
          "One swipe, two swipes… the string slips free and the kite leaps back into the sky.",
          "ちょい、ちょい…糸がほどけて、たこはまた空へとびあがった。",
          "撥一下、撥兩下……線鬆開了，風箏又飛回天上。", "拨一下、拨两下……线松开了，风筝又飞回天上。"),
-        ("길에서 여자아이가 환호하며 손을 흔들어요. #CAT#, 못 본 척해요. 꼬리는 번쩍 서 있지만요.",
+        ("길에서 여자아이가 환호하며 손을 흔들어요. #CAT#{은/는} 못 본 척해요. 꼬리는 번쩍 서 있지만요.",
          "Down in the street a girl cheers and waves. #CAT# pretends not to notice. His tail is up, though.",
          "下の道で女の子がよろこんで手をふる。#CAT#は知らんぷり。しっぽはぴんと立ってるけど。",
          "街上的小女孩歡呼著揮手。#CAT#假裝沒看到。不過尾巴翹得高高的。", "街上的小女孩欢呼着挥手。#CAT#假装没看到。不过尾巴翘得高高的。"),
@@ -248,7 +248,7 @@ TALES += [
          "#CAT#跑到月台盡頭，和火車並排站著。火車開走好久，尾巴還在發抖。", "#CAT#跑到站台尽头，和火车并排站着。火车开走好久了，尾巴还在发抖。"),
     ]),
     walk(2024, 3, "forest", 16, [
-        ("다람쥐 한 마리가 도토리를 떨어뜨리고 쏜살같이 달아나요. #CAT#도 바로 뒤를 쫓아요.",
+        ("다람쥐 한 마리가 도토리를 떨어뜨리고 쏜살같이 달아나요. #CAT#{이/가} 바로 뒤를 쫓아요.",
          "A squirrel drops an acorn and bolts. #CAT# is after it in a flash.",
          "リスが一匹、どんぐりを落としてかけだす。#CAT#もすぐさまあとを追う。",
          "一隻松鼠掉了顆橡實，飛快地逃走。#CAT#馬上追了上去。", "一只松鼠掉了颗橡子，飞快地逃走。#CAT#马上追了上去。"),
@@ -260,7 +260,7 @@ TALES += [
          "In front of #CAT# lies a clearing he has never seen, with mushrooms standing round it in a ring.",
          "#CAT#の目の前に、見たことのない空き地が広がる。キノコがぐるりと輪になっている。",
          "#CAT#眼前出現一片沒見過的空地，蘑菇圍成了一個圓圈。", "#CAT#眼前出现一片没见过的空地，蘑菇围成了一个圆圈。"),
-        ("#CAT#도 원 한가운데에 앉아 귀를 쫑긋 세워요. 숲이 비밀을 속삭여 줄 것 같아요.",
+        ("#CAT#{은/는} 원 한가운데에 앉아 귀를 쫑긋 세워요. 숲이 비밀을 속삭여 줄 것 같아요.",
          "#CAT# sits in the middle of the ring with his ears up, as if the forest might tell him a secret.",
          "#CAT#は輪のまん中に座って、耳をぴんと立てる。森がひみつを教えてくれそうな気がする。",
          "#CAT#坐在圓圈正中央，耳朵豎得高高的，好像森林要說悄悄話。", "#CAT#坐在圆圈正中间，耳朵竖得高高的，好像森林要说悄悄话。"),
@@ -382,7 +382,7 @@ TALES += [
           "隊長？！我是隊長？！那第一道命令：隊員要一直待在隊長旁邊！", "队长？！我是队长？！那第一道命令：队员要一直待在队长身边！"), 14),
     ]),
     walk(2031, 4, "library", 16, [
-        ("창가에 지구본이 있어요. #CAT#, 앞발로 툭 밀어요. 온 세상이 발밑에서 빙글빙글 돌아요.",
+        ("창가에 지구본이 있어요. #CAT#{이/가} 앞발로 툭 밀어요. 온 세상이 발밑에서 빙글빙글 돌아요.",
          "A globe stands by the window, and #CAT# gives it a push. The whole world spins under his paw.",
          "窓ぎわに地球儀がある。#CAT#が前足でちょいと押すと、世界じゅうがくるくる回りだす。",
          "窗邊有個地球儀。#CAT#用腳掌推了一下，整個世界就在牠腳下轉起來。",
@@ -444,7 +444,7 @@ TALES += [
          "Outside, a small boy presses his nose to the glass and looks in, right at #CAT#.",
          "外で、小さな男の子がガラスに鼻をくっつけて、中をのぞいている。#CAT#のことを。",
          "外面有個小男孩把鼻子貼在玻璃上往裡看，看的正是#CAT#。", "外面有个小男孩把鼻子贴在玻璃上往里看，看的正是#CAT#。"),
-        ("엄마가 부르자 꼬마가 손을 흔들어요. #CAT#도 꼬리 전체로 흔들어 줘요. 집 창가에서처럼요.",
+        ("엄마가 부르자 꼬마가 손을 흔들어요. #CAT#{은/는} 꼬리 전체로 흔들어 줘요. 집 창가에서처럼요.",
          "When his mother calls, the boy waves. #CAT# waves back with his whole tail, the way he does at home.",
          "お母さんに呼ばれて、男の子が手をふる。#CAT#もしっぽぜんぶでふりかえす。おうちの窓みたいに。",
          "媽媽叫他了，小男孩揮揮手。#CAT#也用整條尾巴揮回去，就像在家裡的窗邊。",
@@ -474,7 +474,7 @@ TALES += [
           "那就從現在開始記！今天就是你的第一次冒險，跟我一起。", "那就从现在开始记！今天就是你的第一次冒险，跟我一起。"), 9),
     ]),
     walk(2035, 6, "river", 18, [
-        ("납작한 돌들이 줄지어 강을 건너요. 하나, 둘, 셋… 폴짝! #CAT#, 처음으로 건너편 강둑에 섰어요.",
+        ("납작한 돌들이 줄지어 강을 건너요. 하나, 둘, 셋… 폴짝! #CAT#{이/가} 처음으로 건너편 강둑에 섰어요.",
          "A line of flat stones crosses the river. One, two, three… hop! For the first time, #CAT# stands on the other bank.",
          "平たい石が川をわたって並んでいる。いち、に、さん…ぴょん！#CAT#ははじめて向こう岸に立った。",
          "一排扁平的石頭橫過河面。一、二、三……跳！#CAT#第一次站上了對岸。", "一排扁平的石头横过河面。一、二、三……跳！#CAT#第一次站上了对岸。"),
@@ -518,7 +518,7 @@ TALES += [
          "「お目が高いでんな！」行商人が笑う。「それは北やのうて、いちばん幸せな場所をさすんでっせ」",
          "「眼光真好！」行腳商人笑著說：「這個不指北方，它指向你最快樂的地方。」",
          "“眼光真好！”货郎笑着说：“这个不指北，它指向你最开心的地方。”"),
-        ("#CAT#, 왼쪽으로, 오른쪽으로, 한 바퀴 빙 돌아요. 바늘이 흔들흔들하다 멈춰요. 집 쪽이에요.",
+        ("#CAT#{이/가} 왼쪽으로, 오른쪽으로, 한 바퀴 빙 돌아요. 바늘이 흔들흔들하다 멈춰요. 집 쪽이에요.",
          "#CAT# turns left, then right, then all the way round. The needle wobbles and settles. It points towards home.",
          "#CAT#は左へ、右へ、ぐるっと一回り。針はゆれて、それから止まった。おうちのほうだ。",
          "#CAT#往左轉、往右轉，轉了一整圈。指針晃呀晃，停下來：指著家的方向。",
@@ -614,7 +614,7 @@ LATE_TALES = [
          "Snow crunches under #CAT#'s paws. Every few steps he looks back, to check you are still there.",
          "#CAT#の足の下で、雪がきゅっきゅっと鳴る。数歩ごとにふり返って、ちゃんとついてきてるかたしかめる。",
          "雪在#CAT#腳下咯吱咯吱響。牠每走幾步就回頭，看你有沒有跟上。", "雪在#CAT#脚下咯吱咯吱响。它每走几步就回头，看你有没有跟上。"),
-        ("첫날부터 창문으로 바라보던 바로 그 언덕이에요. 꼭대기가 가까워지자 #CAT#, 달리기 시작해요.",
+        ("첫날부터 창문으로 바라보던 바로 그 언덕이에요. 꼭대기가 가까워지자 #CAT#{이/가} 달리기 시작해요.",
          "This is the hill he has watched from the window since his very first day. Near the top, he starts to run.",
          "はじめての日から、窓からずっと見ていたあの丘だ。てっぺんが近づくと、#CAT#はかけだした。",
          "這就是牠從第一天起，在窗邊一直望著的山丘。快到山頂時，#CAT#跑了起來。",
@@ -624,7 +624,7 @@ LATE_TALES = [
          "てっぺんからはぜんぶ見える。駅、川、それから細い青い線、海。とうとう丘の向こうだ。",
          "山頂上什麼都看得到：車站、河流，還有一條細細的藍線，那是海。終於到山丘那邊了。",
          "坡顶上什么都看得到：车站、河流，还有一条细细的蓝线，那是海。终于到山坡那边了。"),
-        ("한참 바라보다가 #CAT#, 몸을 돌려 아래 지붕들 사이를 찾아요. 찾았다. 불 켜 둔 작은 창문.",
+        ("한참 바라보다가 #CAT#{은/는} 몸을 돌려 아래 지붕들 사이를 찾아요. 찾았다. 불 켜 둔 작은 창문.",
          "After a long look he turns and searches the roofs below, until he finds it: a small window with the light left on.",
          "長いことながめてから、#CAT#はふり返って屋根をさがす。あった。明かりのついた小さな窓。",
          "看了好久，#CAT#轉過身，在底下的屋頂間找。找到了：一扇留著燈的小窗。",
@@ -642,7 +642,7 @@ LETTERS = [
     letter(2014, (
         "있잖아 #PLAYER#\n예전엔 창밖에 있는 걸 셌어. 굴뚝, 새, 구름. 요즘은 네가 웃는 걸 세는데, 벌써 몇 번인지 까먹었어. "
         "그게 좋아. 끝이 없는 걸 찾은 건 처음이거든.\n- #CAT#",
-        "Guess what #PLAYER#\nI used to count things from the window: chimneys, birds, clouds. Now I count the times you laugh, "
+        "Guess what, #PLAYER#!\nI used to count things from the window: chimneys, birds, clouds. Now I count the times you laugh, "
         "and I've already lost count. I like that. It's the first thing I've ever found that doesn't end.\n- #CAT#",
         "ねえねえ！\n前は窓の外のものを数えてた。えんとつ、鳥、雲。今はきみがわらった回数を数えてるけど、もうわかんなくなっちゃった。"
         "それがうれしいんだ。終わりのないものを見つけたの、はじめてだから。\n#CAT#より",

@@ -6,7 +6,7 @@ CAT = "Cat_5"
 
 TALES = [
     walk(5011, 3, "park", 14, [
-        ("소풍 돗자리! 샌드위치! #CAT#, 돗자리 끝에 얌전히 앉아요. 조르지 않고, 그냥. 아주 착하게.",
+        ("소풍 돗자리! 샌드위치! #CAT#{은/는} 돗자리 끝에 얌전히 앉아요. 조르지 않고, 그냥. 아주 착하게.",
          "A picnic blanket! Sandwiches! #CAT# sits at its very edge. Not asking. Just sitting. Very nicely.",
          "ピクニックのシート！サンドイッチ！#CAT#はシートのはしっこにすわる。ねだらない。ただ、とてもおりこうに。",
          "野餐墊！三明治！#CAT#乖乖坐在墊子邊邊。不討，只是坐著，非常乖。",
@@ -45,11 +45,11 @@ TALES = [
           "也对……因为你每次都会来。也许不需要零食库了。……但我还是要留着。"), 11),
     ]),
     walk(5013, 5, "beach", 17, [
-        ("고깃배가 들어오자 갈매기들이 끼룩끼룩 몰려들어요. #CAT#도 전속력으로 부두까지 달려가요.",
+        ("고깃배가 들어오자 갈매기들이 끼룩끼룩 몰려들어요. #CAT#{은/는} 질세라 전속력으로 부두까지 달려가요.",
          "A fishing boat comes in, gulls screaming around it. #CAT# runs down to the jetty at full speed.",
          "漁船がもどってきて、カモメがさわがしく集まる。#CAT#も全速力で桟橋へ走る。",
          "漁船回來了，海鷗嘎嘎地圍過來。#CAT#也全速衝向碼頭。", "渔船回来了，海鸥嘎嘎地围过来。#CAT#也全速冲向码头。"),
-        ("갈매기들과 #CAT#, 작은 생선 양동이를 사이에 두고 눈싸움을 해요. 아무도 눈을 깜빡이지 않아요.",
+        ("갈매기들과 #CAT#{이/가} 작은 생선 양동이를 사이에 두고 눈싸움을 해요. 아무도 눈을 깜빡이지 않아요.",
          "The gulls and #CAT# stare at each other over a bucket of sprats. Nobody blinks.",
          "カモメたちと#CAT#が、小魚のバケツをはさんでにらめっこ。だれもまばたきしない。",
          "海鷗和#CAT#隔著一桶小魚互瞪。誰都不眨眼。", "海鸥和#CAT#隔着一桶小鱼互瞪。谁都不眨眼。"),
@@ -127,7 +127,7 @@ TALES = [
           "嗅嗅……它說謝謝。它說非常非常快會更好。", "嗅嗅……它说谢谢。它说非常非常快会更好。"), 12),
     ]),
     walk(5017, 2, "garden", 13, [
-        ("텃밭을 찾아낸 #CAT#, 잎사귀 하나하나를 아주 진지하게 킁킁 맡아요.",
+        ("텃밭을 찾아낸 #CAT#{은/는} 잎사귀 하나하나를 아주 진지하게 킁킁 맡아요.",
          "#CAT# finds the vegetable patch and sniffs every leaf, one after another, very seriously.",
          "家庭菜園を見つけた#CAT#は、葉っぱをひとつずつ、とてもまじめにくんくん。",
          "#CAT#發現了菜園，非常認真地把每片葉子都聞一遍。", "#CAT#发现了菜园，非常认真地把每片叶子都闻一遍。"),
@@ -236,7 +236,7 @@ TALES += [
          "The fishmonger lays sardines out on the ice, and #CAT#'s nose turns that way all by itself.",
          "魚屋さんが氷の上にイワシをならべると、#CAT#の鼻がひとりでにそっちを向く。",
          "魚販把沙丁魚排在冰上，#CAT#的鼻子自己就轉了過去。", "鱼贩把沙丁鱼摆在冰上，#CAT#的鼻子自己就转了过去。"),
-        ("#CAT#도 얌전히 앉아 기다려요. 침은 조금 흘렸지만, 앞발은 한 번도 뻗지 않았어요.",
+        ("#CAT#{은/는} 얌전히 앉아 기다려요. 침은 조금 흘렸지만, 앞발은 한 번도 뻗지 않았어요.",
          "#CAT# sits politely and waits. He drools a little, but not once does he reach out a paw.",
          "#CAT#はおぎょうぎよく座って待つ。よだれは少し出たけど、前足は一度も出さなかった。",
          "#CAT#乖乖坐著等。口水流了一點，但一次也沒伸出爪子。", "#CAT#乖乖坐着等。口水流了一点，但一次也没伸出爪子。"),
@@ -250,7 +250,7 @@ TALES += [
          "#CAT#吃三條就飽了。剩下的叼回家，在每個人的碗旁各放一條。", "#CAT#吃三条就饱了。剩下的叼回家，在每个人的碗旁各放一条。"),
     ], peddler=(3,)),
     walk(5024, 3, "river", 13, [
-        ("낚시하던 아저씨의 찌가 쑥 가라앉자, #CAT#도 덩달아 벌떡 일어나요.",
+        ("낚시하던 아저씨의 찌가 쑥 가라앉자, #CAT#{이/가} 덩달아 벌떡 일어나요.",
          "An angler's float bobs under, and #CAT# jumps up right along with him.",
          "釣り人のウキがすっとしずむと、#CAT#もいっしょにとび起きる。",
          "釣魚大叔的浮標一沉，#CAT#也跟著跳了起來。", "钓鱼大叔的浮漂一沉，#CAT#也跟着跳了起来。"),
@@ -345,7 +345,7 @@ TALES += [
          "リスがするするっと木にのぼっていく。根もとのうろには、どんぐりがきちんと積んであった。",
          "一隻松鼠咻地爬上樹。#CAT#在樹根的洞裡發現一小堆排得整整齊齊的橡實。",
          "一只松鼠嗖地爬上树。#CAT#在树根的洞里发现一小堆码得整整齐齐的橡子。"),
-        ("킁킁… 고양이 간식은 아니네요. 그래도 #CAT#, 잎사귀로 구멍을 덮어 줘요. 비상 간식은 소중하니까요.",
+        ("킁킁… 고양이 간식은 아니네요. 그래도 #CAT#{은/는} 잎사귀로 구멍을 덮어 줘요. 비상 간식은 소중하니까요.",
          "Sniff… not cat food. Still, #CAT# pats a leaf over the hollow. Every emergency stash deserves to stay secret.",
          "くんくん…ねこのおやつじゃない。それでも#CAT#は、葉っぱでうろをそっとかくした。ひみつのおやつは大事だもんね。",
          "嗅嗅……不是貓吃的。但#CAT#還是用葉子把洞輕輕蓋好。緊急零食庫一定要保密。",
@@ -376,7 +376,7 @@ TALES += [
           "嗅。尝尝你喜欢的东西，感觉很好。就算是豌豆也一样。"), 14),
     ]),
     walk(5031, 4, "library", 17, [
-        ("한 아이가 요리책을 소곤소곤 읽고 있어요. #CAT#, 옆 의자에 올라가 귀를 기울여요.",
+        ("한 아이가 요리책을 소곤소곤 읽고 있어요. #CAT#{은/는} 옆 의자에 올라가 귀를 기울여요.",
          "A boy is whispering his way through a cookbook. #CAT# climbs onto the chair beside him to listen.",
          "男の子が料理の本を、ひそひそ声で読んでいる。#CAT#はとなりのいすにのぼって、耳をかたむける。",
          "一個男孩正小聲唸著一本食譜。#CAT#跳上旁邊的椅子，豎起耳朵聽。", "一个男孩正小声念着一本菜谱。#CAT#跳上旁边的椅子，竖起耳朵听。"),
@@ -420,7 +420,7 @@ TALES += [
          "Rows of little fish hang drying in the sun, and a crow on the aerial is eyeing every one of them.",
          "お日さまの下で、小魚がずらりと干してある。アンテナの上では、カラスが一羽じっとねらっている。",
          "陽光下晾著一排排小魚乾。天線上，一隻烏鴉正盯著它們。", "阳光下晾着一排排小鱼干。天线上，一只乌鸦正盯着它们。"),
-        ("#CAT#, 오후 내내 건조대 밑을 지켜요. 까마귀는 포기했고, #CAT#도 한 마리도 안 먹었어요.",
+        ("#CAT#{은/는} 오후 내내 건조대 밑을 지켜요. 까마귀는 포기했고, #CAT#{은/는} 한 마리도 안 먹었어요.",
          "#CAT# guards the rack all afternoon, tail swishing. The crow gives up. Not one fish goes missing, not even into #CAT#.",
          "#CAT#は午後じゅう、干し台の下で見はり。カラスはあきらめた。魚は一匹もへらない。#CAT#のおなかにもね。",
          "#CAT#整個下午守在架子下。烏鴉放棄了。一條魚都沒少，連#CAT#也沒偷吃。", "#CAT#整个下午守在架子下。乌鸦放弃了。一条鱼都没少，连#CAT#也没偷吃。"),
@@ -468,7 +468,7 @@ TALES += [
          "A bite from each. The crowd holds its breath. #CAT#'s whiskers quiver.",
          "ひと口、またひと口、もうひと口。見物人たちが息をのむ。#CAT#のひげがふるふるふるえる。",
          "一口、再一口、又一口。圍觀的人都屏住呼吸。#CAT#的鬍鬚微微顫抖。", "一口、再一口、又一口。围观的人都屏住呼吸。#CAT#的胡须微微颤抖。"),
-        ("그러더니 #CAT#, 접시 세 개를 몸으로 빙 둘러 안고 가르랑거려요. 도저히 못 고르겠대요.",
+        ("그러더니 #CAT#{이/가} 접시 세 개를 몸으로 빙 둘러 안고 가르랑거려요. 도저히 못 고르겠대요.",
          "Then #CAT# curls himself around all three plates and purrs. He simply cannot choose.",
          "それから#CAT#は、三つのお皿をぐるっとかかえこんで、ごろごろ。どうしても選べないみたい。",
          "接著#CAT#把三個盤子都圈在身邊，呼嚕呼嚕。牠實在選不出來。", "接着#CAT#把三个盘子都圈在身边，呼噜呼噜。它实在选不出来。"),
@@ -584,7 +584,7 @@ LATE_TALES = [
          "The peddler picks the plumpest dried sardine on his tray. “For my oldest regular!”",
          "行商人が、お盆からいちばん大きな干しイワシを選ぶ。「いちばんの常連さんに、これでっせ！」",
          "行腳商人從盤子裡挑出最肥的一條沙丁魚乾：「送給我最老的主顧！」", "货郎从盘子里挑出最肥的一条沙丁鱼干：“送给我最老的主顾！”"),
-        ("#CAT#, 정어리를 물고 신이 나서 걸어요. 그런데 가게 뒤편, 빈 생선 상자 앞에서 멈춰요. 여기 알아요.",
+        ("#CAT#{이/가} 정어리를 물고 신이 나서 걸어요. 그런데 가게 뒤편, 빈 생선 상자 앞에서 멈춰요. 여기 알아요.",
          "#CAT# trots off with it, very proud. But behind the stalls, by the empty fish crates, he stops. He knows this spot.",
          "#CAT#はイワシをくわえて、とくいげに歩く。でも屋台の裏、からの魚箱の前で足が止まった。ここを知っている。",
          "#CAT#叼著魚乾得意地走著。可是到了攤位後面的空魚箱前，牠停了下來。牠認得這裡。",
@@ -593,11 +593,11 @@ LATE_TALES = [
          "Long ago, a very hungry kitten slept here, curled up between the crates, waiting for scraps to fall.",
          "ずっと前、おなかをすかせた子ねこがここで寝ていた。箱のすきまで丸くなって、かけらを待ちながら。",
          "很久以前，一隻餓肚子的小貓就睡在這裡，縮在箱子縫裡等著碎屑掉下來。", "很久以前，一只饿肚子的小猫就睡在这里，缩在箱子缝里等着碎屑掉下来。"),
-        ("지금 그 틈에서 마른 아기 고양이가 내다봐요. #CAT#, 정어리를 내려놓아요. 반이 아니라, 통째로.",
+        ("지금 그 틈에서 마른 아기 고양이가 내다봐요. #CAT#{은/는} 정어리를 내려놓아요. 반이 아니라, 통째로.",
          "Now a thin kitten peers out from the gap. #CAT# sets the sardine down. Not half. The whole thing.",
          "いま、そのすきまから、やせた子ねこがのぞいている。#CAT#はイワシをそっと置いた。半分じゃなくて、まるごと。",
          "現在，縫裡有隻瘦瘦的小貓往外看。#CAT#把魚乾放下。不是一半，是一整條。", "现在，缝里有只瘦瘦的小猫往外看。#CAT#把鱼干放下。不是一半，是一整条。"),
-        ("아기 고양이가 다 먹는 걸 지켜본 #CAT#, 이쪽 발목에 꼭 붙어 집에 가요. 가게는 돌아보지도 않고요.",
+        ("아기 고양이가 다 먹는 걸 지켜본 #CAT#{은/는} 이쪽 발목에 꼭 붙어 집에 가요. 가게는 돌아보지도 않고요.",
          "#CAT# watches until the kitten has eaten every bite, then walks home pressed to your ankle. He never once looks back.",
          "子ねこが食べ終わるまで見守ってから、#CAT#は足もとにぴったりくっついて帰る。屋台は一度もふりかえらずに。",
          "#CAT#看著小貓吃完最後一口，才貼著你的腳邊走回家。一次也沒回頭看那些攤位。", "#CAT#看着小猫吃完最后一口，才贴着你的脚边走回家。一次也没回头看那些摊位。"),
@@ -608,7 +608,7 @@ LATE_TALES = [
 LETTERS = [
     letter(5014, ("안녕 #PLAYER#\n친구가 뭔지 알아냈어. 마지막 한 입을 남겨 두고 싶은 사람이야. 난 매일 너를 위해 마지막 한 입을 남겨. "
                   "…결국엔 내가 먹지만, 먼저 네 생각을 해.\n- #CAT#",
-                  "Hello #PLAYER#\nI've worked out what a friend is. A friend is someone you'd save the last bite for. "
+                  "Hello, #PLAYER#!\nI've worked out what a friend is. A friend is someone you'd save the last bite for. "
                   "I save mine for you every day. …I do eat it in the end. But I think of you first.\n- #CAT#",
                   "やあ！\n友だちってなにか、わかったよ。最後のひと口をとっておきたくなる人のこと。ぼく、毎日きみのために最後のひと口をとっておくの。"
                   "…けっきょく食べちゃうけど、先にきみのことを考えてるんだよ。\n#CAT#より",
@@ -618,7 +618,7 @@ LETTERS = [
                   "……最后还是我吃掉啦，但我会先想到你。\n#CAT#"), ach=42, priority=70),
     letter(5015, ("안녕 #PLAYER#\n어렸을 땐 뭐든 늘 모자랐어. 그래서 전부 셌어. 이제는 안 세. 여긴 늘 넉넉하니까. "
                   "넉넉한 저녁, 넉넉한 낮잠, 넉넉한 너.\n- #CAT#",
-                  "Hello #PLAYER#\nWhen I was little, there was never enough of anything. So I counted everything. "
+                  "Hello, #PLAYER#!\nWhen I was little, there was never enough of anything. So I counted everything. "
                   "I don't count any more. There's always enough here: enough dinner, enough naps, enough you.\n- #CAT#",
                   "やあ！\n小さいころは、いつもなにかが足りなかった。だから、なんでも数えてた。いまはもう数えない。"
                   "ここにはいつも、たっぷりあるから。たっぷりの晩ごはん、たっぷりのお昼寝、たっぷりのきみ。\n#CAT#より",

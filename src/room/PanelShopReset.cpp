@@ -9,11 +9,12 @@
 #include "room/RoomOverlayRoot.h"
 #include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
+#include "ui/ViewUtil.h"
 
 namespace lm {
 
 void PanelShopReset::OnStart() {
-  resetCost->SetText(std::to_string(Global::data().commonTable().shopRefreshGold));
+  resetCost->SetText(ViewUtil::GetCurrencyText(Global::data().commonTable().shopRefreshGold));
   btnShopReset->onClick().AddListener([this] { OnConfirm(); });
 }
 

@@ -45,7 +45,7 @@ void RoomPanelBottomCharge::SetSlot(RoomPanelBottomChargeSlot& slot, const Purch
   }
   slot.priceText->SetText(product->localizedPriceString);
   slot.gemText->SetText(ViewUtil::GetCurrencyText(purchaseData.gem));
-  slot.bonusText->SetText("BONUS + " + std::to_string(purchaseData.bonus));
+  slot.bonusText->SetText("BONUS + " + ViewUtil::GetCurrencyText(purchaseData.bonus));
   slot.SetBuy(purchaseData.productId);
 }
 

@@ -46,6 +46,8 @@ void RoomPanelBottomInven::Refresh() {
     const FilterInfo& f = ConstValue::FILTERZ.at(i);
     ViewExtension::LoadText(*filterz[i].filterName, ViewUtil::GetItemTypeString(f.filterType, f.filterEquipType));
   }
+  // An open detail shows its item again (in the language of the moment).
+  if (selection->sceneObject()->activeSelf()) selection->SetSeletItemInfo(selection->itemInfo());
 }
 
 void RoomPanelBottomInven::Select(const ItemSlotInfo& itemInfo) {

@@ -13,6 +13,7 @@ void RoomPanelBottomManage::OnStart() {
 
 void RoomPanelBottomManage::Refresh() {
   achieve->Refresh();
+  language->Refresh();
   sound->Refresh();
 }
 

@@ -78,6 +78,9 @@ void RoomPanelBottomShop::Refresh() {
     slotz[i].Open();
     slotz[i].Refresh(productz[i], account.IsEnableBuyProduct(productz[i]), static_cast<int>(i) == account.shop.keepIndex);
   }
+  // An open detail shows the chosen good again (in the language of the moment).
+  if (const ProductInfo* product = Selected(); product && !product->isSoldOut && selection->sceneObject()->activeSelf())
+    selection->SetProduct(*product);
 }
 
 // Nothing is drawn while the tab is hidden (a settled room frame formats nothing). The clock can

@@ -16,9 +16,9 @@ void RoomPanelLevelUpNeedz::SetValue(int cur, int need) {
     return;
   }
   const int shown = std::clamp(cur, 0, need);
-  curText->SetText(std::to_string(shown));
+  curText->SetText(ViewUtil::GetCurrencyText(shown));
   curText->SetColor(ViewUtil::GetUsableColor(shown == need));
-  needText->SetText(std::to_string(need));
+  needText->SetText(ViewUtil::GetCurrencyText(need));
 }
 
 }  // namespace lm

@@ -12,7 +12,8 @@ class RoomPanelLevelUpNeedz : public PanelBase {
   Widget<Text> needText{this, "txt_need"};
 
   // `need` 0 or less: both texts empty, colours kept. Otherwise the current amount clamped to
-  // 0 … need, in the usable colour once it reaches the need, and the need; plain digits.
+  // 0 … need, in the usable colour once it reaches the need, and the need; both with thousands
+  // separators, as every amount the player reads.
   void SetValue(int cur, int need);
 };
 

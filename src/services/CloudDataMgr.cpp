@@ -14,9 +14,11 @@
 #include "services/CloudAccountCheck.h"
 #include "state/AccountInfo.h"
 #include "state/CatInfo.h"
+#include "state/ConfigInfo.h"
 #include "state/PrefsKey.h"
 #include "state/SavedText.h"
 #include "ui/UiServices.h"
+#include "ui/ViewUtil.h"
 
 namespace lm {
 namespace {
@@ -91,6 +93,11 @@ void CloudDataMgr::OnDisable() {
 // is asked again every frame. Save while signed in with the store reachable: a save button
 // hidden before the sign-in answered comes back once it has, also with no cloud text yet.
 void CloudDataMgr::Update() {
+  // A cat without a name of its own is shown by its default name, which follows the language.
+  if (Global::hasData() && m_shownLocale != Global::config().localeType) {
+    TempCurrentInfoDataMake();
+    if (m_cloudAccountJson) TempCloudInfoDataMake();
+  }
   const bool reachable = Reachable();
   if (m_cloudAccountJson && reachable) {
     Show(saveRunBtn, true);
@@ -133,9 +140,10 @@ void CloudDataMgr::SignIn() {
 
 void CloudDataMgr::TempCurrentInfoDataMake() {
   if (!Global::hasData()) return;
+  m_shownLocale = Global::config().localeType;
   const AccountInfo& account = Global::account();
-  Put(curGold, std::to_string(account.money.goldBalance()));
-  Put(curGem, std::to_string(account.money.gemBalance()));
+  Put(curGold, ViewUtil::GetCurrencyText(account.money.goldBalance()));
+  Put(curGem, ViewUtil::GetCurrencyText(account.money.gemBalance()));
   const auto& cats = account.house.catz;
   Put(curCat1Name, cats.empty() ? std::string() : cats.front().GetCatName());
   Put(curCat1LV, cats.empty() ? std::string() : std::to_string(cats.front().level));
@@ -156,8 +164,8 @@ void CloudDataMgr::TempCloudInfoDataMake() {
   m_cloudAccountJson = std::move(text);
   const AccountInfo& cloudAccount = *checked.account;
   Put(loginID, UserName());
-  Put(cloudGold, std::to_string(cloudAccount.money.goldBalance()));
-  Put(cloudGem, std::to_string(cloudAccount.money.gemBalance()));
+  Put(cloudGold, ViewUtil::GetCurrencyText(cloudAccount.money.goldBalance()));
+  Put(cloudGem, ViewUtil::GetCurrencyText(cloudAccount.money.gemBalance()));
   const CatInfo& cat = cloudAccount.house.catz.front();
   const auto& localCats = Global::account().house.catz;
   if (!cat.name.empty()) {

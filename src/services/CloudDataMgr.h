@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/Enums.h"
 #include "engine/scene/Behaviour.h"
 
 namespace lm {
@@ -87,6 +88,7 @@ class CloudDataMgr final : public ComponentOf<CloudDataMgr, Behaviour> {
 
   std::optional<std::string> m_cloudAccountJson;
   std::optional<std::string> m_refusedText;  // the last text refused, so it is checked and logged once
+  std::optional<LocaleType> m_shownLocale;    // the language the rows were last written in
   // Alive while this component is: sign-in answers that come later check it. Never shared by
   // a copy.
   struct AliveToken {

@@ -37,7 +37,9 @@ class ViewUtil {
   static LocalePreserveKey GetItemTypeString(const ItemData& itemData);
   // "<refName>_<tag in lower case>": "cat7_face".
   static std::string GetSpriteName(const CatData& catData, CatSpriteTag spriteTag);
-  // Thousands separators: 1234567 → "1,234,567"; 0 and below → "0".
+  // Thousands separators: 1234567 → "1,234,567"; 0 and below → "0". The one format of every
+  // amount a player reads (balances, prices, rewards, stacks, needs, progress); the five
+  // languages all group digits with ",".
   static std::string GetCurrencyText(std::int64_t currency);
 
   // Locale lookups (the current language; names filled in by the script form).

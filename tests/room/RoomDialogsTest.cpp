@@ -256,7 +256,7 @@ TEST_F(RoomDialogsTest, TheMessageDialogsFillTheirTexts) {
   EXPECT_EQ(host.systemMsg->msgText->text(), "I am hungry");
   host.purchase->DoConfirm(1500);
   EXPECT_EQ(host.purchase->gemText->text(), "1,500");
-  EXPECT_EQ(host.purchase->msgText->text(), "You bought 1500 gems");
+  EXPECT_EQ(host.purchase->msgText->text(), "You bought 1,500 gems");
   host.heal->DoConfirm(drug);
   EXPECT_EQ(host.heal->itemName->text(), "Syrup");
   EXPECT_EQ(host.heal->resultText->text(), "Syrup made it well");

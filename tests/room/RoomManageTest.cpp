@@ -5,6 +5,7 @@
 #include "data/ConstValue.h"
 #include "data/Localization.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/InputField.h"
 #include "engine/scene/Text.h"
 #include "room/RoomFixture.h"
@@ -142,6 +143,7 @@ TEST_F(RoomManageTest, CollectingPaysTheRewardEndsTheAchievementAndOpensTheRewar
   EXPECT_EQ(ListedIds(), (std::vector<int>{1}));
 }
 
+// The button of the language shown wears the primary look, the others the secondary one.
 TEST_F(RoomManageTest, EachLanguageButtonStoresItsLanguageAndTheScreenRedrawsInIt) {
   LocaleData& row = tables.locales.emplace_back();
   row.id = "UI/MANAGE/ACHIEVE";
@@ -165,6 +167,11 @@ TEST_F(RoomManageTest, EachLanguageButtonStoresItsLanguageAndTheScreenRedrawsInI
     ConfigInfo::Util::Unload();  // read back what was saved
     EXPECT_EQ(Global::config().localeType, language);
     EXPECT_EQ(heading->text(), row.GetVal(language));
+    for (const auto& [other, otherLanguage] : buttonz) {
+      const Sprite* look = (*other)->sceneObject()->GetComponent<Image>()->sprite();
+      ASSERT_TRUE(look) << NameOf(otherLanguage);
+      EXPECT_EQ(look->name(), otherLanguage == language ? "btn_primary" : "btn_secondary") << NameOf(otherLanguage);
+    }
   }
 }
 

@@ -71,7 +71,7 @@ TEST_P(LevelUpRow, ShowsTheClampedAmountInTheColourOfWhetherTheNeedIsMet) {
 INSTANTIATE_TEST_SUITE_P(Cases, LevelUpRow,
                          ::testing::Values(NeedCase{5, 3, "3", "3", true}, NeedCase{2, 3, "2", "3", false},
                                            NeedCase{-4, 3, "0", "3", false}, NeedCase{9, 0, "-", "-", false},
-                                           NeedCase{123456, 200000, "123456", "200000", false}));
+                                           NeedCase{123456, 200000, "123,456", "200,000", false}));
 
 TEST_F(RoomOverlayTest, TheTopBarAndLevelUpSheetShowTheCatsProgressAndWhatTheNextLevelNeeds) {
   Cat(0).setHunger(42.3f);
@@ -80,9 +80,9 @@ TEST_F(RoomOverlayTest, TheTopBarAndLevelUpSheetShowTheCatsProgressAndWhatTheNex
   RoomPanelTopBar& bar = *overlay().panelTopBar;
   EXPECT_FLOAT_EQ(bar.hungryGage->fillAmount(), 0.423f);
   EXPECT_EQ(TextOf(bar.hungryText), "43%");
-  EXPECT_EQ(TextOf(bar.goldText), "2,500");  // a balance with separators …
-  EXPECT_EQ(TextOf(sheet().gold->curText), "1500");  // … a need in plain digits
-  EXPECT_EQ(TextOf(sheet().gold->needText), "1500");
+  EXPECT_EQ(TextOf(bar.goldText), "2,500");  // a balance and a need with the same separators
+  EXPECT_EQ(TextOf(sheet().gold->curText), "1,500");
+  EXPECT_EQ(TextOf(sheet().gold->needText), "1,500");
   EXPECT_EQ(TextOf(sheet().gem->curText), "-");  // no gem need
   EXPECT_EQ(TextOf(bar.lvText), "1");
   EXPECT_FLOAT_EQ(bar.expGage->fillAmount(), 2.5f / 3);  // meals and hearts full, talks half

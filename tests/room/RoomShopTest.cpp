@@ -36,7 +36,7 @@ struct Good {
 };
 
 const Good kGoods[] = {
-    {"fish", ItemType::Food, {0, 100, 0}, 1200, "Fish", "img_pricegold", "100", "1200", "1,200"},
+    {"fish", ItemType::Food, {0, 100, 0}, 1200, "Fish", "img_pricegold", "100", "1,200", "1,200"},
     {"ball", ItemType::Consumable, {50, 0, 10}, 1, "Ball", "img_pricegem", "50", "1", "1"},
     {"gift", ItemType::Consumable, {0, 0, 0}, 2, "Gift", "", "", "2", "2"},
     {"sofa", ItemType::Furniture, {0, 1500, 0}, 1, "Sofa", "img_pricegold", "1,500", "", ""},

@@ -169,7 +169,7 @@ TEST_F(CloudDataMgrTest, SignsInOnShowAndSavesTheAccountToTheCloud) {
 TEST_F(CloudDataMgrTest, TheCloudColumnShowsBalancesAndThePhonesNameForAnUnnamedCat) {
   cloud.texts[kKey] = test::CloudAccount(1000, "", "Grace").ToIndentedJson();
   OpenSignedIn();
-  EXPECT_EQ(CloudColumn(), (std::vector<std::string>{"1000", "30", "Mochi", "2", "Grace"}));
+  EXPECT_EQ(CloudColumn(), (std::vector<std::string>{"1,000", "30", "Mochi", "2", "Grace"}));
   EXPECT_TRUE(Shown(mgr->loadRunBtn));
   EXPECT_EQ(mgr->cloudAccountJson(), cloud.texts[kKey]);
 }

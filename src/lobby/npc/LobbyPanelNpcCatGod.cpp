@@ -10,6 +10,7 @@
 #include "lobby/npc/LobbySystemMsg.h"
 #include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
+#include "ui/ViewUtil.h"
 
 namespace lm {
 
@@ -39,7 +40,7 @@ void LobbyPanelNpcCatGod::Refresh() {
   // A step of no mileage counts as full.
   const float ratio = step.mileage > 0 ? static_cast<float>(lobby.elapsedMileage) / static_cast<float>(step.mileage) : 1.0f;
   progressImage->SetFillAmount(std::clamp(ratio, 0.0f, 1.0f));
-  progressText->SetText(std::to_string(lobby.elapsedMileage) + " / " + std::to_string(step.mileage));
+  progressText->SetText(ViewUtil::GetCurrencyText(lobby.elapsedMileage) + " / " + ViewUtil::GetCurrencyText(step.mileage));
 }
 
 }  // namespace lm

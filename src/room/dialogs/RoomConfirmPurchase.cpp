@@ -7,7 +7,7 @@ namespace lm {
 
 void RoomConfirmPurchase::OnOpen() {
   ViewExtension::SetLocaleText(*gemText, ViewUtil::GetCurrencyText(arg()));
-  ViewExtension::LoadText(*msgText, LocalePreserveKey::PURCHASE_SUCCESS, {arg()});
+  ViewExtension::LoadText(*msgText, LocalePreserveKey::PURCHASE_SUCCESS, {ViewUtil::GetCurrencyText(arg())});
 }
 
 }  // namespace lm

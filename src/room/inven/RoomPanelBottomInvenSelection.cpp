@@ -37,10 +37,10 @@ void RoomPanelBottomInvenSelection::SetSeletItemInfo(const ItemSlotInfo& itemInf
   ViewExtension::LoadText(*itemNameText, item.itemName);
   ViewExtension::LoadText(*itemTypeText, ViewUtil::GetItemTypeString(item));
   ViewExtension::LoadText(*itemDescText, item.itemDesc);
-  itemResellPriceText->SetText(std::to_string(item.resellPrice));
+  itemResellPriceText->SetText(ViewUtil::GetCurrencyText(item.resellPrice));
   ViewExtension::LoadSprite(*iconImage, item.iconName);
   stackObj->SetActive(item.isStackable());
-  if (item.isStackable()) stackText->SetText(std::to_string(itemInfo.amount));
+  if (item.isStackable()) stackText->SetText(ViewUtil::GetCurrencyText(itemInfo.amount));
   ShowButtons(item, itemInfo);
 }
 

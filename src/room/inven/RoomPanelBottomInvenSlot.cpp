@@ -24,7 +24,7 @@ void RoomPanelBottomInvenSlot::SetInvenItemInfo(const ItemSlotInfo* itemInfo) {
   ViewExtension::LoadText(*itemNameText, item.itemName);
   ViewExtension::LoadSprite(*iconImage, item.iconName);
   stackObj->SetActive(item.isStackable());
-  if (item.isStackable()) stackText->SetText(std::to_string(itemInfo->amount));
+  if (item.isStackable()) stackText->SetText(ViewUtil::GetCurrencyText(itemInfo->amount));
   equipObj->SetActive(!item.isStackable() && !itemInfo->equipCatId.empty());
   const bool usable = item.type != ItemType::None;
   toggle->SetInteractable(usable);

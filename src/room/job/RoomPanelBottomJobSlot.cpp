@@ -51,9 +51,9 @@ void RoomPanelBottomJobSlot::Refresh() {
   const JobData& data = *job->data;
   ViewExtension::LoadSprite(*iconImage, data.icon);
   ViewExtension::LoadText(*jobNameText, std::string_view(data.jobName));
-  rewardGoldText->SetText(std::to_string(data.goldReward));
+  rewardGoldText->SetText(ViewUtil::GetCurrencyText(data.goldReward));
   reqHeartObj->SetActive(data.needHeart > 0);
-  if (data.needHeart > 0) reqHeartText->SetText("-" + std::to_string(data.needHeart));
+  if (data.needHeart > 0) reqHeartText->SetText("-" + ViewUtil::GetCurrencyText(data.needHeart));
   m_shownRemaining = -1;
   ShowTime(*job, data, GameClock::GetCurSec());
 }

@@ -8,6 +8,7 @@
 #include "state/CatInfo.h"
 #include "state/EatenFoodInfo.h"
 #include "ui/ViewExtension.h"
+#include "ui/ViewUtil.h"
 
 namespace lm {
 
@@ -21,7 +22,7 @@ void RoomPanelFoodSlot::SetFoodInfo(const EatenFoodInfo& food, const CatInfo& ca
 
   if (item) ViewExtension::LoadText(*itemNameText, item->itemName);
   else ViewExtension::SetLocaleText(*itemNameText, food.foodId);
-  ViewExtension::LoadText(*countText, LocalePreserveKey::COUNT_FORMAT, {food.feedCount});
+  ViewExtension::LoadText(*countText, LocalePreserveKey::COUNT_FORMAT, {ViewUtil::GetCurrencyText(food.feedCount)});
   ViewExtension::LoadSprite(*iconImage, m_itemData.iconName);
   gradeImage->SetFillAmount(FoodGrade::Fill(score));
   ViewExtension::SetLocaleText(*gradeText, FoodGrade::Text(score));

@@ -8,6 +8,7 @@
 #include "engine/platform/DevLog.h"
 #include "rules/ModelMgr.h"
 #include "ui/ViewExtension.h"
+#include "ui/ViewUtil.h"
 
 namespace lm {
 
@@ -19,7 +20,7 @@ void RoomPanelAchieveSlot::SetInfo(AchieveInfo achieveInfo) {
   const int target = data->targetCount;
   const int progress = achieveInfo.ammount();
   progressImage->SetFillAmount(target > 0 ? static_cast<float>(progress) / static_cast<float>(target) : 1.0f);
-  progressText->SetText(std::to_string(progress) + " / " + std::to_string(target));
+  progressText->SetText(ViewUtil::GetCurrencyText(progress) + " / " + ViewUtil::GetCurrencyText(target));
   ViewExtension::LoadText(*titleText, std::string_view(data->desc));
   const bool ready = progress >= target;
   finishBtn->sceneObject()->SetActive(ready);

@@ -18,7 +18,7 @@ void PanelProductSlot::Refresh(const ProductInfo& productInfo, bool isBuyable, b
   ProductView::ShowPrice(data.price, {*priceObj, *priceText, *priceGoldObj, *priceGemObj, *priceHeartObj});
   const bool stacked = item.type != ItemType::Furniture;
   amountObj->SetActive(stacked);
-  if (stacked) amountText->SetText(std::to_string(data.itemStock));
+  if (stacked) amountText->SetText(ViewUtil::GetCurrencyText(data.itemStock));
   toggle->SetInteractable(!productInfo.isSoldOut);
   const Color color = ViewUtil::GetUsableColor(isBuyable);
   priceText->SetColor(color);

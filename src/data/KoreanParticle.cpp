@@ -114,6 +114,7 @@ KoreanParticle::Ending WordEnding(const std::vector<char32_t>& cps, std::size_t 
 }  // namespace
 
 std::optional<KoreanParticle::Pair> KoreanParticle::Parse(std::string_view text, std::size_t* length) {
+  if (!LooksLikePair(text)) return std::nullopt;
   for (const Pair& pair : kPairs) {
     const std::string written = "{" + std::string(pair.afterConsonant) + "/" + std::string(pair.afterVowel) + "}";
     if (text.substr(0, written.size()) == written) {

@@ -677,7 +677,7 @@ LETTERS = [
     letter(4015, (
         "있잖아! 오늘 하트를 세어 보려다가 그만뒀어. 너무 많아서가 아니라, 세는 동안 너랑 못 놀잖아! "
         "조용한 날도 시끌벅적한 날도, 나는 네 친구야. 앞으로도 매일매일. 약속!\n- #CAT#",
-        "Guess what! Today I tried to count all my hearts, then I stopped. Not because there are too many, but because "
+        "Guess what, #PLAYER#! Today I tried to count all my hearts, then I stopped. Not because there are too many, but because "
         "counting meant not playing with you! Quiet days and noisy days, I'm your friend. Every single day from now on. "
         "Promise!\n- #CAT#",
         "ねえ聞いて！今日ハートを数えようとして、やめたの。多すぎるからじゃなくて、数えてるあいだ、あなたと遊べないでしょ！"

@@ -134,12 +134,22 @@ bool ShowWithFace(const NoticeBox::Content& content) {
   return true;
 }
 
+// The system's message box: where no face of ours can be found, it still shows Latin text.
+bool ShowSystemBox(const NoticeBox::Content& content) {
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, content.button.c_str()}};
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, content.title.c_str(), content.text.c_str(),
+                               SDL_arraysize(buttons), buttons, nullptr};
+  int pressed = -1;
+  return SDL_ShowMessageBox(&box, &pressed) == 0;
+}
+
 }  // namespace
 
 bool NoticeBox::Show(const Content& content) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const bool ttf = TTF_WasInit() || TTF_Init() == 0;
-  const bool shown = ttf && ShowWithFace(content);
+  const bool shown = (ttf && ShowWithFace(content)) || ShowSystemBox(content);
   if (ttf) TTF_Quit();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return shown;

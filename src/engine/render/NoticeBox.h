@@ -6,7 +6,8 @@ namespace lm {
 
 // A small window with a message and one button, shown before the game's own window exists, and
 // drawn by us: the system's message box (SDL's, on X11) has no face for Korean, Japanese or
-// Chinese. Blocks until the player presses the button, Return or Escape, or closes the window.
+// Chinese (it is the fallback where no face of ours is installed). Blocks until the player
+// presses the button, Return or Escape, or closes the window.
 class NoticeBox {
  public:
   struct Content {

@@ -118,6 +118,8 @@ def vanished_folder(args, work):
     expect(json.loads(rows.get("Account", "{}")).get("inCreated") is True, "no set-up account on disk", game)
     expect("Config" in rows, "no settings on disk", game)
     expect(any(k.startswith("Account.damaged.") for k in rows), "the damaged account kept aside is gone", game)
+    log = (data / "lindenmoor.log").read_text(errors="replace") if (data / "lindenmoor.log").exists() else ""
+    expect("was removed or replaced while the game ran" in log, "the log did not go on in the new folder", game)
 
 
 def main():

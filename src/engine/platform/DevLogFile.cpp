@@ -1,6 +1,7 @@
 #include "engine/platform/DevLogFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -124,6 +125,16 @@ bool DevLogFile::OpenInFolder(const std::filesystem::path& dir) {
     return false;
   }
   return Open(dir / kFileName);
+}
+
+void DevLogFile::ReopenIfRemoved() {
+  const FileSink& s = Sink();
+  if (s.fd < 0) return;
+  struct stat open {}, named {};
+  if (::fstat(s.fd, &open) == 0 && ::stat(s.path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+      open.st_ino == named.st_ino)
+    return;
+  Open(std::filesystem::path(s.path));
 }
 
 void DevLogFile::Close() {

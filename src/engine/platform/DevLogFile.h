@@ -17,6 +17,9 @@ class DevLogFile {
   static bool Open(const std::filesystem::path& file);
   // Opens kFileName in `dir`, creating the folder.
   static bool OpenInFolder(const std::filesystem::path& dir);
+  // When the open file's path no longer names it (its folder was removed and made again), opens
+  // the path anew, so that later lines are kept; nothing otherwise.
+  static void ReopenIfRemoved();
   static void Close();
   static bool IsOpen();
 };

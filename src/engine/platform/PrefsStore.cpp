@@ -9,6 +9,7 @@
 #include "engine/platform/DataDir.h"
 #include "engine/platform/DataDirLock.h"
 #include "engine/platform/DevLog.h"
+#include "engine/platform/DevLogFile.h"
 #include "engine/platform/PrefsDatabase.h"
 
 namespace lm {
@@ -153,8 +154,6 @@ bool PrefsStore::FileVanished() const {
 
 bool PrefsStore::Remake(std::string* error) {
   if (!m_remake) {
-    DevLog::Error("Prefs: " + m_file.string() + " was removed or replaced while the game ran; it is made again with " +
-                  "every saved value the game holds.");
     // Closed before anything opens the path again: closing it later would remove the new log.
     m_db.reset();
     m_remake = true;
@@ -163,12 +162,22 @@ bool PrefsStore::Remake(std::string* error) {
   // A log or shared-memory file left without its store belongs to the old file: a new store
   // would take the old log's pages for its own.
   if (::access(m_file.c_str(), F_OK) != 0) SideFiles::RemoveAll(m_file);
-  if (!DataDir::EnsureFolder(m_file.parent_path(), error)) return false;
-  DataDirLock::RenewCurrent();
+  const bool folderMade = DataDir::EnsureFolder(m_file.parent_path(), error);
+  if (folderMade) {
+    DataDirLock::RenewCurrent();
+    DevLogFile::ReopenIfRemoved();  // a log kept in the data folder goes on in the new one
+  }
+  if (!m_reported) {
+    DevLog::Error("Prefs: " + m_file.string() + " was removed or replaced while the game ran; it is made again with " +
+                  "every saved value the game holds.");
+    m_reported = true;
+  }
+  if (!folderMade) return false;
   m_db = PrefsDatabase::OpenReadWrite(m_file, error);
   if (!m_db) return false;
   NoteIdentity();
   m_remake = false;
+  m_reported = false;
   m_persistent = true;
   for (const auto& [key, value] : m_values) m_dirty.insert(key);
   return true;

@@ -71,6 +71,7 @@ class PrefsStore {
 
   // Flush writes every value into a new file before anything else (the old one vanished).
   bool m_remake = false;
+  bool m_reported = false;  // the player was told of the vanished file
   unsigned long long m_device = 0, m_inode = 0;
 
   std::unique_ptr<PrefsDatabase> m_db;

@@ -1,6 +1,8 @@
 // Saving a large account: the time to serialise it, and SaveAccount (serialise, set, durable
-// flush of the preference store) against a raw durable write of the same bytes in the same
-// folder (temporary file, fsync, rename, fsync of the folder), alternating in one run.
+// flush of the preference store, with the data folder's lock held) against a raw durable write
+// of the same bytes in the same folder (temporary file, fsync, rename, fsync of the folder), and
+// against the save as it was before the store checked its file before each write (serialise,
+// set, the same durable database write), alternating in one run.
 //
 //   bench_state_save [--dir DIR] [--saves N] [benchmark flags]
 //
@@ -20,6 +22,8 @@
 #include <vector>
 
 #include "core/Global.h"
+#include "engine/platform/DataDirLock.h"
+#include "engine/platform/PrefsDatabase.h"
 #include "engine/platform/PrefsStore.h"
 #include "state/AccountInfo.h"
 
@@ -132,13 +136,37 @@ Options ParseOptions(int& argc, char** argv) {
   return opt;
 }
 
+// The save without the check of the store's file: serialise, set the text in memory, and the
+// same durable write of the database on a file of its own beside the store.
+class UncheckedSave {
+ public:
+  explicit UncheckedSave(const std::filesystem::path& dir)
+      : m_db(lm::PrefsDatabase::OpenReadWrite(dir / "unchecked.sqlite3", nullptr)) {}
+  bool Save(const lm::AccountInfo& account) {
+    m_held = account.ToJson();
+    const lm::PrefsDatabase::Change change{&m_key, &m_held};
+    return m_db && m_db->Write({change}, nullptr);
+  }
+
+ private:
+  std::unique_ptr<lm::PrefsDatabase> m_db;
+  const std::string m_key = "Account";
+  std::string m_held;
+};
+
+void PrintRow(const char* name, const std::vector<double>& v) {
+  std::printf("  %-22s %12.1f %12.1f\n", name, Percentile(v, 0.5), Percentile(v, 0.99));
+}
+
 void CompareSaves(const Options& opt) {
   std::filesystem::create_directories(opt.dir);
+  const lm::DataDirLock lock(opt.dir);
   lm::PrefsStore::SetCurrent(lm::PrefsStore::OpenFile(opt.dir / lm::PrefsStore::kFileName));
   lm::AccountInfo::Util::SaveAccount(LargeAccount());
   lm::AccountInfo& account = lm::Global::account();
+  UncheckedSave unchecked(opt.dir);
 
-  std::vector<double> save, raw;
+  std::vector<double> save, raw, plain;
   std::string text;
   for (int i = -10; i < opt.saves; ++i) {  // ten rounds of warm-up
     account.lobby.elapsedMileage = i;         // every save writes a changed text
@@ -149,20 +177,25 @@ void CompareSaves(const Options& opt) {
     const auto t2 = Clock::now();
     if (!RawDurableWrite(opt.dir, text)) std::fprintf(stderr, "raw write failed in %s\n", opt.dir.c_str());
     const auto t3 = Clock::now();
+    if (!unchecked.Save(account)) std::fprintf(stderr, "unchecked save failed in %s\n", opt.dir.c_str());
+    const auto t4 = Clock::now();
     if (i < 0) continue;
     save.push_back(Micros(t1 - t0));
     raw.push_back(Micros(t3 - t2));
+    plain.push_back(Micros(t4 - t3));
   }
 
-  const double saveMed = Percentile(save, 0.5), rawMed = Percentile(raw, 0.5);
+  std::printf("\nSaveAccount vs raw durable write vs the save without the file check, %d alternating saves of %zu bytes in %s\n",
+              opt.saves, text.size(), opt.dir.c_str());
+  std::printf("  %-22s %12s %12s\n", "", "median (us)", "p99 (us)");
+  PrintRow("SaveAccount", save);
+  PrintRow("raw write", raw);
+  PrintRow("save without check", plain);
+  const double saveMed = Percentile(save, 0.5), rawMed = Percentile(raw, 0.5), plainMed = Percentile(plain, 0.5);
   const double saveP99 = Percentile(save, 0.99), rawP99 = Percentile(raw, 0.99);
-  std::printf("\nSaveAccount vs raw durable write, %d alternating saves of %zu bytes in %s\n", opt.saves,
-              text.size(), opt.dir.c_str());
-  std::printf("  %-12s %12s %12s\n", "", "median (us)", "p99 (us)");
-  std::printf("  %-12s %12.1f %12.1f\n", "SaveAccount", saveMed, saveP99);
-  std::printf("  %-12s %12.1f %12.1f\n", "raw write", rawMed, rawP99);
-  std::printf("  ratio        %11.2fx %11.2fx   (goal: median <= 1.5x, p99 <= 2x)\n", saveMed / rawMed,
+  std::printf("  ratio to raw           %11.2fx %11.2fx   (goal: median <= 1.5x, p99 <= 2x)\n", saveMed / rawMed,
               saveP99 / rawP99);
+  std::printf("  ratio to no check      %11.3fx              (goal: median <= 1.05x)\n", saveMed / plainMed);
   std::printf("  p99 SaveAccount %.2f ms (goal: < 16.7 ms)\n", saveP99 / 1000.0);
 }
 

@@ -9,10 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AlreadyRunning.h"
 #include "core/AssetCheck.h"
 #include "core/Game.h"
 #include "data/ContentChecker.h"
 #include "engine/platform/AssetFiles.h"
+#include "engine/platform/DataDir.h"
+#include "engine/platform/DataDirLock.h"
+#include "engine/platform/DevLog.h"
 #include "engine/platform/LocalDateTime.h"
 #include "sim/Simulator.h"
 
@@ -149,7 +153,14 @@ int RunSimulation(const Args& args) {
 }
 
 int RunGame(const Args& args) {
+  // Two copies on one folder would each save their own account over the other's.
+  const std::filesystem::path folder = args.game.platform.dataDir.value_or(DataDir::Default());
+  const DataDirLock lock(folder);
+  if (lock.state() == DataDirLock::State::HeldElsewhere) return AlreadyRunning::Report(folder, args.game.platform.headless);
   Game game(args.game);
+  if (lock.state() == DataDirLock::State::Unavailable)
+    DevLog::Error("The data folder cannot be locked (" + lock.problem() +
+                  "): the game runs, but a second copy started on this folder would not be stopped.");
   int code = 0;
   if (!args.game.platform.headless) {
     game.RunUntilQuit();

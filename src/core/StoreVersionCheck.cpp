@@ -1,5 +1,6 @@
 #include "core/StoreVersionCheck.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/platform/DevLog.h"
@@ -14,7 +15,35 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+bool IsNumber(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
+
+// The next dot-separated part of `rest` ("0" when none is left), taken off it.
+std::string_view NextPart(std::string_view& rest) {
+  if (rest.empty()) return "0";
+  const std::size_t dot = rest.find('.');
+  const std::string_view part = rest.substr(0, dot);
+  rest = dot == std::string_view::npos ? std::string_view() : rest.substr(dot + 1);
+  return part;
+}
+
+// <0, 0 or >0 as `a` is before, equal to or after `b`; digits by value, whatever their length.
+int CompareParts(std::string_view a, std::string_view b) {
+  if (!IsNumber(a) || !IsNumber(b)) return a.compare(b);
+  a.remove_prefix(std::min(a.find_first_not_of('0'), a.size()));
+  b.remove_prefix(std::min(b.find_first_not_of('0'), b.size()));
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  return a.compare(b);
+}
+
 }  // namespace
+
+bool StoreVersionCheck::IsNewer(std::string_view store, std::string_view installed) {
+  while (!store.empty() || !installed.empty()) {
+    const int order = CompareParts(NextPart(store), NextPart(installed));
+    if (order != 0) return order > 0;
+  }
+  return false;
+}
 
 std::optional<std::string> StoreVersionCheck::ExtractVersion(std::string_view page) {
   const std::size_t at = page.find("softwareVersion");
@@ -46,7 +75,7 @@ bool StoreVersionCheck::Advance() {
 
 bool StoreVersionCheck::Finish(const WebRequest& request) {
   const std::optional<std::string> storeVersion = ExtractVersion(request.body);
-  if (storeVersion && *storeVersion > m_services.installedVersion && m_services.open) m_services.open(m_url);
+  if (storeVersion && IsNewer(*storeVersion, m_services.installedVersion) && m_services.open) m_services.open(m_url);
   return false;
 }
 

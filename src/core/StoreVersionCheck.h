@@ -13,7 +13,8 @@ namespace lm {
 struct WebRequest;
 
 // The first boot step: fetches the store's listing page and opens it when the store has a newer
-// version than the installed one (compared as text). A failed or slow fetch ends the check
+// version than the installed one (compared part by part, numbers as numbers: 0.10.0 is newer
+// than 0.9.0). A failed or slow fetch ends the check
 // with a line on the developer log (the web client logs a failed one); an unreadable version
 // marker fails the step (the runner reports it).
 class StoreVersionCheck : public LoadingStep {
@@ -34,6 +35,9 @@ class StoreVersionCheck : public LoadingStep {
   // The store's version in a listing page: nothing when the "softwareVersion" marker is missing or
   // at the very start; throws when the 30 characters from the marker do not hold ">version<".
   static std::optional<std::string> ExtractVersion(std::string_view page);
+  // Whether `store` names a later version than `installed`: the dot-separated parts are compared
+  // in order, two parts of digits by their value, others as text; a missing part counts as 0.
+  static bool IsNewer(std::string_view store, std::string_view installed);
 
  private:
   bool Finish(const WebRequest& request);

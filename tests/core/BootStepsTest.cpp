@@ -67,8 +67,9 @@ class StoreCheckFixture : public ::testing::Test {
   double m_now = 0;
 };
 
-TEST_F(StoreCheckFixture, VersionsCompareAsText) {
-  const std::pair<const char*, bool> cases[] = {{"1.10", false}, {"2.0", true}, {"1.9", false}};
+TEST_F(StoreCheckFixture, VersionsCompareNumberByNumber) {
+  const std::pair<const char*, bool> cases[] = {{"1.10", true}, {"2.0", true}, {"1.9", false}, {"1.9.0", false},
+                                                {"1.9.1", true}, {"1.8.12", false}, {"01.09", false}};
   for (const auto& [store, opens] : cases) {
     m_opened.clear();
     m_request->state = WebRequest::State::Done;
@@ -77,6 +78,10 @@ TEST_F(StoreCheckFixture, VersionsCompareAsText) {
     RunToEnd(check, 0.016);
     EXPECT_EQ(m_opened.size(), opens ? 1u : 0u) << store;
   }
+  EXPECT_TRUE(StoreVersionCheck::IsNewer("0.10.0", "0.9.0"));
+  EXPECT_FALSE(StoreVersionCheck::IsNewer("0.9.0", "0.10.0"));
+  EXPECT_FALSE(StoreVersionCheck::IsNewer("1.0.0", "1.0.0-beta"));  // a part with letters compares as text
+  EXPECT_TRUE(StoreVersionCheck::IsNewer("99999999999999999999999.1", "99999999999999999999999.0"));
 }
 
 TEST_F(StoreCheckFixture, EmptyAddressFailedOrSlowFetchEndsTheCheck) {

@@ -1,6 +1,9 @@
 // The developer log file: timestamped lines with their level, and a large old log moved aside.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <regex>
@@ -49,6 +52,46 @@ TEST(DevLogFileTest, MovesALargeLogAsideAndReportsAnUnopenableOne) {
   EXPECT_FALSE(DevLogFile::Open(dir.path() / "missing" / "x.log"));
   EXPECT_FALSE(DevLogFile::IsOpen());
   EXPECT_TRUE(log.Contains("DevLog: cannot open"));
+}
+
+// A full disk (here: a file-size limit) loses lines of the file, never silently: the first lost
+// line is said on stderr, and once the file takes lines again it says how many were lost.
+TEST(DevLogFileTest, LinesAFullDiskLosesAreSaidOnStderrAndCountedOnceTheFileTakesLinesAgain) {
+  test::TempDir dir;
+  const auto file = dir.path() / DevLogFile::kFileName;
+  EXPECT_EXIT(
+      {
+        signal(SIGXFSZ, SIG_IGN);
+        // The size limit would stop stderr too where it is a file: it goes through a pipe.
+        const int realStderr = dup(2);
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0 || dup2(pipeFds[1], 2) < 0) _exit(3);
+        test::LogProbe quiet;
+        if (!DevLogFile::Open(file)) _exit(2);
+        DevLog::Info("before");
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit tight = old;
+        tight.rlim_cur = std::filesystem::file_size(file);
+        setrlimit(RLIMIT_FSIZE, &tight);
+        for (int i = 0; i < 3; ++i) DevLog::Info("lost " + std::to_string(i));
+        setrlimit(RLIMIT_FSIZE, &old);
+        DevLog::Info("after");
+        DevLogFile::Close();
+        dup2(realStderr, 2);
+        close(pipeFds[1]);
+        char said[4096];
+        const ssize_t n = read(pipeFds[0], said, sizeof said);
+        if (n > 0 && write(2, said, static_cast<std::size_t>(n)) != n) _exit(4);
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "cannot write the log file .*lindenmoor.log: File too large; its lines are lost");
+  const std::string text = test::FileText(file);
+  EXPECT_NE(text.find("[info] before"), std::string::npos);
+  EXPECT_EQ(text.find("lost 0"), std::string::npos);
+  const std::size_t note = text.find("[warning] DevLog: 3 lines could not be written here (File too large)");
+  EXPECT_NE(note, std::string::npos);
+  EXPECT_LT(note, text.find("[info] after"));
 }
 
 }  // namespace

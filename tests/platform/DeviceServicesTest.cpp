@@ -1,6 +1,8 @@
 // Smaller device services: opening addresses, reachability, deployment settings, the version.
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,8 +110,16 @@ TEST(PlatformSessionTest, HeadlessRunUsesItsDataFolderVirtualClockAndRecordsAddr
   options.clock = LocalDateTime{2026, 3, 1, 9};
   options.offline = true;
   options.headless = true;
+  // A temporary file an interrupted write left in the data folder goes at the start; a newer one
+  // (a write in progress) stays.
+  dir.Write("data/.window.json.tmp-99-1", "{");
+  dir.Write("data/.window.json.tmp-99-2", "{");
+  std::filesystem::last_write_time(dir.path() / "data/.window.json.tmp-99-1",
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   {
     PlatformSession session(options);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "data/.window.json.tmp-99-1"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "data/.window.json.tmp-99-2"));
     ASSERT_NE(session.virtualClock(), nullptr);
     EXPECT_EQ(WallClock::Current().Now().ToString(), "2026-03-01T09:00:00");
     EXPECT_FALSE(NetworkReachability::IsReachable());

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -153,6 +154,30 @@ TEST_F(FolderCloudStoreTest, SignInCreatesTheFolderAndNamesTheAccount) {
   EXPECT_FALSE(signIn.UserName().empty());
   signIn.SignOut();
   EXPECT_FALSE(signIn.IsAuthenticated());
+}
+
+// What interrupted writes and sign-in probes left is removed when the store starts, once it is
+// older than a write can take; other files, folders and links stay, whatever their names.
+TEST_F(FolderCloudStoreTest, StartingRemovesOnlyOurOldTemporaryFiles) {
+  fs::create_directories(folder);
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  const auto put = [&](const std::string& name, bool isOld) {
+    tmp.Write((folder / name).lexically_relative(tmp.path()).string(), "x");
+    if (isOld) fs::last_write_time(folder / name, old);
+  };
+  for (const char* name : {".Lindenmoor_userdata.tmp-4242-3", ".probe-77", "..probe-77.tmp-77-0"}) put(name, true);
+  put(".Lindenmoor_userdata.tmp-4242-4", false);  // a write in progress
+  for (const char* name : {"Lindenmoor_userdata", ".probe-", ".probe-7x", ".tmp-1-2", "notes.tmp-1-2", ".a.tmp-1-2b",
+                           ".a.tmp-1"})
+    put(name, true);
+  fs::create_directory(folder / ".d.tmp-1-2");
+  fs::create_symlink(folder / "Lindenmoor_userdata", folder / ".l.tmp-1-2");
+  test::LogProbe log;
+  store.Initialize();
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{".Lindenmoor_userdata.tmp-4242-4", ".a.tmp-1", ".a.tmp-1-2b",
+                                                       ".d.tmp-1-2", ".l.tmp-1-2", ".probe-", ".probe-7x", ".tmp-1-2",
+                                                       "Lindenmoor_userdata", "notes.tmp-1-2"}));
+  EXPECT_TRUE(log.Contains("removed 3 temporary files left in " + folder.string()));
 }
 
 TEST(FolderSignInTest, TheFullNameIsTheGecosTextBeforeTheFirstComma) {

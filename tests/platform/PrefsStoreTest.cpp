@@ -5,8 +5,14 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
 
 #include <fstream>
 #include <sstream>
@@ -122,6 +128,126 @@ TEST_F(PrefsStoreTest, DamagedFileIsLeftUntouchedAndTheGameGoesOnInMemory) {
   EXPECT_FALSE(store->Flush());
   store.reset();
   EXPECT_EQ(test::FileText(File()), garbage);
+}
+
+// A store cut short reads as damaged; it is left as it was, with no log or shared-memory file
+// made beside it.
+TEST_F(PrefsStoreTest, ATruncatedStoreIsLeftUntouchedWithNothingMadeBesideIt) {
+  {
+    auto store = PrefsStore::OpenFile(File());
+    for (int i = 0; i < 40; ++i) store->SetString("key" + std::to_string(i), std::string(3000, 'v'));
+    ASSERT_TRUE(store->Flush());
+  }
+  const std::string whole = test::FileText(File());
+  const std::string cut = whole.substr(0, whole.size() / 2);
+  std::filesystem::remove(File());
+  m_dir.Write(PrefsStore::kFileName, cut);
+  auto store = PrefsStore::OpenFile(File());
+  EXPECT_FALSE(store->persistent());
+  EXPECT_TRUE(m_log.Contains("the file is left untouched"));
+  store.reset();
+  EXPECT_EQ(test::FileText(File()), cut);
+  EXPECT_FALSE(std::filesystem::exists(File().string() + "-wal"));
+  EXPECT_FALSE(std::filesystem::exists(File().string() + "-shm"));
+}
+
+// A FIFO, a folder, a socket or a device (through a link) in place of the store or of its log
+// is never opened: SQLite would wait on the FIFO for ever, and take /dev/null for an empty store
+// that keeps nothing. The game goes on in memory; the log names the path.
+TEST_F(PrefsStoreTest, OnlyARegularFileIsOpened) {
+  const auto fifo = [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); };
+  const auto folder = [](const std::filesystem::path& p) { std::filesystem::create_directory(p); };
+  const auto device = [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/null", p); };
+  const auto socketFile = [](const std::filesystem::path& p) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    ASSERT_LT(p.string().size(), sizeof addr.sun_path);
+    std::strcpy(addr.sun_path, p.c_str());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    ::close(fd);
+  };
+  const struct {
+    const char* suffix;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* kind;
+  } cases[] = {{"", fifo, "a FIFO"},       {"", folder, "a folder"}, {"", device, "a device"},
+               {"", socketFile, "a socket"}, {"-wal", fifo, "a FIFO"}};
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    test::LogProbe log;
+    const std::filesystem::path file = dir.path() / PrefsStore::kFileName;
+    const std::filesystem::path odd = file.string() + c.suffix;
+    c.make(odd);
+    auto store = PrefsStore::OpenFile(file);
+    EXPECT_FALSE(store->persistent()) << odd << " as " << c.kind;
+    EXPECT_TRUE(log.Contains(odd.string() + " is " + c.kind + ", not a regular file")) << odd << " as " << c.kind;
+    store->SetString("Account", "in memory");
+    EXPECT_FALSE(store->Flush());
+    EXPECT_EQ(store->GetString("Account"), "in memory");
+  }
+}
+
+// The data folder removed while the game runs (the whole folder, only the store's files, or the
+// store replaced by another file): the next flush makes the folder and a new store and writes
+// every value held, the kept-aside records too, with one error line for the player; nothing is
+// lost, and a flush with nothing pending does it as well.
+TEST_F(PrefsStoreTest, AStoreRemovedWhileTheGameRunsIsMadeAgainWithEveryValue) {
+  const std::filesystem::path data = m_dir.path() / "data";
+  const std::filesystem::path file = data / PrefsStore::kFileName;
+  const auto removeFolder = [&] { std::filesystem::remove_all(data); };
+  const auto removeStoreFiles = [&] {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+  };
+  const auto replaceStore = [&] {
+    m_dir.Write("other.sqlite3", "");
+    std::filesystem::rename(m_dir.path() / "other.sqlite3", file);
+  };
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"the folder", removeFolder}, {"the store's files", removeStoreFiles}, {"a file put in its place", replaceStore}};
+  for (const auto& [what, remove] : cases) {
+    removeFolder();
+    std::filesystem::create_directory(data);
+    test::LogProbe log;
+    {
+      auto store = PrefsStore::OpenFile(file);
+      store->SetString("Account.damaged.2026-03-01T09:00:00Z", "kept aside");
+      store->SetString("Config", "{\"localeType\":1}");
+      store->SetString("Account", "first");
+      ASSERT_TRUE(store->Flush());
+      remove();
+      ASSERT_TRUE(store->Flush()) << what << ": nothing pending";
+      store->SetString("Account", "second");
+      EXPECT_TRUE(store->Flush()) << what;
+      EXPECT_TRUE(store->persistent()) << what;
+    }
+    auto reopened = PrefsStore::OpenFile(file);
+    EXPECT_EQ(reopened->GetString("Account"), "second") << what;
+    EXPECT_EQ(reopened->GetString("Config"), "{\"localeType\":1}") << what;
+    EXPECT_EQ(reopened->GetString("Account.damaged.2026-03-01T09:00:00Z"), "kept aside") << what;
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& l) { return l.find("was removed or replaced") != std::string::npos; }),
+              1)
+        << what;
+  }
+}
+
+// A folder that cannot be made again keeps every value pending; the save lands once it can be.
+TEST_F(PrefsStoreTest, AStoreWhoseFolderCannotBeMadeAgainKeepsItsValuesUntilItCan) {
+  const std::filesystem::path data = m_dir.path() / "data";
+  const std::filesystem::path file = SavedInFolder(data);
+  auto store = PrefsStore::OpenFile(file);
+  std::filesystem::remove_all(data);
+  m_dir.Write("data", "a file in the folder's place");
+  store->SetString("Config", "{}");
+  EXPECT_FALSE(store->Flush());
+  EXPECT_TRUE(m_log.Contains("cannot write " + file.string()));
+  std::filesystem::remove(data);
+  EXPECT_TRUE(store->Flush());
+  store.reset();
+  auto reopened = PrefsStore::OpenFile(file);
+  EXPECT_EQ(reopened->GetString("Account"), "saved");
+  EXPECT_EQ(reopened->GetString("Config"), "{}");
 }
 
 // A first start on a full disk can leave an empty file behind; the next start takes it as a new

@@ -61,7 +61,26 @@ std::filesystem::path TempBeside(const std::filesystem::path& file) {
                                std::to_string(counter++));
 }
 
+bool AllDigits(std::string_view s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 }  // namespace
+
+bool AtomicFile::IsTemporaryName(std::string_view name) {
+  const std::size_t tmp = name.rfind(".tmp-");
+  if (name.size() < 2 || name[0] != '.' || tmp == std::string_view::npos || tmp < 2) return false;
+  const std::string_view suffix = name.substr(tmp + 5);
+  const std::size_t dash = suffix.find('-');
+  return dash != std::string_view::npos && AllDigits(suffix.substr(0, dash)) && AllDigits(suffix.substr(dash + 1));
+}
+
+bool AtomicFile::IsLeftover(const std::filesystem::directory_entry& entry) {
+  std::error_code ec;
+  if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) return false;
+  const auto written = entry.last_write_time(ec);
+  return !ec && std::filesystem::file_time_type::clock::now() - written > kLeftoverAge;
+}
 
 bool AtomicFile::Write(const std::filesystem::path& file, std::string_view text, std::string* error) {
   const std::filesystem::path temp = TempBeside(file);

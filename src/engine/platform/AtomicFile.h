@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,6 +17,18 @@ class AtomicFile {
   // False, with the reason in `error`, when the text could not be stored; the target is then
   // left as it was and no temporary file stays behind.
   static bool Write(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr);
+  // Temporary files older than this are left by an interrupted write (a write takes
+  // milliseconds), never by one in progress.
+  static constexpr std::chrono::minutes kLeftoverAge{10};
+  // Whether `name` is one of our temporary files (".<target>.tmp-<pid>-<n>").
+  static bool IsTemporaryName(std::string_view name);
+  // Removes the regular files directly in `folder` whose name passes `isOurs` and that were last
+  // written more than kLeftoverAge ago; their count. Other files, links and folders stay.
+  template <class IsOurs>
+  static int RemoveLeftovers(const std::filesystem::path& folder, IsOurs isOurs);
+  // The same for our temporary files.
+  static int RemoveLeftovers(const std::filesystem::path& folder) { return RemoveLeftovers(folder, IsTemporaryName); }
+
   // Removes `file` and syncs its folder; true when no such file remains.
   static bool Remove(const std::filesystem::path& file, std::string* error);
 
@@ -27,6 +40,20 @@ class AtomicFile {
   };
   // Reads a regular file of at most `maxBytes` (checked before reading).
   static ReadResult Read(const std::filesystem::path& file, std::uintmax_t maxBytes);
+
+ private:
+  static bool IsLeftover(const std::filesystem::directory_entry& entry);
 };
+
+template <class IsOurs>
+int AtomicFile::RemoveLeftovers(const std::filesystem::path& folder, IsOurs isOurs) {
+  int removed = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (isOurs(it->path().filename().string()) && IsLeftover(*it) && std::filesystem::remove(it->path(), ec)) ++removed;
+    ec.clear();
+  }
+  return removed;
+}
 
 }  // namespace lm

@@ -1,6 +1,9 @@
 #include "engine/platform/DevLogFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -17,8 +20,13 @@ namespace {
 constexpr std::uintmax_t kRotateSize = 1u << 20;
 
 struct FileSink {
-  std::FILE* file = nullptr;
+  int fd = -1;
   int handle = 0;
+  std::string path;
+  // Lines that could not be written since the last one that could (a full disk), and why.
+  unsigned long long lost = 0;
+  std::string lostReason;
+  bool partial = false;  // the last failed write left part of its line
 };
 
 FileSink& Sink() {
@@ -38,12 +46,52 @@ std::string Timestamp() {
   return buf;
 }
 
+std::string Formatted(DevLog::Level level, std::string_view line) {
+  return Timestamp() + " [" + DevLog::LevelName(level) + "] " + std::string(line) + "\n";
+}
+
+// Writes all of `text`; false, with errno set, when the file takes not all of it.
+bool WriteAll(int fd, std::string_view text, bool& partial) {
+  partial = false;
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    partial = true;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  partial = false;
+  return true;
+}
+
+// A line that cannot be written is counted; the first since the last success is said on stderr
+// (the other outputs of the log still get every line).
+void NoteLost(FileSink& s, bool partial) {
+  if (s.lost++ == 0) {
+    s.lostReason = std::strerror(errno);
+    std::fprintf(stderr, "lindenmoor: cannot write the log file %s: %s; its lines are lost until it can be written\n",
+                 s.path.c_str(), s.lostReason.c_str());
+  }
+  s.partial = s.partial || partial;
+}
+
 void WriteLine(DevLog::Level level, std::string_view line) {
-  std::FILE* f = Sink().file;
-  if (!f) return;
-  std::fprintf(f, "%s [%s] %.*s\n", Timestamp().c_str(), DevLog::LevelName(level), static_cast<int>(line.size()),
-               line.data());
-  std::fflush(f);
+  FileSink& s = Sink();
+  if (s.fd < 0) return;
+  std::string text = Formatted(level, line);
+  if (s.lost > 0) {
+    text = (s.partial ? "\n" : "") +
+           Formatted(DevLog::Level::Warning, "DevLog: " + std::to_string(s.lost) + " lines could not be written here (" +
+                                                 s.lostReason + ")") +
+           text;
+  }
+  bool partial = false;
+  if (!WriteAll(s.fd, text, partial)) return NoteLost(s, partial);
+  s.lost = 0;
+  s.partial = false;
 }
 
 void RotateIfLarge(const std::filesystem::path& file) {
@@ -57,14 +105,16 @@ void RotateIfLarge(const std::filesystem::path& file) {
 bool DevLogFile::Open(const std::filesystem::path& file) {
   Close();
   RotateIfLarge(file);
-  std::FILE* f = std::fopen(file.c_str(), "a");
-  if (!f) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) {
     DevLog::Warning("DevLog: cannot open " + file.string() + ": " + std::strerror(errno) +
                     "; the log goes to stderr only");
     return false;
   }
-  Sink().file = f;
-  Sink().handle = DevLog::AddSink(WriteLine);
+  FileSink& s = Sink();
+  s.fd = fd;
+  s.path = file.string();
+  s.handle = DevLog::AddSink(WriteLine);
   return true;
 }
 
@@ -77,14 +127,27 @@ bool DevLogFile::OpenInFolder(const std::filesystem::path& dir) {
   return Open(dir / kFileName);
 }
 
+void DevLogFile::ReopenIfRemoved() {
+  const FileSink& s = Sink();
+  if (s.fd < 0) return;
+  struct stat open {}, named {};
+  if (::fstat(s.fd, &open) == 0 && ::stat(s.path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+      open.st_ino == named.st_ino)
+    return;
+  Open(std::filesystem::path(s.path));
+}
+
 void DevLogFile::Close() {
   FileSink& s = Sink();
-  if (!s.file) return;
+  if (s.fd < 0) return;
   DevLog::RemoveSink(s.handle);
-  std::fclose(s.file);
+  if (s.lost > 0)
+    std::fprintf(stderr, "lindenmoor: %llu lines could not be written to the log file %s (%s)\n", s.lost, s.path.c_str(),
+                 s.lostReason.c_str());
+  ::close(s.fd);
   s = {};
 }
 
-bool DevLogFile::IsOpen() { return Sink().file != nullptr; }
+bool DevLogFile::IsOpen() { return Sink().fd >= 0; }
 
 }  // namespace lm

@@ -30,6 +30,15 @@ void FolderCloudStore::Initialize() {
   std::filesystem::create_directories(m_folder, ec);
   if (ec) DevLog::Warning("Cloud: cannot create the folder " + m_folder.string() + ": " + ec.message());
   m_initialized = true;
+  if (const int removed = AtomicFile::RemoveLeftovers(m_folder, IsOwnTemporaryName))
+    DevLog::Info("Cloud: removed " + std::to_string(removed) + " temporary files left in " + m_folder.string());
+}
+
+bool FolderCloudStore::IsOwnTemporaryName(std::string_view name) {
+  constexpr std::string_view kProbe = ".probe-";
+  if (AtomicFile::IsTemporaryName(name)) return true;
+  return name.starts_with(kProbe) && name.size() > kProbe.size() &&
+         name.find_first_not_of("0123456789", kProbe.size()) == std::string_view::npos;
 }
 
 std::string FolderCloudStore::FileName(std::string_view key) {
@@ -123,7 +132,7 @@ bool FolderCloudStore::CheckWritable(std::string* error) const {
     if (error) *error = "cannot create the folder " + m_folder.string() + (ec ? ": " + ec.message() : "");
     return false;
   }
-  const std::filesystem::path probe = m_folder / (".probe-" + std::to_string(::getpid()));
+  const std::filesystem::path probe = m_folder / (".probe-" + std::to_string(::getpid()));  // IsOwnTemporaryName
   return AtomicFile::Write(probe, "", error) && AtomicFile::Remove(probe, error);
 }
 

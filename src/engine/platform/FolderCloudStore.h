@@ -27,7 +27,8 @@ class FolderCloudStore final : public ICloudStore {
   // Points the store elsewhere; it is initialised again on its next Initialize.
   void SetFolder(std::filesystem::path folder);
 
-  // Creates the folder when missing (a developer-log line when it cannot).
+  // Creates the folder when missing (a developer-log line when it cannot), and removes what
+  // interrupted writes and sign-in probes of earlier runs left in it (AtomicFile::kLeftoverAge).
   void Initialize() override;
   bool SetString(const std::string& key, const std::string& text) override;
   std::optional<std::string> GetString(const std::string& key) const override;
@@ -41,6 +42,8 @@ class FolderCloudStore final : public ICloudStore {
   // The file name that holds `key`; empty for a key that cannot be stored (empty, or a name
   // longer than a file name may be).
   static std::string FileName(std::string_view key);
+  // A temporary file of ours or a sign-in probe (".probe-<pid>").
+  static bool IsOwnTemporaryName(std::string_view name);
 
  private:
   std::optional<std::filesystem::path> FileOf(const std::string& key, const char* what) const;

@@ -1,5 +1,6 @@
 #include "engine/platform/PlatformSession.h"
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/DevLog.h"
 #include "engine/platform/DevLogFile.h"
@@ -15,6 +16,8 @@ PlatformSession::PlatformSession(const PlatformOptions& options) : m_headless(op
   if (options.dataDir) DataDir::SetPath(*options.dataDir);
   DevLogFile::OpenInFolder(options.dataDir ? *options.dataDir : DataDir::StateDefault());
   PrefsStore::SetCurrent(PrefsStore::OpenInDataDir());
+  if (const int removed = AtomicFile::RemoveLeftovers(DataDir::Path()))
+    DevLog::Info("Removed " + std::to_string(removed) + " temporary files left in " + DataDir::Path().string());
   if (options.seed) Random::Seed(*options.seed);
   NetworkReachability::SetForcedOffline(options.offline);
   if (options.headless || options.clock) {
@@ -35,6 +38,7 @@ PlatformSession::~PlatformSession() {
   if (m_clock) WallClock::SetCurrent(nullptr);
   PrefsStore::SetCurrent(nullptr);  // flushes and closes the file
   NetworkReachability::SetForcedOffline(false);
+  DevLog::EndSession();
   DevLogFile::Close();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/PrefsDatabase.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <system_error>
@@ -43,6 +44,16 @@ std::uintmax_t LogBytes(const std::filesystem::path& file) {
   return ec ? 0 : size;
 }
 
+// What a file that is not a regular one is, for the log ("a FIFO"); nothing for a regular file.
+const char* KindOfNonRegular(mode_t mode) {
+  if (S_ISREG(mode)) return nullptr;
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
 std::string Text(sqlite3_stmt* stmt, int column) {
   const unsigned char* text = sqlite3_column_text(stmt, column);
   return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))
@@ -51,7 +62,26 @@ std::string Text(sqlite3_stmt* stmt, int column) {
 
 }  // namespace
 
+bool PrefsDatabase::FilesAreRegular(const std::filesystem::path& file, std::string* error) {
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::string path = file.string() + suffix;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) continue;  // absent (or unreadable: SQLite reports that)
+    if (const char* kind = KindOfNonRegular(st.st_mode)) {
+      if (error) *error = path + " is " + kind + ", not a regular file";
+      return false;
+    }
+  }
+  return true;
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenForReading(const std::filesystem::path& file, std::string* error) {
+  if (!FilesAreRegular(file, error)) return nullptr;
+  return OpenUri(FileUri(file, "mode=ro"), error);
+}
+
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& file, std::string* error) {
+  if (!FilesAreRegular(file, error)) return nullptr;
   std::string reason;
   if (std::unique_ptr<PrefsDatabase> db = OpenReadWrite(file, &reason)) return db;
   std::error_code ec;
@@ -70,6 +100,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
 }
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenReadWrite(const std::filesystem::path& file, std::string* error) {
+  if (!FilesAreRegular(file, error)) return nullptr;
   std::unique_ptr<PrefsDatabase> db(new PrefsDatabase);
   if (!db->OpenConnection(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error)) return nullptr;
   if (sqlite3_db_readonly(db->m_db, "main") == 1) {

@@ -30,6 +30,13 @@ class PrefsDatabase {
   static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& file, std::string* error);
   // Read and write only: nothing, with the reason in `error`, when the file cannot be written.
   static std::unique_ptr<PrefsDatabase> OpenReadWrite(const std::filesystem::path& file, std::string* error);
+  // Read-only, for a look at a store another process is using (nothing is written, no log is
+  // folded); nothing, with the reason in `error`, when it cannot be read.
+  static std::unique_ptr<PrefsDatabase> OpenForReading(const std::filesystem::path& file, std::string* error);
+  // Whether the file and its log and shared-memory files beside it are regular files or absent.
+  // SQLite would wait for ever on a FIFO and take a device or a folder for a file, so nothing is
+  // opened otherwise; the reason, with the path, in `error`.
+  static bool FilesAreRegular(const std::filesystem::path& file, std::string* error);
   ~PrefsDatabase();
   PrefsDatabase(const PrefsDatabase&) = delete;
   PrefsDatabase& operator=(const PrefsDatabase&) = delete;

@@ -56,7 +56,21 @@ bool FocusRing::IsControl(const SceneObject& o) const {
   const RectF& r = o.rectTransform().screenRect();
   const Vec2 screen = m_layout.screen();
   if (r.w >= screen.x * 0.95f && r.h >= screen.y * 0.95f) return false;
-  return Reachable(m_layout, o);
+  return InScope(o) && Reachable(m_layout, o);
+}
+
+bool FocusRing::InScope(const SceneObject& o) const {
+  const SceneObject* scope = m_scope.get();
+  return !scope || &o == scope || o.IsDescendantOf(*scope);
+}
+
+bool FocusRing::EnterScope() {
+  const std::vector<SceneObject*> controls = Controls();
+  if (controls.empty()) return false;
+  auto confirm = std::find_if(controls.begin(), controls.end(),
+                              [](const SceneObject* o) { return o->GetComponent<ConfirmButton>() != nullptr; });
+  Set(confirm != controls.end() ? *confirm : controls.front());
+  return true;
 }
 
 std::vector<SceneObject*> FocusRing::Controls() const {
@@ -95,7 +109,7 @@ void FocusRing::Set(SceneObject* control) { m_current = control ? control->ref()
 
 SceneObject* FocusRing::current() const {
   SceneObject* o = m_current.get();
-  return o && Interactable(*o) && Reachable(m_layout, *o) ? o : nullptr;
+  return o && Interactable(*o) && InScope(*o) && Reachable(m_layout, *o) ? o : nullptr;
 }
 
 std::optional<RectF> FocusRing::rect() const {

@@ -85,7 +85,7 @@ void EngineScriptHost::Key(std::string_view name) {
 
 // Checked now, so the failure lands on the script's line; the text goes in with the frame.
 void EngineScriptHost::NeedFocusedField(const char* what) const {
-  if (!m_input.focusedField()) throw ScriptFailure(std::string("no input field has the focus to ") + what);
+  if (!m_input.textField()) throw ScriptFailure(std::string("no input field has the focus to ") + what);
 }
 
 void EngineScriptHost::Type(std::string_view utf8) {

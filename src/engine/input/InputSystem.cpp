@@ -156,8 +156,8 @@ void InputSystem::Focus(InputField* field) {
 // Text comes in while a field is edited and while the ring is on one (typing there takes the
 // field up again).
 void InputSystem::WantTextInput() {
-  const SceneObject* ringed = m_ring.current();
-  const bool want = focusedField() || (ringed && ringed->GetComponent<InputField>());
+  Refresh();
+  const bool want = textField() != nullptr;
   if (want == m_textInput) return;
   m_textInput = want;
   if (m_textHook) m_textHook(want);
@@ -444,20 +444,27 @@ void InputSystem::SwitchTab(int step) {
 }
 
 void InputSystem::Backspace() {
-  if (InputField* f = focusedField()) {
+  if (InputField* f = TakeTextField()) {
     f->Backspace();
     Deliver();
   }
 }
 
+InputField* InputSystem::textField() const {
+  if (InputField* f = focusedField()) return f;
+  SceneObject* ringed = m_ring.current();
+  InputField* f = ringed ? ringed->GetComponent<InputField>() : nullptr;
+  return f && f->IsInteractable() ? f : nullptr;
+}
+
+// An edit left with Escape keeps the ring on its field, and typing goes on there.
+InputField* InputSystem::TakeTextField() {
+  if (InputField* f = textField(); f && !f->focused()) Focus(f);
+  return focusedField();
+}
+
 bool InputSystem::TypeText(std::string_view utf8) {
-  InputField* f = focusedField();
-  if (!f) {
-    // An edit left with Escape: the ring stays on the field, and typing goes on there.
-    SceneObject* ringed = m_ring.current();
-    if (InputField* field = ringed ? ringed->GetComponent<InputField>() : nullptr) Focus(field);
-    f = focusedField();
-  }
+  InputField* f = TakeTextField();
   if (!f) return false;
   f->Insert(utf8);
   Deliver();
@@ -465,7 +472,7 @@ bool InputSystem::TypeText(std::string_view utf8) {
 }
 
 void InputSystem::Composition(std::string utf8) {
-  if (InputField* f = focusedField()) f->SetComposition(std::move(utf8));
+  if (InputField* f = TakeTextField()) f->SetComposition(std::move(utf8));
 }
 
 InputSystem::HitCheck InputSystem::CheckHittable(SceneObject& object) {

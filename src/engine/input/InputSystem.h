@@ -112,6 +112,8 @@ class InputSystem {
   bool Paste(std::string_view utf8) { return TypeText(utf8); }
   void Composition(std::string utf8);
   InputField* focusedField() const;
+  // Where typed text goes: the focused field, else the field the ring is on.
+  InputField* textField() const;
   // Called with true when an input field takes the focus and false when it loses it (the window
   // backend starts and stops SDL text input).
   void SetTextInputHook(std::function<void(bool)> hook) { m_textHook = std::move(hook); }
@@ -160,6 +162,7 @@ class InputSystem {
   void MoveRing(int step);
   void Activate(SceneObject& control);
   void FollowScope();
+  InputField* TakeTextField();
   void WantTextInput();
   void ShowRing();
   void PadPress();

@@ -105,14 +105,15 @@ void EngineScriptHost::Paste(std::string_view utf8) {
 
 std::string EngineScriptHost::FocusPath() {
   const SceneObject* o = m_input.ringedControl();
-  return o ? o->Path() : std::string();
+  return o ? ScenePathProbe::PathOf(*o) : std::string();
 }
 
 std::vector<ScriptShownText> EngineScriptHost::Shown() {
   std::vector<ScriptShownText> out;
   for (ShownTexts::Entry& e : ShownTexts::Collect(m_input.CurrentLayout())) {
     const Vec2 at = m_input.ScreenToReference(e.visible.center());
-    out.push_back({std::move(e.path), std::move(e.text), {at.x, at.y}, e.hit ? e.hit->sceneObject()->Path() : ""});
+    out.push_back({ScenePathProbe::PathOf(*e.object), std::move(e.text), {at.x, at.y},
+                   e.hit ? ScenePathProbe::PathOf(*e.hit->sceneObject()) : ""});
   }
   return out;
 }

@@ -63,7 +63,7 @@ std::vector<ShownTexts::Entry> ShownTexts::Collect(const LayoutPass& layout) {
     if (visible.Empty()) continue;
     const Vec2 centre = visible.center();
     if (Covered(list, i, centre)) continue;
-    out.push_back({g->sceneObject()->Path(), OneLine(plain), visible, FocusRing::TopHit(layout, centre)});
+    out.push_back({g->sceneObject(), OneLine(plain), visible, FocusRing::TopHit(layout, centre)});
   }
   std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
     if (a.visible.y != b.visible.y) return a.visible.y < b.visible.y;

@@ -9,6 +9,7 @@ namespace lm {
 
 class Graphic;
 class LayoutPass;
+class SceneObject;
 
 // The texts a player can see on the frame a layout pass placed. A text counts when it is drawn
 // (an enabled Text on an active object, not fully transparent), has more than blanks once its
@@ -17,7 +18,7 @@ class LayoutPass;
 class ShownTexts {
  public:
   struct Entry {
-    std::string path;  // the text object's path from its root
+    const SceneObject* object = nullptr;  // the text's object
     std::string text;  // as shown: markup taken out, line breaks written as "\n"
     RectF visible;     // the part inside its clip and the window, layout pixels
     const Graphic* hit = nullptr;  // what takes a tap at the centre of that part, or null

@@ -30,7 +30,8 @@ class FocusRing {
   bool Move(int step);
   void Clear() { m_current = {}; }
   // Forgets a control that is gone or switched off (its dialog closed), so that opening the
-  // dialog again starts without a ring; a control only covered by another dialog is kept.
+  // dialog again starts without a ring; a control only covered by another dialog is kept. A
+  // control inside another (a tab's page) that closed gives the ring to that control.
   void Prune();
   void Set(SceneObject* control);
   // Limits the ring to the controls under `scope` (null: the whole screen).

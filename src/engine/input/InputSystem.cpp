@@ -102,7 +102,7 @@ void InputSystem::FollowScope() {
     }
     return;
   }
-  if (!m_ring.current() && m_ringOutside.get()) m_ring.Set(m_ringOutside.get());
+  if (SceneObject* outside = m_ringOutside.get(); outside && outside->activeInHierarchy()) m_ring.Set(outside);
   m_ringOutside = {};
   WantTextInput();
 }

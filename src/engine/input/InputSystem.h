@@ -89,6 +89,13 @@ class InputSystem {
   // -1 for Left, +1 for Right pressed in this frame, else 0.
   int horizontalStep() const { return m_step; }
   void MarkLayoutStale() { m_stale = true; }
+  // After the frame's updates and layout: the layout is marked stale and the ring follows what
+  // the updates closed or opened.
+  void EndFrame() {
+    m_stale = true;
+    m_ring.Prune();
+    FollowScope();
+  }
 
   // --- Pointer -------------------------------------------------------------------------------
   void PointerDown(Vec2 p, int button = 0);

@@ -134,7 +134,7 @@ void Engine::RunFrame() {
   RunPhase("update", [&im] { im.world.UpdateBehaviours(); });
   if (m_updateHook) RunPhase("update", m_updateHook);
   im.layout.Run(im.world, m_screen);
-  im.input->MarkLayoutStale();
+  im.input->EndFrame();
   if (im.renderer || im.offscreenFrames) Render();
   if (auto* silent = dynamic_cast<SilentAudio*>(im.audio.get())) silent->EndFrame();
   RunPhase("destroy", [&im] { im.world.FlushDestroyed(); });

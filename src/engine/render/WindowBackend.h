@@ -18,8 +18,10 @@ namespace lm {
 // the engine's frame limiter paces frames either way). High-DPI aware: drawing happens at the
 // drawable size. The picture is drawn into a viewport of the layout's aspect, centred, with bars
 // where the window's aspect differs. Fullscreen is the desktop's, or, where no window manager
-// runs, the plain window made to cover its display. The window's size, position and fullscreen
-// state are remembered in a placement file when one is given.
+// runs, the plain window made to cover its display; leaving it gives back the window as it was,
+// maximised included. The window is never smaller than keeps the smallest text readable
+// (WindowPlacement::MinimumSize). The window's size, position, fullscreen and maximised states
+// are remembered in a placement file when one is given.
 class WindowBackend {
  public:
   struct Options {
@@ -67,6 +69,7 @@ class WindowBackend {
  private:
   WindowBackend() = default;
   void Place(const Options& options);
+  void KeepReadable();
   void NoteWindowedBox();
   // Switches without touching the remembered state; false (logged) when it cannot.
   bool SwitchFullscreen(bool on);

@@ -1,5 +1,6 @@
 #include "engine/render/WindowBackend.h"
 
+#include "engine/platform/AssetFiles.h"
 #include "engine/platform/DevLog.h"
 #include "engine/render/WindowManagerCheck.h"
 #include "engine/scene/Canvas.h"
@@ -231,7 +232,13 @@ bool WindowBackend::TakeDamage() {
   return damaged;
 }
 
-void WindowBackend::Present() { SDL_RenderPresent(m_renderer); }
+void WindowBackend::Present() {
+  // Made on first use: the assets folder is known by then.
+  if (!m_surroundings)
+    m_surroundings = std::make_unique<WindowSurroundings>(AssetFiles::Root() / "Atlas/Common/surroundings.svg");
+  m_surroundings->Draw(m_renderer, outputSize(), m_viewport);
+  SDL_RenderPresent(m_renderer);
+}
 
 void WindowBackend::SetTextInput(bool on) {
   if (on) {

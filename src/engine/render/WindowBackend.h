@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/WindowPlacement.h"
+#include "engine/render/WindowSurroundings.h"
 #include "engine/scene/RectF.h"
 #include "engine/scene/Vec2.h"
 
@@ -63,6 +64,7 @@ class WindowBackend {
   // Whether the picture on screen was lost or resized since the last call (exposed, shown,
   // restored, resized): the next frame must be drawn even if nothing changed.
   bool TakeDamage();
+  // Draws the surroundings into the bars and shows the frame.
   void Present();
   void SetTextInput(bool on);
 
@@ -85,6 +87,7 @@ class WindowBackend {
   bool m_vsync = false;
   bool m_hidden = false;
   bool m_damaged = true;
+  std::unique_ptr<WindowSurroundings> m_surroundings;
 };
 
 }  // namespace lm

@@ -88,6 +88,17 @@ void WindowBackend::KeepReadable() {
       WindowPlacement::MinimumSize(static_cast<int>(reference.x), static_cast<int>(reference.y), usable,
                                    kGuessedDecorationW, kGuessedDecorationH);
   SDL_SetWindowMinimumSize(m_window, min.w, min.h);
+  m_minimum = min;
+}
+
+// A window manager may ignore the minimum (or a tool resize the window past it): grown back.
+void WindowBackend::GrowToMinimum() {
+  if (m_placement.fullscreen) return;
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(m_window, &w, &h);
+  if (w >= m_minimum.w && h >= m_minimum.h) return;
+  SDL_SetWindowSize(m_window, std::max(w, m_minimum.w), std::max(h, m_minimum.h));
 }
 
 // The remembered placement cut to this run's displays, or a first-start size that fits the
@@ -219,6 +230,7 @@ bool WindowBackend::Handle(const SDL_Event& e) {
       ApplyViewport();
       m_damaged = true;
       NoteWindowedBox();
+      GrowToMinimum();
       break;
     case SDL_WINDOWEVENT_MOVED: NoteWindowedBox(); break;
     default: break;

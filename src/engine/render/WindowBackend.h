@@ -72,6 +72,7 @@ class WindowBackend {
   WindowBackend() = default;
   void Place(const Options& options);
   void KeepReadable();
+  void GrowToMinimum();
   void NoteWindowedBox();
   // Switches without touching the remembered state; false (logged) when it cannot.
   bool SwitchFullscreen(bool on);
@@ -88,6 +89,7 @@ class WindowBackend {
   bool m_hidden = false;
   bool m_damaged = true;
   std::unique_ptr<WindowSurroundings> m_surroundings;
+  WindowPlacement::Box m_minimum;
 };
 
 }  // namespace lm

@@ -1,6 +1,7 @@
 #include "ScreenBox.h"
 
 #include "engine/input/InputSystem.h"
+#include "engine/input/SdlInput.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/ConfirmButton.h"
@@ -15,7 +16,10 @@
 #include "engine/scene/ToggleGroup.h"
 #include "engine/scene/World.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <string>
 #include <utility>
@@ -180,6 +184,23 @@ TEST_F(KeyboardTest, AfterEscapeTypingGoesOnInTheFieldTheRingStaysOn) {
   EXPECT_EQ(textInput, (std::vector<bool>{true, false})) << "the ring left the field";
   EXPECT_FALSE(input.TypeText("x"));
   EXPECT_EQ(field.text(), "abc def");
+
+  // Back on the field, Space takes it up; the blank SDL sends with that key is no text.
+  Press(Key::Tab, true);
+  ASSERT_EQ(Ringed(), "name");
+  SdlInput sdl(input);
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_SPACE;
+  sdl.Handle(e);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  for (const char* typed : {" ", "g", " "}) {
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", typed);
+    sdl.Handle(text);
+  }
+  EXPECT_TRUE(field.focused());
+  EXPECT_EQ(field.text(), "abc defg ");
 }
 
 TEST_F(KeyboardTest, SpaceNeverSwitchesOffTheSelectedTabOfAGroupThatNeedsOne) {

@@ -366,8 +366,8 @@ void InputSystem::PadDown(Pad button) {
     case Pad::B:
     case Pad::Back: return Escape();
     case Pad::Start:
-      if (m_menuHook && m_menuHook()) Deliver();
-      return;
+      if (m_menuHook && m_menuHook()) return Deliver();
+      return ShowRing();
     case Pad::LB:
     case Pad::RB: return SwitchTab(button == Pad::LB ? -1 : 1);
     case Pad::X:

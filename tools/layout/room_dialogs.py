@@ -164,7 +164,7 @@ def rename():
     ])
     return dialog("popup_cat_naming", "UI/DIALOG/RENAME_TITLE", 520, [
         obj("pnl_for_input", fill(), [], [
-            obj("target_face", box(0, 120, 150, 150), [image("cat1_face", aspect=True)]),
+            obj("target_face", box(0, 130, 150, 150), [image("cat1_face", aspect=True)]),  # clear of the cut line
             field,
         ]),
     ], title_size=26)  # twelve full-width characters in Japanese

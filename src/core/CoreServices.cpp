@@ -7,6 +7,11 @@
 #include "core/SandboxServices.h"
 #include "core/ViewMgr.h"
 #include "engine/input/InputSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Toggle.h"
+#include "lobby/LobbyOverlayRoot.h"
+#include "room/RoomOverlayRoot.h"
+#include "ui/BackButton.h"
 #include "engine/render/Engine.h"
 #include "room/RoomFieldMgr.h"
 #include "state/AccountInfo.h"
@@ -16,6 +21,45 @@
 #include "ui/UiServices.h"
 
 namespace lm {
+namespace {
+
+const BaseOverlay* ShownOverlay() {
+  if (!Global::hasView()) return nullptr;
+  const ViewMgr& view = Global::view();
+  if (view.IsLobbyOpened()) return view.lobby();
+  if (view.IsRoomOpened()) return view.room().overlay();
+  return nullptr;
+}
+
+// The pop-up the keyboard and the controller stay inside: the panel of the last back button
+// stacked, unless that panel is a tab's page (a panel under a toggle of a group), which leaves
+// the other tabs in reach.
+SceneObject* TopPopup() {
+  const BaseOverlay* overlay = ShownOverlay();
+  if (!overlay) return nullptr;
+  const auto& stack = overlay->backButtonStack();
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+    SceneObject* panel = (*it)->sceneObject()->parent();
+    if (!panel || !panel->activeInHierarchy()) continue;
+    const SceneObject* owner = panel->parent();
+    const Toggle* tab = owner ? owner->GetComponent<Toggle>() : nullptr;
+    if (tab && tab->group()) continue;
+    return panel;
+  }
+  return nullptr;
+}
+
+// Start opens the room's menu (its management tab); the lobby has none.
+bool OpenMenu() {
+  if (!Global::hasView() || !Global::view().IsRoomOpened()) return false;
+  RoomOverlayRoot* overlay = Global::view().room().overlay();
+  Toggle* menu = overlay ? overlay->manageButton.get() : nullptr;
+  if (!menu || !menu->isActiveAndEnabled() || !menu->IsInteractable()) return false;
+  menu->SetIsOn(!menu->isOn());
+  return true;
+}
+
+}  // namespace
 
 void CoreServices::Install(Engine& engine) {
   RegisterCoreComponents();
@@ -33,6 +77,8 @@ void CoreServices::Install(Engine& engine) {
   ui.backPressed = [&engine] { return engine.input().backPressed() && !SandboxServices::Covering(); };
   ui.horizontalStep = [&engine] { return engine.input().horizontalStep(); };
   ui.quit = [] { Quit(); };
+  engine.input().SetFocusScope(TopPopup);
+  engine.input().SetMenuHook(OpenMenu);
   ui.screenWidth = [&engine] { return engine.screenSize().x; };
   ui.restart = [] { Loader::Restart(); };
   ui.useBgm = [](bool use) {
@@ -48,6 +94,10 @@ void CoreServices::Install(Engine& engine) {
 }
 
 void CoreServices::Uninstall() {
+  if (Engine* engine = Engine::Current()) {
+    engine->input().SetFocusScope({});
+    engine->input().SetMenuHook({});
+  }
   Global::Shutdown();
   UiServices::Get() = UiServices{};
   StateLocalization::SetCurrentCatName({});

@@ -2,6 +2,7 @@
 
 #include "data/ConstValue.h"
 #include "data/ValidUtf8.h"
+#include "engine/scene/SceneObject.h"
 
 namespace lm {
 
@@ -22,7 +23,13 @@ bool PanelInputName::IsNameValid(std::string_view name) {
 }
 
 void PanelInputName::OnStart() {
-  inputField->onValueChanged().AddListener([this](const std::string& text) { returnBtn->SetInteractable(IsNameValid(text)); });
+  inputField->onValueChanged().AddListener([this](const std::string& text) {
+    returnBtn->SetInteractable(IsNameValid(text));
+    if (SceneObject* line = cutLine.get()) line->SetActive(false);
+  });
+  inputField->onCut().AddListener([this] {
+    if (SceneObject* line = cutLine.get()) line->SetActive(true);
+  });
   // The text may change without a notice (SetTextWithoutNotify), so the press checks it again.
   returnBtn->onClick().AddListener([this] {
     if (m_func && IsNameValid(inputField->text())) m_func(inputField->text());

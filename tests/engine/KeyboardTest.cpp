@@ -1,6 +1,7 @@
 #include "ScreenBox.h"
 
 #include "engine/input/InputSystem.h"
+#include "engine/input/SdlInput.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/ConfirmButton.h"
@@ -11,11 +12,18 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/ScrollRect.h"
 #include "engine/scene/Text.h"
+#include "engine/scene/Toggle.h"
+#include "engine/scene/ToggleGroup.h"
 #include "engine/scene/World.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lm {
 namespace {
@@ -154,6 +162,126 @@ TEST_F(KeyboardTest, AFieldMarkedToFocusOnOpenTakesTheKeysAsItsDialogOpensAndEnt
   EXPECT_EQ(field.text(), "MoMo");
 }
 
+TEST_F(KeyboardTest, AfterEscapeTypingGoesOnInTheFieldTheRingStaysOn) {
+  InputField& field = Box(*dialog, "name", 150, 450, 400, 80).AddComponent<InputField>();
+  field.SetFocusOnOpen(true);
+  std::vector<bool> textInput;
+  input.SetTextInputHook([&textInput](bool on) { textInput.push_back(on); });
+  dialog->SetActive(true);
+  input.BeginFrame();
+  ASSERT_TRUE(field.focused());
+  Press(Key::Escape);
+  EXPECT_FALSE(field.focused());
+  EXPECT_FALSE(input.backPressed()) << "Escape only ended the edit";
+  EXPECT_EQ(Ringed(), "name");
+  EXPECT_EQ(textInput, std::vector<bool>{true}) << "text keeps coming while the ring is on the field";
+  for (const char* typed : {"a", "b", "c", " ", "d", "e", "f"}) EXPECT_TRUE(input.TypeText(typed));
+  EXPECT_EQ(field.text(), "abc def");
+  EXPECT_TRUE(field.focused());
+  Press(Key::Escape);
+  Press(Key::Tab);
+  EXPECT_EQ(Ringed(), "ok");
+  EXPECT_EQ(textInput, (std::vector<bool>{true, false})) << "the ring left the field";
+  EXPECT_FALSE(input.TypeText("x"));
+  EXPECT_EQ(field.text(), "abc def");
+
+  // Back on the field, Space takes it up; the blank SDL sends with that key is no text.
+  Press(Key::Tab, true);
+  ASSERT_EQ(Ringed(), "name");
+  SdlInput sdl(input);
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_SPACE;
+  sdl.Handle(e);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  for (const char* typed : {" ", "g", " "}) {
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", typed);
+    sdl.Handle(text);
+  }
+  EXPECT_TRUE(field.focused());
+  EXPECT_EQ(field.text(), "abc defg ");
+}
+
+TEST_F(KeyboardTest, SpaceNeverSwitchesOffTheSelectedTabOfAGroupThatNeedsOne) {
+  ToggleGroup& group = canvas->AddComponent<ToggleGroup>();
+  std::vector<std::pair<std::string, bool>> changes;
+  auto tab = [&](const char* name, float x) -> Toggle& {
+    Toggle& t = Box(*canvas, name, x, 600, 100, 100).AddComponent<Toggle>();
+    t.SetGroup(&group);
+    t.onValueChanged().AddListener([&changes, name](bool on) { changes.emplace_back(name, on); });
+    return t;
+  };
+  Toggle& first = tab("first", 0);
+  Toggle& second = tab("second", 200);
+  first.SetIsOnWithoutNotify(true);
+  for (bool allowOff : {false, true}) {
+    group.SetAllowSwitchOff(allowOff);
+    changes.clear();
+    input.MarkLayoutStale();
+    input.BeginFrame();
+    while (Ringed() != "first") Press(Key::Tab);
+    Press(Key::Space);
+    if (!allowOff) {
+      EXPECT_TRUE(first.isOn());
+      EXPECT_TRUE(changes.empty()) << "nothing re-runs or switches off";
+    } else {
+      EXPECT_FALSE(first.isOn()) << "a group that may be empty lets its tab go";
+      first.SetIsOnWithoutNotify(true);
+    }
+  }
+  Press(Key::Tab);
+  ASSERT_EQ(Ringed(), "second");
+  Press(Key::Space);
+  EXPECT_TRUE(second.isOn());
+  EXPECT_FALSE(first.isOn());
+}
+
+TEST_F(KeyboardTest, TheRingEntersTheTopPopupStaysInsideItAndComesBackWhenItCloses) {
+  // A pop-up that covers only part of the screen: the buttons beside it stay reachable by a tap.
+  SceneObject& popup = Box(*canvas, "popup", 100, 300, 500, 500);
+  int useClicks = 0, closeClicks = 0;
+  ButtonAt(popup, "close", 480, 310, closeClicks);
+  SceneObject& use = ButtonAt(popup, "use", 300, 650, useClicks);
+  use.AddComponent<ConfirmButton>();
+  popup.SetActive(false);
+  SceneObject* scope = nullptr;
+  input.SetFocusScope([&scope] { return scope; });
+
+  Press(Key::Tab);
+  ASSERT_EQ(Ringed(), "left");
+  popup.SetActive(true);
+  scope = &popup;
+  input.MarkLayoutStale();
+  input.BeginFrame();
+  EXPECT_EQ(Ringed(), "use") << "the ring moves onto the pop-up's confirm";
+  std::vector<std::string> seen;
+  for (int i = 0; i < 4; ++i) {
+    Press(Key::Tab);
+    seen.push_back(Ringed());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"close", "use", "close", "use"})) << "Tab cycles inside the pop-up";
+  Press(Key::Space);
+  EXPECT_EQ(useClicks, 1);
+
+  popup.SetActive(false);
+  scope = nullptr;
+  input.MarkLayoutStale();
+  input.BeginFrame();
+  EXPECT_EQ(Ringed(), "left") << "the ring goes back where it was";
+
+  // Opened without a ring (the pointer was in use), the pop-up gets none.
+  input.PointerDown({5, 1200});
+  input.PointerUp({5, 1200});
+  popup.SetActive(true);
+  scope = &popup;
+  input.MarkLayoutStale();
+  input.BeginFrame();
+  EXPECT_EQ(Ringed(), "");
+  Press(Key::Tab);
+  EXPECT_EQ(Ringed(), "close");
+}
+
 TEST_F(KeyboardTest, ArrowsStepTheFrameUnlessAFieldIsEdited) {
   Press(Key::Right);
   EXPECT_EQ(input.horizontalStep(), 1);
@@ -186,13 +314,16 @@ TEST(InputFieldLimits, PasteIsCutAtTheByteLimitOnACharacterBoundary) {
     int bytes;
     int chars;
     const char* kept;
+    int cuts;  // times the field said it cut
   };
   const Case cases[] = {
-      {"Mo", "ちゃんこねこ", 16, 16, "Moちゃんこ"},      // 17 bytes would split ね
-      {"", "abcdefghijklmnopqrstu", 16, 16, "abcdefghijklmnop"},
-      {"", "ねこねこ", 0, 3, "ねこね"},                // the code point limit alone
-      {"a", "line\none\ttab", 0, 0, "alineonetab"},  // control characters dropped
-      {"", "é", 1, 0, ""},                          // a two-byte letter does not fit one byte
+      {"Mo", "ちゃんこねこ", 16, 16, "Moちゃんこ", 1},      // 17 bytes would split ね
+      {"", "abcdefghijklmnopqrstu", 16, 16, "abcdefghijklmnop", 1},
+      {"abcdefghijklmnop", "q", 16, 0, "abcdefghijklmnop", 1},  // full already: nothing changes, still cut
+      {"", "ねこねこ", 0, 3, "ねこね", 1},                // the code point limit alone
+      {"a", "line\none\ttab", 0, 0, "alineonetab", 0},  // control characters dropped, nothing cut
+      {"", "é", 1, 0, "", 1},                          // a two-byte letter does not fit one byte
+      {"ab", "cd", 16, 16, "abcd", 0},
   };
   for (const Case& c : cases) {
     World world;
@@ -200,8 +331,11 @@ TEST(InputFieldLimits, PasteIsCutAtTheByteLimitOnACharacterBoundary) {
     f.SetByteLimit(c.bytes);
     f.SetCharacterLimit(c.chars);
     f.Insert(c.typed);
+    int cuts = 0;
+    f.onCut().AddListener([&cuts] { ++cuts; });
     f.Insert(c.pasted);
     EXPECT_EQ(f.text(), c.kept) << c.typed << " + " << c.pasted;
+    EXPECT_EQ(cuts, c.cuts) << c.typed << " + " << c.pasted;
   }
 }
 

@@ -32,6 +32,23 @@ TEST(WindowPlacement, AFirstStartFitsTheUsableAreaWithItsDecorations) {
   }
 }
 
+TEST(WindowPlacement, TheSmallestWindowKeepsTheSmallestTextReadableWhereTheDisplayAllows) {
+  struct Case {
+    Area usable;
+    int w, h;
+  };
+  const Case cases[] = {
+      {{0, 0, 1920, 1040}, 499, 887},  // 720×1280 at 9/13: the 13-pixel text 9 pixels high
+      {{0, 28, 1366, 740}, 393, 700},  // a laptop cannot hold that: as large as it can, 9:16
+  };
+  for (const Case& c : cases) {
+    const Area min = WindowPlacement::MinimumSize(720, 1280, c.usable, 8, 40);
+    EXPECT_EQ(min.w, c.w) << c.usable.h;
+    EXPECT_EQ(min.h, c.h) << c.usable.h;
+    EXPECT_GE(min.h * WindowPlacement::kSmallestText, std::min(887, c.usable.h - 40) * 13);
+  }
+}
+
 TEST(WindowPlacement, ARememberedWindowIsKeptOrBroughtBackOntoADisplay) {
   const std::vector<Area> laptop{{0, 0, 1366, 768}};
   WindowPlacement kept{{100, 60, 400, 711}, true};
@@ -60,9 +77,11 @@ TEST(WindowPlacement, TheFileRoundTripsAndADamagedOneIsIgnoredWithALogLine) {
   std::filesystem::remove(file);
   EXPECT_FALSE(WindowPlacement::Load(file)) << "a first start";
 
-  const WindowPlacement saved{{-40, 300, 450, 800}, true};
+  const WindowPlacement saved{{-40, 300, 450, 800}, true, true};
   ASSERT_TRUE(saved.Save(file));
   EXPECT_EQ(WindowPlacement::Load(file), saved);
+  std::ofstream(file, std::ios::trunc) << R"({"x":0,"y":0,"width":450,"height":800,"fullscreen":false})";
+  EXPECT_EQ(WindowPlacement::Load(file), (WindowPlacement{{0, 0, 450, 800}, false, false})) << "an earlier version's file";
   EXPECT_FALSE(std::filesystem::exists(dir / "window.json.tmp"));
 
   int warnings = 0;
@@ -70,13 +89,14 @@ TEST(WindowPlacement, TheFileRoundTripsAndADamagedOneIsIgnoredWithALogLine) {
   DevLog::SetEchoToStderr(false);
   for (const char* damaged : {"{\"x\": 1", "[]", R"({"x":0,"y":0,"width":"wide","height":800,"fullscreen":false})",
                               R"({"x":0,"y":0,"width":5,"height":800,"fullscreen":false})",
-                              R"({"x":0,"y":0,"width":450,"height":800})"}) {
+                              R"({"x":0,"y":0,"width":450,"height":800})",
+                              R"({"x":0,"y":0,"width":450,"height":800,"fullscreen":false,"maximized":1})"}) {
     std::ofstream(file, std::ios::trunc) << damaged;
     EXPECT_FALSE(WindowPlacement::Load(file)) << damaged;
   }
   DevLog::SetEchoToStderr(true);
   DevLog::RemoveSink(sink);
-  EXPECT_EQ(warnings, 5);
+  EXPECT_EQ(warnings, 6);
 
   // A file that cannot be written (a folder in its place) is an error on the log, not a success.
   std::filesystem::remove(file);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <sstream>
 
 #include "engine/driver/EngineScriptHost.h"
 #include "engine/driver/ScriptRunner.h"
@@ -21,6 +23,7 @@
 #include "engine/scene/LayoutPass.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Text.h"
 #include "engine/scene/World.h"
 #include "support/LogProbe.h"
 #include "support/TempDir.h"
@@ -133,6 +136,61 @@ TEST_P(EngineScriptHostTest, AccountComesFromTheProcessStoreAndAFrameMustTakeThe
   EXPECT_EQ(report.errors.front().line, 2);
   EXPECT_EQ(report.errors.front().reason, "the frame did not take the script's input");
   EXPECT_EQ(clicks, 0);
+}
+
+// What a player sees: texts drawn and not under a dimmer or panel, found by what they say.
+TEST_P(EngineScriptHostTest, ShownTextsAreTheVisibleUncoveredOnesAndTapsFindTheirTarget) {
+  SceneObject& canvas = *world.roots().front();
+  auto label = [](SceneObject& parent, const char* name, const char* text, Vec2 offset = {0, 0}) -> Text& {
+    SceneObject& o = parent.CreateChild(name);
+    o.rectTransform().SetAnchoredPosition(offset);
+    o.rectTransform().SetSizeDelta({180, 40});
+    Text& t = o.AddComponent<Text>();
+    t.SetText(text);
+    t.SetRaycastTarget(false);
+    return t;
+  };
+  SceneObject& ok = *canvas.Find("btn_ok");
+  label(ok, "shadow", "OK");
+  label(ok, "Text", "OK");
+  label(*canvas.Find("btn_under"), "Text", "Under the cover");
+  label(*canvas.Find("pnl_hidden"), "Text", "Inactive");
+  label(canvas, "txt_gold", "<color=#ff0000>Gold</color> 500\nnext", {0, 500});
+  label(canvas, "txt_clear", "Clear", {0, 450}).SetColor({0, 0, 0, 0});
+  label(canvas, "txt_off", "Off screen", {0, 2000});
+  for (auto [name, x] : {std::pair{"btn_buy1", -250.0f}, std::pair{"btn_buy2", 250.0f}}) {
+    SceneObject& buy = Box(canvas, name, {x, -500}, {150, 80});
+    buy.AddComponent<Button>().onClick().AddListener([this] { ++clicks; });
+    label(buy, "Text", "Buy");
+  }
+  const test::TempDir dir;
+  const std::filesystem::path dump = dir.path() / "shown.txt";
+  const auto report = Run(
+      "expect-shown OK\n"
+      "expect-shown \"Gold 500\"\n"
+      "expect-not-shown Under\n"
+      "expect-not-shown Inactive\n"
+      "expect-not-shown Clear\n"
+      "expect-not-shown \"Off screen\"\n"
+      "tap-shown OK\n"
+      "dump-shown " + dump.string() + "\n");
+  ASSERT_TRUE(report.ok) << report.errors.front().reason;
+  EXPECT_EQ(clicks, 1) << "a label and its shadow on one button are one match";
+  std::ifstream in(dump);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(),
+            "Canvas/txt_gold\tGold 500\\nnext\n"
+            "Canvas/btn_ok/shadow\tOK\n"
+            "Canvas/btn_ok/Text\tOK\n"
+            "Canvas/btn_buy1/Text\tBuy\n"
+            "Canvas/btn_buy2/Text\tBuy\n");
+  EXPECT_NE(FailureOf("tap-shown Buy").find("2 texts on screen contain \"Buy\""), std::string::npos);
+  EXPECT_NE(FailureOf("tap-shown Nope").find("no text on screen contains \"Nope\""), std::string::npos);
+  EXPECT_NE(FailureOf("expect-shown Under").find("Canvas/txt_gold \"Gold 500"), std::string::npos)
+      << "the failure lists what is shown";
+  EXPECT_NE(FailureOf("expect-not-shown OK").find("Canvas/btn_ok/Text"), std::string::npos);
+  EXPECT_EQ(clicks, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, EngineScriptHostTest, ::testing::Values(Vec2{720, 1280}, Vec2{540, 960}));

@@ -76,6 +76,8 @@ TEST(ScriptParserTest, EveryBadLineIsReportedWithItsNumberAndNothingElseRuns) {
       "expect-text \"#x/a\" ok\n"
       "wait-active Lobby/#\n"
       "expect-inactive Lobby/#99999999999\n"
+      "pad select\n"
+      "tap-shown\n"
       "type \"x");
   std::vector<std::pair<int, std::string>> errors;
   for (const ScriptError& e : result.errors) errors.emplace_back(e.line, e.reason);
@@ -96,7 +98,9 @@ TEST(ScriptParserTest, EveryBadLineIsReportedWithItsNumberAndNothingElseRuns) {
       {19, "\"#x\" in \"#x/a\" is not a child index (#0, #1, ... up to #999999)"},
       {20, "\"#\" in \"Lobby/#\" is not a child index (#0, #1, ... up to #999999)"},
       {21, "\"#99999999999\" in \"Lobby/#99999999999\" is not a child index (#0, #1, ... up to #999999)"},
-      {22, "a quote is not closed"},
+      {22, "unknown controller button \"select\" (buttons: a, b, x, y, start, back, left, right, up, down, lb, rb)"},
+      {23, "usage: tap-shown TEXT"},
+      {24, "a quote is not closed"},
   };
   EXPECT_EQ(errors, expected);
   ASSERT_EQ(result.commands.size(), 3u);

@@ -35,11 +35,77 @@ def cloud(svg, x, y, s):
     svg.rect(x - 62 * s, y + 8 * s, 130 * s, 26 * s, r=13 * s, fill=P.WHITE, opacity=0.9)
 
 
-def hills(svg, y, fill, deep):
-    svg.path("M0 %dQ120 %d 260 %dQ400 %d 520 %dQ640 %d 720 %dL720 1280L0 1280Z" % (
-        y, y - 90, y - 20, y + 50, y - 40, y - 110, y - 30), fill=fill)
+def hills(svg, y, fill, deep, x0=0):
+    svg.path("M%d %dQ%d %d %d %dQ%d %d %d %dQ%d %d %d %dL%d 1280L%d 1280Z" % (
+        x0, y, x0 + 120, y - 90, x0 + 260, y - 20, x0 + 400, y + 50, x0 + 520, y - 40, x0 + 640, y - 110,
+        x0 + 720, y - 30, x0 + 720, x0), fill=fill)
     for x in (80, 300, 560):
-        svg.circle(x, y + 40, 6, fill=deep)
+        svg.circle(x0 + x, y + 40, 6, fill=deep)
+
+
+# The house's surroundings, drawn beside the 9:16 picture where a wide window leaves room: the
+# lobby's sky, clouds and hills carried on to both sides at the same heights (the picture spans
+# x = 920 ... 1640 at full height), with a garden of trees, bushes, flowers and a fence.
+SURROUND_W = 2560
+PICTURE_X = (SURROUND_W - 720) // 2
+
+
+def surroundings():
+    svg = Svg(SURROUND_W, 1280)
+    g = svg.linear([(0, "#a9d8f0"), (0.55, "#d7ecf3"), (1, "#fde7d2")])
+    svg.rect(0, 0, SURROUND_W, 1280, fill=g)
+    for x, y, s in ((160, 200, 1.1), (520, 120, 0.8), (760, 380, 0.9), (300, 560, 0.7), (640, 700, 0.6),
+                    (1860, 140, 0.9), (2120, 300, 1.1), (2420, 110, 0.7), (1960, 560, 0.8), (2330, 660, 0.6)):
+        cloud(svg, x, y, s)
+    far_hills(svg, 960, "#cfe6d2")
+    # the lobby's hill line repeated, so that it meets the picture's at both of its edges
+    repeats = range(PICTURE_X - 2 * 720, SURROUND_W, 720)
+    for x0 in repeats:
+        hills(svg, 1020, "#bfe0c4", "#a9d3b2", x0)
+    for x, h in ((120, 300), (420, 380), (700, 260), (1800, 340), (2080, 280), (2400, 360)):
+        tree(svg, x, 1130, h)
+    for x0 in repeats:
+        hills(svg, 1110, "#a7d1ae", "#8fc39a", x0)
+    svg.rect(0, 1180, SURROUND_W, 100, fill="#8fc39a")
+    fence(svg, 0, PICTURE_X)
+    fence(svg, PICTURE_X + 720, SURROUND_W)
+    for x in (60, 260, 560, 820, 1700, 1960, 2240, 2500):
+        bush(svg, x, 1200)
+    for i, x in enumerate(range(30, SURROUND_W, 90)):
+        if PICTURE_X - 20 < x < PICTURE_X + 740:
+            continue
+        y = 1236 + (i % 2) * 22
+        svg.line(x + (i % 3) * 14, y, x + (i % 3) * 14, y + 20, P.LEAF, 3)
+        flower(svg, x + (i % 3) * 14, y, 9, (P.PINK, P.BUTTER, P.WHITE, P.LILAC)[i % 4])
+    return svg.text()
+
+
+def far_hills(svg, y, fill):
+    d = "M0 %d" % y
+    for x in range(0, SURROUND_W, 320):
+        d += "Q%d %d %d %d" % (x + 160, y - 70 - (x // 320 % 2) * 30, x + 320, y)
+    svg.path(d + "L%d 1280L0 1280Z" % SURROUND_W, fill=fill)
+
+
+def tree(svg, x, ground, h):
+    svg.rect(x - 12, ground - h * 0.45, 24, h * 0.45, r=8, fill=P.WOOD, stroke=INK, sw=4)
+    top = ground - h
+    for dx, dy, r in ((0, 0.28, 0.30), (-0.22, 0.45, 0.22), (0.22, 0.45, 0.22)):
+        svg.circle(x + dx * h, top + dy * h, r * h, fill=P.LEAF, stroke=INK, sw=4)
+    svg.circle(x - 0.08 * h, top + 0.2 * h, 0.1 * h, fill=P.SAGE, opacity=0.8)
+
+
+def fence(svg, x0, x1):
+    svg.rect(x0, 1150, x1 - x0, 12, fill=P.CREAM, stroke=INK, sw=3)
+    for x in range(x0 + 24, x1 - 10, 56):
+        svg.path("M%d 1190L%d 1128L%d 1116L%d 1128L%d 1190Z" % (x - 11, x - 11, x, x + 11, x + 11),
+                 fill=P.CREAM, stroke=INK, sw=3)
+
+
+def bush(svg, x, y):
+    for dx, dy, r in ((-34, 6, 30), (0, -12, 38), (36, 4, 30)):
+        svg.circle(x + dx, y + dy, r, fill="#7fbf8a", stroke=INK, sw=3.5)
+    svg.circle(x - 8, y - 24, 10, fill=P.MINT, opacity=0.9)
 
 
 def roof():
@@ -201,6 +267,7 @@ def markers(out):
 
 def build(out):
     out["lobby_bg"] = sky()
+    out["surroundings"] = surroundings()
     out["house_roof"] = roof()
     out["house_storey"] = storey()
     out["house_ground"] = ground()

@@ -9,7 +9,7 @@ from kit import (INK, SOFT, WHITE, box, button, confirm_marker, fill, image, lis
 import lobby_house
 from lobby_dialogs import lobby_dialogs
 import lobby_npc
-from parts import closer, icon, label, ok_hint, ribbon, text_button, value
+from parts import closer, cut_notice, icon, label, ok_hint, ribbon, text_button, value
 from room_dialogs import quit_panel
 from room_overlay import currency
 
@@ -89,6 +89,7 @@ def name_field():
          "focusOnOpen": True},
     ], [
         obj("Text", fill(18, 4, 18, 4), [text("", 26, INK, "MiddleLeft", line=True)]),
+        cut_notice(),
         label("Placeholder", "UI/LOBBY/NAME_PLACEHOLDER", fill(18, 4, 18, 4), 26, SOFT, "MiddleLeft", fit=(12, 26)),
         text_button("btn_enter", "UI/COMMON/OK", box(0, -18, 240, 84, "bc", "tc"), confirm=True),
     ])

@@ -13,6 +13,14 @@ def label(name, key, rect, size=26, color=INK, align="MiddleCenter", fit=None, l
     return obj(name, rect, [text("", size, color, align, fit, line=line), locale(key)])
 
 
+def cut_notice():
+    """The line over a name field's right end that says a name was cut at its limit (clear of
+    a name tag at the left); shown by code."""
+    o = label("txt_cut", "UI/COMMON/NAME_CUT", box(-8, 2, 340, 28, "tr", "br"), 20, SOFT, "MiddleRight", fit=(12, 20))
+    o["active"] = False
+    return o
+
+
 def value(name, rect, size=26, color=INK, align="MiddleCenter", fit=None, initial="", overflow=False):
     """A text that code fills."""
     return obj(name, rect, [text(initial, size, color, align, fit, overflow)])

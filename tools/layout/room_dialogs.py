@@ -2,7 +2,7 @@
 objects its panel binds; positions are from the screen centre, y up."""
 
 from kit import INK, SOFT, WHITE, assigned, box, confirm_marker, fill, image, listener, obj, scaled, text, vertical, sound
-from parts import (dialog, icon, label, ok_hint, scroll_list, speech, text_button, value, closer)
+from parts import (cut_notice, dialog, icon, label, ok_hint, scroll_list, speech, text_button, value, closer)
 
 TOYS = ["toy_feather", "toy_ball", "toy_mouse", "toy_yarn", "toy_fishing_rod"]
 CATS = ["cat%d" % n for n in range(1, 9)]
@@ -158,12 +158,13 @@ def rename():
          "focusOnOpen": True},
     ], [
         obj("Text", fill(18, 4, 18, 4), [text("", 26, INK, "MiddleLeft", line=True)]),
+        cut_notice(),
         label("Placeholder", "UI/DIALOG/RENAME_PLACEHOLDER", fill(18, 4, 18, 4), 26, SOFT, "MiddleLeft", fit=(12, 26)),
         text_button("btn_enter", "UI/COMMON/OK", box(0, -22, 240, 84, "bc", "tc"), confirm=True),
     ])
     return dialog("popup_cat_naming", "UI/DIALOG/RENAME_TITLE", 520, [
         obj("pnl_for_input", fill(), [], [
-            obj("target_face", box(0, 120, 150, 150), [image("cat1_face", aspect=True)]),
+            obj("target_face", box(0, 130, 150, 150), [image("cat1_face", aspect=True)]),  # clear of the cut line
             field,
         ]),
     ], title_size=26)  # twelve full-width characters in Japanese

@@ -4,7 +4,7 @@ The pop-outs hang under their buttons (room_overlay.MANAGE); `popout(button)` gi
 the pop-out a button opens. The tab's panel itself gains nothing past the buttons."""
 
 from kit import INK, SOFT, WHITE, box, fill, filled, image, obj, sound, text, toggle, vertical
-from parts import icon, label, scroll_list, text_button, value
+from parts import cut_notice, icon, label, scroll_list, text_button, value
 import tab_cloud
 
 POPOUT_W, POPOUT_H = 688, 400
@@ -82,6 +82,7 @@ def naming():
          "focusOnOpen": True},
     ], [
         obj("Text", fill(18, 4, 18, 4), [text("", 26, INK, "MiddleLeft", line=True)]),
+        cut_notice(),
         label("Placeholder", "UI/DIALOG/RENAME_PLACEHOLDER", fill(18, 4, 18, 4), 26, SOFT, "MiddleLeft", fit=(12, 26)),
         text_button("btn_enter", "UI/COMMON/OK", box(0, -24, 240, 84, "bc", "tc"), confirm=True),
     ])

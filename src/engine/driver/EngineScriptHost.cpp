@@ -3,11 +3,13 @@
 #include "engine/driver/Monkey.h"
 #include "engine/driver/ScenePathProbe.h"
 #include "engine/driver/ScriptFailure.h"
+#include "engine/driver/ShownTexts.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DevLog.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/VirtualWallClock.h"
 #include "engine/render/Engine.h"
+#include "engine/scene/Graphic.h"
 #include "engine/scene/SceneObject.h"
 
 #include <utility>
@@ -83,7 +85,7 @@ void EngineScriptHost::Key(std::string_view name) {
 
 // Checked now, so the failure lands on the script's line; the text goes in with the frame.
 void EngineScriptHost::NeedFocusedField(const char* what) const {
-  if (!m_input.focusedField()) throw ScriptFailure(std::string("no input field has the focus to ") + what);
+  if (!m_input.textField()) throw ScriptFailure(std::string("no input field has the focus to ") + what);
 }
 
 void EngineScriptHost::Type(std::string_view utf8) {
@@ -103,7 +105,33 @@ void EngineScriptHost::Paste(std::string_view utf8) {
 
 std::string EngineScriptHost::FocusPath() {
   const SceneObject* o = m_input.ringedControl();
-  return o ? o->Path() : std::string();
+  return o ? ScenePathProbe::PathOf(*o) : std::string();
+}
+
+std::vector<ScriptShownText> EngineScriptHost::Shown() {
+  std::vector<ScriptShownText> out;
+  for (ShownTexts::Entry& e : ShownTexts::Collect(m_input.CurrentLayout())) {
+    const Vec2 at = m_input.ScreenToReference(e.visible.center());
+    out.push_back({ScenePathProbe::PathOf(*e.object), std::move(e.text), {at.x, at.y},
+                   e.hit ? ScenePathProbe::PathOf(*e.hit->sceneObject()) : ""});
+  }
+  return out;
+}
+
+// Pressed and let go within the next frame.
+void EngineScriptHost::Pad(std::string_view name) {
+  using P = InputSystem::Pad;
+  static constexpr std::pair<std::string_view, P> kButtons[] = {
+      {"a", P::A},         {"b", P::B},         {"x", P::X},       {"y", P::Y},   {"start", P::Start}, {"back", P::Back},
+      {"left", P::Left},   {"right", P::Right}, {"up", P::Up},     {"down", P::Down}, {"lb", P::LB},   {"rb", P::RB}};
+  for (const auto& [buttonName, button] : kButtons) {
+    if (buttonName != name) continue;
+    return Queue([this, b = button] {
+      m_input.PadDown(b);
+      m_input.PadUp(b);
+    });
+  }
+  throw ScriptFailure("unknown controller button " + std::string(name));
 }
 
 void EngineScriptHost::Wheel(std::string_view path, float steps) {

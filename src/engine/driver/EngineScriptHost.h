@@ -14,7 +14,7 @@ class InputSystem;
 class World;
 
 // The script host over the engine: object state and texts from the scene (SceneScriptHost),
-// taps, drags, keys, the wheel, typing, composing and pasting through the InputSystem (reference coordinates scaled
+// taps, drags, keys, controller buttons, the wheel, typing, composing and pasting through the InputSystem (reference coordinates scaled
 // to its window size), the saved account from the process's preference store. Input is queued
 // and handed to the input system inside the next frame, where the frame takes its events (after
 // InputSystem::BeginFrame, so that the back input and a release count for that frame).
@@ -46,6 +46,8 @@ class EngineScriptHost final : public SceneScriptHost {
   void Paste(std::string_view utf8) override;
   void Wheel(std::string_view path, float steps) override;
   std::string FocusPath() override;
+  std::vector<ScriptShownText> Shown() override;
+  void Pad(std::string_view name) override;
   // Deletes `count` characters before the caret of the focused input field (none: nothing).
   void Backspace(int count);
   void Screenshot(const std::filesystem::path& file) override;

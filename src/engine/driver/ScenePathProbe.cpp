@@ -53,6 +53,22 @@ SceneObject* Pick(const List& list, std::string_view segment, const ListLabel& l
 
 }  // namespace
 
+std::string ScenePathProbe::PathOf(const SceneObject& object) {
+  const SceneObject* parent = object.parent();
+  if (!parent) return object.name();
+  const auto& siblings = parent->children();
+  std::string segment = object.name();
+  for (std::size_t i = 0; i < siblings.size(); ++i) {
+    if (siblings[i].get() == &object) break;
+    if (siblings[i]->name() == object.name()) {
+      for (std::size_t at = i; at < siblings.size(); ++at)
+        if (siblings[at].get() == &object) segment = "#" + std::to_string(at);
+      break;
+    }
+  }
+  return PathOf(*parent) + "/" + segment;
+}
+
 SceneObject* ScenePathProbe::Resolve(const World& world, std::string_view path, std::string* detail) {
   const std::vector<std::string_view> segments = ScriptPath::Segments(path);
   SceneObject* object = Pick(world.roots(), segments.front(), kRoots, "", detail);

@@ -16,6 +16,9 @@ using A = ScriptCommands::Arg;
 constexpr std::string_view kKeys[] = {"back", "escape", "enter", "space", "tab", "shift+tab", "left", "right", "backspace"};
 constexpr std::string_view kKeyList = "back, escape, enter, space, tab, shift+tab, left, right, backspace";
 
+constexpr std::string_view kPadButtons[] = {"a", "b", "x", "y", "start", "back", "left", "right", "up", "down", "lb", "rb"};
+constexpr std::string_view kPadList = "a, b, x, y, start, back, left, right, up, down, lb, rb";
+
 // Frame counts and waits stay below a day of frames, so a typo cannot hang a run for ever.
 constexpr long long kMaxCount = 60LL * 60 * 60 * 24;
 
@@ -37,6 +40,11 @@ constexpr ScriptCommands::Spec kSpecs[] = {
     {"expect-inactive", "expect-inactive PATH", {A::Path}, 1, 1},
     {"expect-text", "expect-text PATH TEXT", {A::Path, A::Text}, 2, 2},
     {"expect-focus", "expect-focus PATH", {A::Path}, 1, 1},
+    {"pad", "pad NAME", {A::PadButton}, 1, 1},
+    {"expect-shown", "expect-shown TEXT", {A::Text}, 1, 1},
+    {"expect-not-shown", "expect-not-shown TEXT", {A::Text}, 1, 1},
+    {"tap-shown", "tap-shown TEXT", {A::Text}, 1, 1},
+    {"dump-shown", "dump-shown FILE", {A::Text}, 1, 1},
     {"expect-account", "expect-account JSON_POINTER JSON_VALUE", {A::JsonPointer, A::Json}, 2, 2},
     {"expect-saved", "expect-saved KEY_PREFIX JSON_POINTER JSON_VALUE", {A::Text, A::JsonPointer, A::Json}, 3, 3},
     {"expect-file", "expect-file PATH JSON_POINTER JSON_VALUE", {A::Text, A::JsonPointer, A::Json}, 3, 3},
@@ -66,6 +74,9 @@ std::optional<std::string> CheckArg(A kind, const std::string& text) {
     case A::Key:
       if (ScriptCommands::IsKey(text)) return std::nullopt;
       return "unknown key \"" + text + "\" (keys: " + std::string(kKeyList) + ")";
+    case A::PadButton:
+      if (ScriptCommands::IsPadButton(text)) return std::nullopt;
+      return "unknown controller button \"" + text + "\" (buttons: " + std::string(kPadList) + ")";
     case A::JsonPointer:
       if (rapidjson::Pointer(text.c_str(), text.size()).IsValid()) return std::nullopt;
       return "\"" + text + "\" is not a JSON pointer (like /money/m_gold)";
@@ -98,6 +109,12 @@ std::optional<std::string> ScriptCommands::Check(const Spec& spec, const std::ve
 bool ScriptCommands::IsKey(std::string_view name) {
   for (std::string_view k : kKeys)
     if (k == name) return true;
+  return false;
+}
+
+bool ScriptCommands::IsPadButton(std::string_view name) {
+  for (std::string_view b : kPadButtons)
+    if (b == name) return true;
   return false;
 }
 

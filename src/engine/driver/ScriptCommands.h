@@ -17,7 +17,7 @@ class ScriptCommands {
   // Replaces the saved account with a file before the game boots; allowed only as the first command.
   static constexpr std::string_view kAccountFile = "account-file";
 
-  enum class Arg { Text, Path, Count, PositiveCount, Number, DateTime, Key, JsonPointer, Json };
+  enum class Arg { Text, Path, Count, PositiveCount, Number, DateTime, Key, PadButton, JsonPointer, Json };
   struct Spec {
     std::string_view name;
     std::string_view usage;
@@ -36,6 +36,9 @@ class ScriptCommands {
   // The keys `key NAME` presses: back (the platform's back input), escape, enter, space, tab,
   // shift+tab, left, right, backspace.
   static bool IsKey(std::string_view name);
+  // The game controller buttons `pad NAME` presses: a, b, x, y, start, back, left, right, up,
+  // down (the d-pad), lb, rb (the shoulder buttons).
+  static bool IsPadButton(std::string_view name);
 };
 
 }  // namespace lm

@@ -30,6 +30,14 @@ struct ScriptObjectState {
   std::string detail;   // when missing: which name was not found where; when hidden: which object hides it
 };
 
+// A text a player can see on the current frame (ShownTexts).
+struct ScriptShownText {
+  std::string path;
+  std::string text;    // markup taken out, line breaks as "\n"
+  ScriptPoint at;      // the centre of its visible part
+  std::string target;  // the path of what a tap there hits ("" for nothing)
+};
+
 // The game as the script runner drives it. The core plugs the real game in; tests use a fake.
 // Paths start at a root object's name ("LobbyOverlay/Root/pnl_gold/Text") and find inactive
 // objects too; the first root of that name wins. Methods that cannot do what is asked throw
@@ -76,6 +84,10 @@ class ScriptHost {
   // Wheel steps (positive: away from the player, toward the start) with the pointer over the
   // object, which a press there must reach.
   virtual void Wheel(std::string_view, float) { throw ScriptFailure("this run has no wheel"); }
+  // Every text a player can see on the current frame, top to bottom.
+  virtual std::vector<ScriptShownText> Shown() { throw ScriptFailure("this run cannot see the screen"); }
+  // A game controller button pressed and let go, by its script name (ScriptCommands::IsPadButton).
+  virtual void Pad(std::string_view name) { throw ScriptFailure("this run has no game controller: " + std::string(name)); }
   // The path of the control the keyboard focus ring is on ("" for none).
   virtual std::string FocusPath() { throw ScriptFailure("this run has no keyboard focus"); }
   // The string of the text widget at `path`, as the widget holds it (markup included).

@@ -33,6 +33,20 @@ std::string Compact(const rapidjson::Value& value) {
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
+std::vector<ScriptShownText> Containing(const std::vector<ScriptShownText>& shown, const std::string& text) {
+  std::vector<ScriptShownText> out;
+  for (const ScriptShownText& s : shown)
+    if (s.text.find(text) != std::string::npos) out.push_back(s);
+  return out;
+}
+
+// "path "text"" for each, one per line, for a failure.
+std::string Listed(const std::vector<ScriptShownText>& shown) {
+  std::string out;
+  for (const ScriptShownText& s : shown) out += "\n    " + s.path + " \"" + s.text + "\"";
+  return out;
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -140,6 +154,14 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
   if (name == "expect-inactive") return ExpectActive(a[0], false);
   if (name == "expect-text") return ExpectText(a[0], a[1]);
   if (name == "expect-focus") return ExpectFocus(a[0]);
+  if (name == "pad") {
+    m_host.Pad(a[0]);
+    return Frames(1);
+  }
+  if (name == "expect-shown") return ExpectShown(a[0], true);
+  if (name == "expect-not-shown") return ExpectShown(a[0], false);
+  if (name == "tap-shown") return TapShown(a[0]);
+  if (name == "dump-shown") return DumpShown(a[0]);
   if (name == "expect-account") return ExpectAccount(a[0], a[1]);
   if (name == "expect-saved") return ExpectSaved(a[0], a[1], a[2]);
   if (name == "expect-file") return ExpectFile(a[0], a[1], a[2]);
@@ -208,6 +230,33 @@ void ScriptRunner::ExpectFocus(const std::string& path) {
   const std::string actual = m_host.FocusPath();
   if (actual != path)
     throw ScriptFailure("the focus ring is " + (actual.empty() ? std::string("on nothing") : "on " + Quoted(actual)));
+}
+
+void ScriptRunner::ExpectShown(const std::string& text, bool shown) {
+  const std::vector<ScriptShownText> all = m_host.Shown();
+  const std::vector<ScriptShownText> found = Containing(all, text);
+  if (shown && found.empty())
+    throw ScriptFailure("no text on screen contains " + Quoted(text) + "; shown:" + Listed(all));
+  if (!shown && !found.empty()) throw ScriptFailure(Quoted(text) + " is shown:" + Listed(found));
+}
+
+// Texts that a tap at their centre sends to the same object are one match (a label and its
+// shadow on one button).
+void ScriptRunner::TapShown(const std::string& text) {
+  const std::vector<ScriptShownText> found = Containing(m_host.Shown(), text);
+  if (found.empty()) throw ScriptFailure("cannot tap: no text on screen contains " + Quoted(text));
+  for (const ScriptShownText& s : found)
+    if (s.target != found.front().target || s.target.empty())
+      throw ScriptFailure(found.size() == 1 ? "cannot tap " + Quoted(text) + ": nothing takes a tap at " + s.path
+                                            : "cannot tap: " + std::to_string(found.size()) +
+                                                  " texts on screen contain " + Quoted(text) + ":" + Listed(found));
+  Press(found.front().at.x, found.front().at.y);
+}
+
+void ScriptRunner::DumpShown(const std::filesystem::path& file) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  for (const ScriptShownText& s : m_host.Shown()) out << s.path << '\t' << s.text << '\n';
+  if (!out.flush()) throw ScriptFailure("cannot write " + file.string());
 }
 
 std::string ScriptRunner::SavedAccount() {

@@ -69,6 +69,9 @@ class ScriptRunner {
   void ExpectActive(const std::string& path, bool active);
   void ExpectFocus(const std::string& path);
   void ExpectText(const std::string& path, const std::string& expected);
+  void ExpectShown(const std::string& text, bool shown);
+  void TapShown(const std::string& text);
+  void DumpShown(const std::filesystem::path& file);
   void ExpectAccount(const std::string& pointer, const std::string& json);
   void ExpectSaved(const std::string& prefix, const std::string& pointer, const std::string& json);
   void ExpectFile(const std::string& path, const std::string& pointer, const std::string& json);

@@ -24,6 +24,12 @@ bool Interactable(const SceneObject& o) {
   return false;
 }
 
+// A button without listeners only stops taps.
+bool TapBlocker(const SceneObject& o) {
+  Button* b = o.GetComponent<Button>();
+  return b && !o.GetComponent<Toggle>() && b->onClick().listenerCount() == 0;
+}
+
 }  // namespace
 
 Graphic* FocusRing::TopHit(const LayoutPass& layout, Vec2 p) {
@@ -50,13 +56,25 @@ bool FocusRing::Reachable(const LayoutPass& layout, const SceneObject& object) {
 }
 
 bool FocusRing::IsControl(const SceneObject& o) const {
-  if (!Interactable(o)) return false;
-  Button* b = o.GetComponent<Button>();
-  if (b && !o.GetComponent<Toggle>() && b->onClick().listenerCount() == 0) return false;
+  if (!Interactable(o) || TapBlocker(o)) return false;
   const RectF& r = o.rectTransform().screenRect();
   const Vec2 screen = m_layout.screen();
   if (r.w >= screen.x * 0.95f && r.h >= screen.y * 0.95f) return false;
-  return Reachable(m_layout, o);
+  return InScope(o) && Reachable(m_layout, o);
+}
+
+bool FocusRing::InScope(const SceneObject& o) const {
+  const SceneObject* scope = m_scope.get();
+  return !scope || &o == scope || o.IsDescendantOf(*scope);
+}
+
+bool FocusRing::EnterScope() {
+  const std::vector<SceneObject*> controls = Controls();
+  if (controls.empty()) return false;
+  auto confirm = std::find_if(controls.begin(), controls.end(),
+                              [](const SceneObject* o) { return o->GetComponent<ConfirmButton>() != nullptr; });
+  Set(confirm != controls.end() ? *confirm : controls.front());
+  return true;
 }
 
 std::vector<SceneObject*> FocusRing::Controls() const {
@@ -86,16 +104,25 @@ bool FocusRing::Move(int step) {
   return true;
 }
 
+// A control inside a tab's page that closed hands the ring to the tab (its nearest active
+// ancestor control).
 void FocusRing::Prune() {
-  const SceneObject* o = m_current.get();
-  if (!o || !o->activeInHierarchy()) m_current = {};
+  SceneObject* o = m_current.get();
+  if (o && o->activeInHierarchy()) return;
+  m_current = {};
+  for (SceneObject* up = o ? o->parent() : nullptr; up; up = up->parent()) {
+    if (up->activeInHierarchy() && Interactable(*up) && !TapBlocker(*up)) {
+      m_current = up->ref();
+      return;
+    }
+  }
 }
 
 void FocusRing::Set(SceneObject* control) { m_current = control ? control->ref() : ObjectRef{}; }
 
 SceneObject* FocusRing::current() const {
   SceneObject* o = m_current.get();
-  return o && Interactable(*o) && Reachable(m_layout, *o) ? o : nullptr;
+  return o && Interactable(*o) && InScope(*o) && Reachable(m_layout, *o) ? o : nullptr;
 }
 
 std::optional<RectF> FocusRing::rect() const {

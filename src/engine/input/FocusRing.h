@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/ObjectRef.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/RectF.h"
 #include "engine/scene/Vec2.h"
 
@@ -17,7 +18,8 @@ class SceneObject;
 // input fields of the top panel or dialog, in drawing order. A control counts when its own
 // object is drawn, a press at its centre reaches it (nothing covers it) and it is not a
 // whole-screen tap area; a button without listeners only stops taps and is skipped. The ring is
-// shown only while its control can still be reached, so a dialog opened over it hides it.
+// shown only while its control can still be reached, so a dialog opened over it hides it. With a
+// scope (the topmost pop-up), only the controls inside it count.
 // Every query reads the layout pass as it stands (call them after a layout pass).
 class FocusRing {
  public:
@@ -28,9 +30,18 @@ class FocusRing {
   bool Move(int step);
   void Clear() { m_current = {}; }
   // Forgets a control that is gone or switched off (its dialog closed), so that opening the
-  // dialog again starts without a ring; a control only covered by another dialog is kept.
+  // dialog again starts without a ring; a control only covered by another dialog is kept. A
+  // control inside another (a tab's page) that closed gives the ring to that control.
   void Prune();
   void Set(SceneObject* control);
+  // Limits the ring to the controls under `scope` (null: the whole screen).
+  void SetScope(SceneObject* scope) { m_scope = scope ? scope->ref() : ObjectRef{}; }
+  // Puts the ring on the scope's ConfirmButton, else on its first control; false when none.
+  bool EnterScope();
+  // The reachable controls in drawing order (inside the scope).
+  std::vector<SceneObject*> Controls() const;
+  // The control the ring was put on, reachable or not (covered by a dialog), or null.
+  SceneObject* placed() const { return m_current.get(); }
   // The ringed control while it can be reached, or null.
   SceneObject* current() const;
   // The ring to draw around it (layout pixels), or nothing.
@@ -44,11 +55,12 @@ class FocusRing {
   static bool Reachable(const LayoutPass& layout, const SceneObject& object);
 
  private:
-  std::vector<SceneObject*> Controls() const;
   bool IsControl(const SceneObject& o) const;
+  bool InScope(const SceneObject& o) const;
 
   const LayoutPass& m_layout;
   ObjectRef m_current;
+  ObjectRef m_scope;
 };
 
 }  // namespace lm

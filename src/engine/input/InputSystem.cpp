@@ -10,8 +10,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/ScrollRect.h"
 #include "engine/scene/Toggle.h"
+#include "engine/scene/ToggleGroup.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lm {
@@ -45,6 +47,12 @@ void SetPressed(SceneObject* o, bool pressed) {
   if (auto* t = o->GetComponent<Toggle>()) t->SetPressed(pressed && t->IsInteractable());
 }
 
+// A tab that is on in a group that allows no empty selection: pressing it again would only
+// re-run what is already shown.
+bool SelectedTab(const Toggle* t) {
+  return t && t->isOn() && t->group() && !t->group()->allowSwitchOff();
+}
+
 void FireTrigger(SceneObject* o, EventTrigger::Type type, const PointerData& data) {
   if (!o) return;
   if (auto* t = o->GetComponent<EventTrigger>(); t && t->isActiveAndEnabled()) t->Fire(type, data);
@@ -73,6 +81,30 @@ void InputSystem::BeginFrame() {
   m_step = 0;
   m_ring.Prune();
   FollowOpenedField();
+  FollowScope();
+}
+
+// A pop-up that opened takes a shown ring onto its confirm (or first) control; when it closes,
+// the ring goes back to where it was before.
+void InputSystem::FollowScope() {
+  SceneObject* scope = m_scopeHook ? m_scopeHook() : nullptr;
+  if (scope == m_scope.get()) return;
+  const bool opened = scope && (!m_scope.get() || scope->IsDescendantOf(*m_scope.get()) ||
+                                !m_scope.get()->activeInHierarchy());
+  m_scope = scope ? scope->ref() : ObjectRef{};
+  Refresh();
+  SceneObject* before = m_ring.placed();
+  m_ring.SetScope(scope);
+  if (opened) {
+    if (before && before->activeInHierarchy() && !m_ring.current()) {
+      m_ringOutside = before->ref();
+      m_ring.EnterScope();
+    }
+    return;
+  }
+  if (SceneObject* outside = m_ringOutside.get(); outside && outside->activeInHierarchy()) m_ring.Set(outside);
+  m_ringOutside = {};
+  WantTextInput();
 }
 
 // A page with a field marked focusOnOpen opened (by the last input, an update or a scene load):
@@ -112,18 +144,23 @@ InputField* InputSystem::focusedField() const {
 void InputSystem::Focus(InputField* field) {
   InputField* current = focusedField();
   if (current == field) return;
-  if (current) {
-    current->EndEdit();
-    if (m_textHook) m_textHook(false);
-  }
+  if (current) current->EndEdit();
   m_focus = {};
   if (field) {
     field->Focus();
-    if (field->focused()) {
-      m_focus = field->sceneObject()->ref();
-      if (m_textHook) m_textHook(true);
-    }
+    if (field->focused()) m_focus = field->sceneObject()->ref();
   }
+  WantTextInput();
+}
+
+// Text comes in while a field is edited and while the ring is on one (typing there takes the
+// field up again).
+void InputSystem::WantTextInput() {
+  Refresh();
+  const bool want = textField() != nullptr;
+  if (want == m_textInput) return;
+  m_textInput = want;
+  if (m_textHook) m_textHook(want);
 }
 
 void InputSystem::PointerDown(Vec2 p, int button) {
@@ -241,7 +278,8 @@ void InputSystem::Wheel(Vec2 steps) {
 void InputSystem::Back() { m_back = true; }
 
 void InputSystem::Escape() {
-  if (focusedField()) {
+  if (InputField* field = focusedField()) {
+    m_ring.Set(field->sceneObject());
     Focus(nullptr);
     Deliver();
     return;
@@ -290,6 +328,7 @@ void InputSystem::PressKey(Key key, bool shift) {
 }
 
 void InputSystem::MoveRing(int step) {
+  FollowScope();
   Refresh();
   // Tab leaves a field being edited for the control next to it.
   if (InputField* field = focusedField()) {
@@ -297,23 +336,135 @@ void InputSystem::MoveRing(int step) {
     Focus(nullptr);
   }
   m_ring.Move(step);
+  WantTextInput();
 }
 
 void InputSystem::Activate(SceneObject& control) {
   if (auto* b = control.GetComponent<Button>()) b->Press();
-  if (auto* t = control.GetComponent<Toggle>()) t->Press();
+  if (auto* t = control.GetComponent<Toggle>(); t && !SelectedTab(t)) t->Press();
   if (auto* f = control.GetComponent<InputField>()) Focus(f);
 }
 
+// --- Game controller ---------------------------------------------------------------------------
+
+void InputSystem::ShowRing() {
+  FollowScope();
+  Refresh();
+  if (!focusedField() && !m_ring.current()) m_ring.Move(1);
+  WantTextInput();
+}
+
+void InputSystem::PadDown(Pad button) {
+  switch (button) {
+    case Pad::Up: return MoveRing(-1);
+    case Pad::Down: return MoveRing(1);
+    case Pad::Left:
+    case Pad::Right:
+      ShowRing();
+      return PressKey(button == Pad::Left ? Key::Left : Key::Right);
+    case Pad::A: return PadPress();
+    case Pad::B:
+    case Pad::Back: return Escape();
+    case Pad::Start:
+      if (m_menuHook && m_menuHook()) return Deliver();
+      return ShowRing();
+    case Pad::LB:
+    case Pad::RB: return SwitchTab(button == Pad::LB ? -1 : 1);
+    case Pad::X:
+    case Pad::Y: return ShowRing();
+  }
+}
+
+void InputSystem::PadUp(Pad button) {
+  if (button == Pad::A) PadRelease(true);
+}
+
+void InputSystem::PadReleaseAll() { PadRelease(false); }
+
+// A in an edit sends the form as Enter does; else the ringed control (or the dialog's confirm)
+// shows pressed until A is let go.
+void InputSystem::PadPress() {
+  if (focusedField()) return Return();
+  FollowScope();
+  Refresh();
+  SceneObject* target = m_ring.current();
+  if (!target) target = m_ring.TopConfirm();
+  if (!target) return ShowRing();
+  PadRelease(false);
+  m_padHeld = target->ref();
+  SetPressed(target, true);
+  Deliver();
+}
+
+void InputSystem::PadRelease(bool act) {
+  SceneObject* held = m_padHeld.get();
+  m_padHeld = {};
+  if (!held) return;
+  SetPressed(held, false);
+  Refresh();
+  if (act && held->activeInHierarchy() && FocusRing::Reachable(m_layout, *held)) Activate(*held);
+  Deliver();
+}
+
+// The topmost group of tabs on screen (a group that allows no empty selection before any other)
+// moves its selection one tab on, wrapping; the ring goes with it.
+void InputSystem::SwitchTab(int step) {
+  FollowScope();
+  Refresh();
+  struct Group {
+    const ToggleGroup* group;
+    std::vector<Toggle*> tabs;
+  };
+  std::vector<Group> groups;  // by the drawing order of their last tab
+  for (SceneObject* o : m_ring.Controls()) {
+    Toggle* t = o->GetComponent<Toggle>();
+    if (!t || !t->group()) continue;
+    auto g = std::find_if(groups.begin(), groups.end(), [t](const Group& x) { return x.group == t->group(); });
+    Group entry = g == groups.end() ? Group{t->group(), {}} : std::move(*g);
+    if (g != groups.end()) groups.erase(g);
+    entry.tabs.push_back(t);
+    groups.push_back(std::move(entry));
+  }
+  const Group* best = nullptr;
+  for (const Group& g : groups) {
+    if (g.tabs.size() < 2) continue;
+    if (!best || best->group->allowSwitchOff() || !g.group->allowSwitchOff()) best = &g;
+  }
+  if (!best) return ShowRing();
+  const std::vector<Toggle*>& tabs = best->tabs;
+  const auto n = static_cast<long>(tabs.size());
+  const auto on = std::find_if(tabs.begin(), tabs.end(), [](const Toggle* t) { return t->isOn(); });
+  const long next = on == tabs.end() ? (step > 0 ? 0 : n - 1) : ((on - tabs.begin()) + step + n) % n;
+  Toggle* tab = tabs[static_cast<std::size_t>(next)];
+  if (focusedField()) Focus(nullptr);
+  m_ring.Set(tab->sceneObject());
+  tab->SetIsOn(true);
+  WantTextInput();
+  Deliver();
+}
+
 void InputSystem::Backspace() {
-  if (InputField* f = focusedField()) {
+  if (InputField* f = TakeTextField()) {
     f->Backspace();
     Deliver();
   }
 }
 
+InputField* InputSystem::textField() const {
+  if (InputField* f = focusedField()) return f;
+  SceneObject* ringed = m_ring.current();
+  InputField* f = ringed ? ringed->GetComponent<InputField>() : nullptr;
+  return f && f->IsInteractable() ? f : nullptr;
+}
+
+// An edit left with Escape keeps the ring on its field, and typing goes on there.
+InputField* InputSystem::TakeTextField() {
+  if (InputField* f = textField(); f && !f->focused()) Focus(f);
+  return focusedField();
+}
+
 bool InputSystem::TypeText(std::string_view utf8) {
-  InputField* f = focusedField();
+  InputField* f = TakeTextField();
   if (!f) return false;
   f->Insert(utf8);
   Deliver();
@@ -321,7 +472,7 @@ bool InputSystem::TypeText(std::string_view utf8) {
 }
 
 void InputSystem::Composition(std::string utf8) {
-  if (InputField* f = focusedField()) f->SetComposition(std::move(utf8));
+  if (InputField* f = TakeTextField()) f->SetComposition(std::move(utf8));
 }
 
 InputSystem::HitCheck InputSystem::CheckHittable(SceneObject& object) {

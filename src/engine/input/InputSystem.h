@@ -43,9 +43,27 @@ class InputField;
 // | Space                        | presses the ringed control                                   |
 // | Left, Right                  | the frame's horizontal step (not while editing)              |
 // | paste                        | text into the focused input field                            |
+// | text while the ring is on an  | the field takes the focus again and the text                 |
+// | input field                  |                                                              |
 //
+// A game controller (PadDown/PadUp, fed by SdlInput):
+//
+// | Button            | Effect                                                                   |
+// |-------------------|--------------------------------------------------------------------------|
+// | up, down          | the ring moves back, on (Shift+Tab, Tab)                                 |
+// | left, right       | the frame's horizontal step, as the arrow keys                            |
+// | a                 | held: the ringed control (else the top ConfirmButton) shows pressed;      |
+// |                   | released on it: pressed; in an edit: Enter                               |
+// | b, back           | Escape                                                                   |
+// | start             | the menu hook                                                            |
+// | lb, rb            | the previous, next tab of the topmost tab group (a group that allows no  |
+// |                   | empty selection)                                                         |
+// | x, y              | nothing but the ring                                                     |
+//
+// Any controller button shows the ring (on the first control when none is ringed).
 // A primary press clears the focus ring (the pointer took over). A field marked focusOnOpen
-// takes the focus and the ring when its page opens.
+// takes the focus and the ring when its page opens. With a focus scope set, the ring stays inside
+// the topmost pop-up it names and moves into a pop-up that opens while a ring is shown.
 // Positions are window pixels; the *Reference* variants take the reference grid of the world's
 // screen canvas (720×1280 without one; origin top left, y down), stretched to the window.
 class InputSystem {
@@ -71,6 +89,13 @@ class InputSystem {
   // -1 for Left, +1 for Right pressed in this frame, else 0.
   int horizontalStep() const { return m_step; }
   void MarkLayoutStale() { m_stale = true; }
+  // After the frame's updates and layout: the layout is marked stale and the ring follows what
+  // the updates closed or opened.
+  void EndFrame() {
+    m_stale = true;
+    m_ring.Prune();
+    FollowScope();
+  }
 
   // --- Pointer -------------------------------------------------------------------------------
   void PointerDown(Vec2 p, int button = 0);
@@ -94,14 +119,34 @@ class InputSystem {
   bool Paste(std::string_view utf8) { return TypeText(utf8); }
   void Composition(std::string utf8);
   InputField* focusedField() const;
+  // Where typed text goes: the focused field, else the field the ring is on.
+  InputField* textField() const;
   // Called with true when an input field takes the focus and false when it loses it (the window
   // backend starts and stops SDL text input).
   void SetTextInputHook(std::function<void(bool)> hook) { m_textHook = std::move(hook); }
+
+  // --- Game controller -----------------------------------------------------------------------
+  enum class Pad { A, B, X, Y, Start, Back, Left, Right, Up, Down, LB, RB };
+  void PadDown(Pad button);
+  void PadUp(Pad button);
+  // The controller is gone: what it held is let go without acting.
+  void PadReleaseAll();
+  // What Start does (opens the game's menu); false when there is none.
+  void SetMenuHook(std::function<bool()> hook) { m_menuHook = std::move(hook); }
 
   // --- Keyboard focus --------------------------------------------------------------------------
   // The ring to draw (layout pixels), or nothing; reads the frame's layout pass as it stands.
   std::optional<RectF> focusRing() const { return m_ring.rect(); }
   SceneObject* ringedControl() const { return m_ring.current(); }
+  // The topmost open pop-up (the ring stays inside it), or null for the whole screen; read at the
+  // start of every frame and before each move of the ring.
+  void SetFocusScope(std::function<SceneObject*()> scope) { m_scopeHook = std::move(scope); }
+
+  // The layout pass as the raycast sees it (re-run when the tree changed).
+  const LayoutPass& CurrentLayout() {
+    Refresh();
+    return m_layout;
+  }
 
   // --- Queries -------------------------------------------------------------------------------
   // The graphic that takes a hit at the point, or null.
@@ -123,11 +168,24 @@ class InputSystem {
   PointerData Data(Vec2 p) const;
   void MoveRing(int step);
   void Activate(SceneObject& control);
+  void FollowScope();
+  InputField* TakeTextField();
+  void WantTextInput();
+  void ShowRing();
+  void PadPress();
+  void PadRelease(bool act);
+  void SwitchTab(int step);
 
   World& m_world;
   const LayoutPass& m_layout;
   std::function<void()> m_refresh;
   std::function<void(bool)> m_textHook;
+  std::function<SceneObject*()> m_scopeHook;
+  std::function<bool()> m_menuHook;
+  bool m_textInput = false;
+  ObjectRef m_scope;
+  ObjectRef m_ringOutside;  // the ring before the pop-up took it, given back when it closes
+  ObjectRef m_padHeld;
   Vec2 m_screen{720, 1280};
   bool m_stale = true;
   bool m_back = false;

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 namespace lm {
 
 void SdlInput::Key(const SDL_Event& e) {
@@ -24,7 +26,9 @@ void SdlInput::Key(const SDL_Event& e) {
   switch (sym) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return m_input.PressKey(K::Enter);
-    case SDLK_SPACE: return m_input.PressKey(K::Space);
+    case SDLK_SPACE:
+      m_spacePressed = !m_input.focusedField();
+      return m_input.PressKey(K::Space);
     case SDLK_LEFT: return m_input.PressKey(K::Left);
     case SDLK_RIGHT: return m_input.PressKey(K::Right);
     default: return;
@@ -71,19 +75,21 @@ bool SdlInput::Handle(const SDL_Event& e) {
       }
       return true;
     case SDL_KEYDOWN:
+      m_spacePressed = false;
       Key(e);
       return true;
     case SDL_KEYUP:
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) m_input.Escape();
       return true;
     case SDL_TEXTINPUT:
-      m_input.TypeText(e.text.text);
+      if (!(m_spacePressed && std::string_view(e.text.text) == " ")) m_input.TypeText(e.text.text);
+      m_spacePressed = false;
       return true;
     case SDL_TEXTEDITING:
       m_input.Composition(e.edit.text);
       return true;
     default:
-      return false;
+      return m_gamepad && m_gamepad->Handle(e);
   }
 }
 

@@ -79,6 +79,7 @@ Engine::Engine(EngineOptions options) : m_options(std::move(options)), m_impl(st
   im.input->SetScreenSize(m_screen);
   if (im.window) {
     im.sdlInput = std::make_unique<SdlInput>(*im.input);
+    im.sdlInput->UseGamepads({DataDir::File("gamecontrollerdb.txt")});
     im.renderer = std::make_unique<FrameRenderer>(im.window->renderer(), im.resources.DefaultFont());
     WindowBackend* w = im.window.get();
     im.input->SetTextInputHook([w](bool on) { w->SetTextInput(on); });
@@ -133,7 +134,7 @@ void Engine::RunFrame() {
   RunPhase("update", [&im] { im.world.UpdateBehaviours(); });
   if (m_updateHook) RunPhase("update", m_updateHook);
   im.layout.Run(im.world, m_screen);
-  im.input->MarkLayoutStale();
+  im.input->EndFrame();
   if (im.renderer || im.offscreenFrames) Render();
   if (auto* silent = dynamic_cast<SilentAudio*>(im.audio.get())) silent->EndFrame();
   RunPhase("destroy", [&im] { im.world.FlushDestroyed(); });
@@ -167,6 +168,7 @@ void Engine::PumpEvents() {
     if (HandleWindowKey(e)) continue;
     im.sdlInput->Handle(e);
   }
+  im.sdlInput->Tick(Time::time());
   if (im.window->hidden() != im.paused) {
     im.paused = im.window->hidden();
     im.audio->SetPaused(im.paused);

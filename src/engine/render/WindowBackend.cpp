@@ -1,7 +1,9 @@
 #include "engine/render/WindowBackend.h"
 
+#include "engine/platform/AssetFiles.h"
 #include "engine/platform/DevLog.h"
 #include "engine/render/WindowManagerCheck.h"
+#include "engine/scene/Canvas.h"
 
 #include <SDL.h>
 
@@ -58,7 +60,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const Options& options) {
     DevLog::Error(std::string("Render: no window: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(w->m_window, 180, 320);
+  w->KeepReadable();
   w->m_renderer = SDL_CreateRenderer(w->m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   w->m_vsync = w->m_renderer != nullptr;
   if (!w->m_renderer) w->m_renderer = SDL_CreateRenderer(w->m_window, -1, SDL_RENDERER_SOFTWARE);
@@ -70,8 +72,33 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const Options& options) {
   w->m_byHand = options.fullscreenByHand || !WindowManagerCheck::Runs(w->m_window);
   if (w->m_byHand) DevLog::Info("Window: no window manager; fullscreen covers the display by hand");
   if (w->m_placement.fullscreen && !w->SwitchFullscreen(true)) w->m_placement.fullscreen = false;
+  if (!w->m_placement.fullscreen && w->m_placement.maximized) SDL_MaximizeWindow(w->m_window);
   SDL_StopTextInput();
   return w;
+}
+
+// No smaller than keeps the smallest text readable on the display the window is on.
+void WindowBackend::KeepReadable() {
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(m_window));
+  SDL_Rect r{};
+  WindowPlacement::Box usable{0, 0, 1 << 14, 1 << 14};
+  if (SDL_GetDisplayUsableBounds(display, &r) == 0 && r.w > 0 && r.h > 0) usable = {r.x, r.y, r.w, r.h};
+  const Vec2 reference = Canvas::kDefaultReference;
+  const WindowPlacement::Box min =
+      WindowPlacement::MinimumSize(static_cast<int>(reference.x), static_cast<int>(reference.y), usable,
+                                   kGuessedDecorationW, kGuessedDecorationH);
+  SDL_SetWindowMinimumSize(m_window, min.w, min.h);
+  m_minimum = min;
+}
+
+// A window manager may ignore the minimum (or a tool resize the window past it): grown back.
+void WindowBackend::GrowToMinimum() {
+  if (m_placement.fullscreen) return;
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(m_window, &w, &h);
+  if (w >= m_minimum.w && h >= m_minimum.h) return;
+  SDL_SetWindowSize(m_window, std::max(w, m_minimum.w), std::max(h, m_minimum.h));
 }
 
 // The remembered placement cut to this run's displays, or a first-start size that fits the
@@ -142,10 +169,12 @@ bool WindowBackend::SwitchFullscreen(bool on) {
     if (m_byHand) CoverDisplay();
     return true;
   }
-  // Back to the remembered size also where nothing restores it (SDL keeps the display's).
+  // Back to the remembered size also where nothing restores it (SDL keeps the display's), and
+  // maximised again when it was.
   const WindowPlacement::Box& b = m_placement.box;
   SDL_SetWindowSize(m_window, b.w, b.h);
   if (m_byHand) SDL_SetWindowPosition(m_window, b.x, b.y);
+  if (m_placement.maximized) SDL_MaximizeWindow(m_window);
   return true;
 }
 
@@ -166,9 +195,10 @@ void WindowBackend::NoteWindowedBox() {
   const Uint32 flags = SDL_GetWindowFlags(m_window);
   // The window manager may switch fullscreen itself (its own key, a menu).
   m_placement.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-  if (m_placement.fullscreen) return;
-  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
-    return;
+  if (m_placement.fullscreen || (flags & SDL_WINDOW_FULLSCREEN)) return;
+  if (flags & SDL_WINDOW_MINIMIZED) return;
+  m_placement.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+  if (m_placement.maximized) return;
   WindowPlacement::Box& b = m_placement.box;
   SDL_GetWindowSize(m_window, &b.w, &b.h);
   SDL_GetWindowPosition(m_window, &b.x, &b.y);
@@ -200,6 +230,7 @@ bool WindowBackend::Handle(const SDL_Event& e) {
       ApplyViewport();
       m_damaged = true;
       NoteWindowedBox();
+      GrowToMinimum();
       break;
     case SDL_WINDOWEVENT_MOVED: NoteWindowedBox(); break;
     default: break;
@@ -213,7 +244,13 @@ bool WindowBackend::TakeDamage() {
   return damaged;
 }
 
-void WindowBackend::Present() { SDL_RenderPresent(m_renderer); }
+void WindowBackend::Present() {
+  // Made on first use: the assets folder is known by then.
+  if (!m_surroundings)
+    m_surroundings = std::make_unique<WindowSurroundings>(AssetFiles::Root() / "Atlas/Common/surroundings.svg");
+  m_surroundings->Draw(m_renderer, outputSize(), m_viewport);
+  SDL_RenderPresent(m_renderer);
+}
 
 void WindowBackend::SetTextInput(bool on) {
   if (on) {

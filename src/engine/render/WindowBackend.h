@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/WindowPlacement.h"
+#include "engine/render/WindowSurroundings.h"
 #include "engine/scene/RectF.h"
 #include "engine/scene/Vec2.h"
 
@@ -18,8 +19,10 @@ namespace lm {
 // the engine's frame limiter paces frames either way). High-DPI aware: drawing happens at the
 // drawable size. The picture is drawn into a viewport of the layout's aspect, centred, with bars
 // where the window's aspect differs. Fullscreen is the desktop's, or, where no window manager
-// runs, the plain window made to cover its display. The window's size, position and fullscreen
-// state are remembered in a placement file when one is given.
+// runs, the plain window made to cover its display; leaving it gives back the window as it was,
+// maximised included. The window is never smaller than keeps the smallest text readable
+// (WindowPlacement::MinimumSize). The window's size, position, fullscreen and maximised states
+// are remembered in a placement file when one is given.
 class WindowBackend {
  public:
   struct Options {
@@ -61,12 +64,15 @@ class WindowBackend {
   // Whether the picture on screen was lost or resized since the last call (exposed, shown,
   // restored, resized): the next frame must be drawn even if nothing changed.
   bool TakeDamage();
+  // Draws the surroundings into the bars and shows the frame.
   void Present();
   void SetTextInput(bool on);
 
  private:
   WindowBackend() = default;
   void Place(const Options& options);
+  void KeepReadable();
+  void GrowToMinimum();
   void NoteWindowedBox();
   // Switches without touching the remembered state; false (logged) when it cannot.
   bool SwitchFullscreen(bool on);
@@ -82,6 +88,8 @@ class WindowBackend {
   bool m_vsync = false;
   bool m_hidden = false;
   bool m_damaged = true;
+  std::unique_ptr<WindowSurroundings> m_surroundings;
+  WindowPlacement::Box m_minimum;
 };
 
 }  // namespace lm

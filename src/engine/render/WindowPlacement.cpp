@@ -8,6 +8,7 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -59,6 +60,14 @@ std::optional<WindowPlacement> WindowPlacement::Load(const std::filesystem::path
     return std::nullopt;
   }
   p.fullscreen = full->value.GetBool();
+  // Files of earlier versions have no "maximized".
+  if (auto max = doc.FindMember("maximized"); max != doc.MemberEnd()) {
+    if (!max->value.IsBool()) {
+      Log(file, "maximized is not true or false");
+      return std::nullopt;
+    }
+    p.maximized = max->value.GetBool();
+  }
   if (p.box.w < kMinSide || p.box.h < kMinSide || p.box.w > kMaxSide || p.box.h > kMaxSide ||
       std::abs(p.box.x) > 4 * kMaxSide || std::abs(p.box.y) > 4 * kMaxSide) {
     Log(file, "the size or position is not a window's");
@@ -81,11 +90,21 @@ bool WindowPlacement::Save(const std::filesystem::path& file) const {
   w.Int(box.h);
   w.Key("fullscreen");
   w.Bool(fullscreen);
+  w.Key("maximized");
+  w.Bool(maximized);
   w.EndObject();
   std::string error;
   if (AtomicFile::Write(file, std::string(buf.GetString(), buf.GetSize()) + "\n", &error)) return true;
   DevLog::Error("Window: the placement is not remembered: " + error);
   return false;
+}
+
+WindowPlacement::Box WindowPlacement::MinimumSize(int referenceW, int referenceH, const Box& usable, int decorationW,
+                                                  int decorationH) {
+  const double k = static_cast<double>(kReadablePixels) / kSmallestText;
+  Box b{0, 0, static_cast<int>(std::ceil(referenceW * k)), static_cast<int>(std::ceil(referenceH * k))};
+  const Box fitted = FirstStart(b.w, b.h, usable, decorationW, decorationH);
+  return {0, 0, fitted.w, fitted.h};
 }
 
 WindowPlacement::Box WindowPlacement::FirstStart(int wantedW, int wantedH, const Box& usable, int decorationW,

@@ -21,6 +21,7 @@ struct WindowPlacement {
 
   Box box;                   // the windowed size and position (kept while fullscreen)
   bool fullscreen = false;   // desktop fullscreen
+  bool maximized = false;    // maximised when windowed (kept while fullscreen)
   friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
 
   // The remembered placement; nothing (with a log line) for a missing, unreadable or damaged
@@ -29,6 +30,13 @@ struct WindowPlacement {
   // Written atomically; false (logged) when it cannot be.
   bool Save(const std::filesystem::path& file) const;
 
+  // The smallest text the screens draw unshrunk, in reference pixels, and the smallest height in
+  // window pixels at which its letters (Hangul and Kanji included) stay readable.
+  static constexpr int kSmallestText = 13;
+  static constexpr int kReadablePixels = 9;
+  // The smallest window (x, y zero): the reference area scaled so that the smallest text is
+  // readable, cut to fit the usable area with its decorations where it is smaller, aspect kept.
+  static Box MinimumSize(int referenceW, int referenceH, const Box& usable, int decorationW, int decorationH);
   // The first-start window: the wanted size scaled down (keeping its aspect) so that it and its
   // decorations fit the display's usable area, centred there with them.
   static Box FirstStart(int wantedW, int wantedH, const Box& usable, int decorationW, int decorationH);

@@ -11,7 +11,7 @@ void InputField::SetText(std::string text) { Assign(std::move(text), true); }
 
 void InputField::SetTextWithoutNotify(std::string text) { Assign(std::move(text), false); }
 
-void InputField::Assign(std::string text, bool notify) {
+std::string InputField::Limited(std::string text) const {
   if (m_characterLimit > 0) text = std::string(Utf8::Prefix(text, m_characterLimit));
   if (m_byteLimit > 0 && text.size() > static_cast<std::size_t>(m_byteLimit)) {
     std::size_t end = 0;
@@ -22,10 +22,18 @@ void InputField::Assign(std::string text, bool notify) {
     }
     text.resize(end);
   }
-  if (text == m_text) return;
-  m_text = std::move(text);
-  Display();
-  if (notify) m_onValueChanged.Invoke(m_text);
+  return text;
+}
+
+void InputField::Assign(std::string text, bool notify) {
+  std::string kept = Limited(text);
+  const bool cut = kept.size() < text.size();
+  if (kept != m_text) {
+    m_text = std::move(kept);
+    Display();
+    if (notify) m_onValueChanged.Invoke(m_text);
+  }
+  if (cut && notify) m_onCut.Invoke();
 }
 
 void InputField::SetCharacterLimit(int limit) {

@@ -54,6 +54,9 @@ class InputField final : public ComponentOf<InputField, Selectable> {
 
   Event<const std::string&>& onValueChanged() { return m_onValueChanged; }
   Event<const std::string&>& onEndEdit() { return m_onEndEdit; }
+  // Runs when text set, typed or pasted was cut at a limit (after onValueChanged, and also when
+  // the content stayed as it was because it was full already).
+  Event<>& onCut() { return m_onCut; }
 
   void RemapReferences(const CloneMap& map) override;
 
@@ -64,6 +67,8 @@ class InputField final : public ComponentOf<InputField, Selectable> {
 
  private:
   void Assign(std::string text, bool notify);
+  // `text` cut to the limits.
+  std::string Limited(std::string text) const;
   void Display();
 
   std::string m_text;
@@ -76,6 +81,7 @@ class InputField final : public ComponentOf<InputField, Selectable> {
   ObjectRef m_placeholder;
   Event<const std::string&> m_onValueChanged;
   Event<const std::string&> m_onEndEdit;
+  Event<> m_onCut;
 };
 
 }  // namespace lm

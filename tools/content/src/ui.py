@@ -29,6 +29,8 @@ UI = [
     ("UI/LOBBY/VACANT", ("빈방", "Vacant", "空き部屋", "空房", "空房")),
     ("UI/LOBBY/NAME_PROMPT", ("고양이들이 뭐라고 부르면 될까요?", "What should the cats call you?",
                               "猫たちになんと呼んでもらいましょう？", "貓咪們該怎麼稱呼你呢？", "猫咪们该怎么称呼你呢？")),
+    ("UI/COMMON/NAME_CUT", ("이름은 이보다 길게 할 수 없어요.", "A name can't be any longer.", "名前はこれ以上長くできません。",
+                            "名字不能再長了。", "名字不能再长了。")),
     ("UI/LOBBY/NAME_PLACEHOLDER", ("이름 입력", "Your name", "名前を入力", "輸入名字", "输入名字")),
     ("UI/LOBBY/RESET", ("처음부터 다시", "Start over", "最初からやり直す", "重新開始", "重新开始")),
     # visitors

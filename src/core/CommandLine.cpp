@@ -23,6 +23,12 @@
 namespace lm {
 namespace {
 
+constexpr const char* kLicence =
+    "Copyright 2026 The Lindenmoor developers.\n"
+    "The program is free software under the GNU GPL, version 3 or later (GPL-3.0-or-later):\n"
+    "you may change and share it; there is NO WARRANTY, to the extent permitted by law.\n"
+    "The art, texts and sounds are under CC BY-SA 4.0.\n";
+
 constexpr const char* kUsage =
     "Usage: lindenmoor [OPTIONS]\n"
     "A cosy cat-keeping game: a house of cats, their rooms, a shop, an office and visitors.\n"
@@ -187,7 +193,7 @@ int RunCommandLine(int argc, char** argv) {
       return 0;
     }
     if (arg == "--version") {
-      std::printf("lindenmoor %s\n", LM_VERSION);
+      std::printf("lindenmoor %s\n%s", LM_VERSION, kLicence);
       return 0;
     }
   }

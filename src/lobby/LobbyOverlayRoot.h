@@ -12,8 +12,9 @@
 #include "messages/ILobbyScreen.h"
 #include "room/dialogs/RoomConfirmReward.h"
 #include "room/dialogs/RoomConfirmSystemMsg.h"
-#include "ui/BaseRoot.h"
+#include "ui/BaseOverlay.h"
 #include "ui/PanelInputName.h"
+#include "ui/PanelQuit.h"
 #include "ui/Widget.h"
 
 namespace lm {

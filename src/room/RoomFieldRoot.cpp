@@ -20,7 +20,7 @@
 #include "room/RoomFieldMgr.h"
 #include "room/RoomOverlayRoot.h"
 #include "state/AccountInfo.h"
-#include "ui/SmallComponents.h"
+#include "ui/NonDrawingGraphic.h"
 #include "ui/UiServices.h"
 #include "ui/ViewUtil.h"
 

@@ -30,7 +30,8 @@
 #include "room/dialogs/RoomConfirmToy.h"
 #include "room/events/RoomConfirmTalk.h"
 #include "room/events/RoomConfirmWalk.h"
-#include "ui/BaseRoot.h"
+#include "ui/BaseOverlay.h"
+#include "ui/PanelQuit.h"
 #include "ui/Widget.h"
 
 namespace lm {

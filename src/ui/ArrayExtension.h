@@ -3,8 +3,6 @@
 // Safe element access and searches on lists that the panels hold.
 
 #include <cstddef>
-#include <map>
-#include <string>
 #include <vector>
 
 namespace lm {
@@ -33,19 +31,6 @@ struct ArrayExtension {
       if (pred(list[i])) return static_cast<int>(i);
     return -1;
   }
-};
-
-struct ContainerExtension {
-  template <class K, class V, class C>
-  static const V* GetSafe(const std::map<K, V, C>& map, const K& key) {
-    auto it = map.find(key);
-    return it == map.end() ? nullptr : &it->second;
-  }
-};
-
-struct ExtensionOfString {
-  static bool IsExist(const std::string& text) { return !text.empty(); }
-  static bool IsEmpty(const std::string& text) { return text.empty(); }
 };
 
 }  // namespace lm

@@ -4,8 +4,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/AssignedRef.h"
 #include "ui/BackButton.h"
+#include "ui/CloseParentPanel.h"
+#include "ui/LocaleImage.h"
+#include "ui/LocaleText.h"
+#include "ui/NonDrawingGraphic.h"
 #include "ui/SfxComponent.h"
-#include "ui/SmallComponents.h"
 #include "ui/TutorialMarker.h"
 
 namespace lm {

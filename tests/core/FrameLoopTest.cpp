@@ -98,11 +98,20 @@ TEST(FrameRulesTest, OrthographicSizeIsHalfTheTruncatedLobbyHeight) {
   EXPECT_FLOAT_EQ(ViewMgr::OrthographicSizeFor(961.7f), 480.5f);
 }
 
-TEST(FrameRulesTest, NoScreenCountsAsShownBeforeStart) {
+// A view that was never set up refuses to start, stays on the loading screen, and the calls the
+// rules and the frame loop make on it reach no screen.
+TEST(FrameRulesTest, AViewNotSetUpRefusesToStartAndReachesNoScreen) {
   ViewMgr view;
+  EXPECT_THROW(view.Start(), std::logic_error);
+  EXPECT_EQ(view.viewState(), ViewMgr::ViewState::Loading);
   EXPECT_FALSE(view.IsLobbyOpened());
   EXPECT_FALSE(view.IsRoomOpened());
-  EXPECT_EQ(view.viewState(), ViewMgr::ViewState::Loading);
+  view.Update();
+  view.RefreshLobbyOverlay();
+  view.RefreshRoomShortcut();
+  view.RefreshRoomInvenAndShop();
+  EXPECT_EQ(view.CurRoomCatId(), "");
+  EXPECT_EQ(view.lobby(), nullptr);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Text.h"
-#include "ui/SmallComponents.h"
+#include "ui/LocaleText.h"
 
 namespace lm {
 namespace {

@@ -1,5 +1,5 @@
 // The SDL_mixer output on SDL's dummy audio driver: good clips play, a damaged one is reported
-// once however often it is asked for.
+// once however often it is asked for, and the music streams from its file.
 
 #include "engine/audio/MixerAudio.h"
 #include "engine/scene/AudioClip.h"
@@ -39,10 +39,25 @@ TEST(MixerAudioTest, ADamagedClipIsReportedOnceAndPlaysNothingWhileGoodClipsPlay
     });
     EXPECT_EQ(lines, 1) << d.file << ": one report, not one a play";
   }
-  const AudioClip tick("Audio/tick", std::string(LM_TEST_DIR) + "/engine/fixtures/assets/Audio/tick.wav");
-  EXPECT_GE(audio->PlaySound(tick, false, 1), 0);
-  audio->PlayMusic(tick, true, 1);
+  const std::string tickFile = std::string(LM_TEST_DIR) + "/engine/fixtures/assets/Audio/tick.wav";
+  const AudioClip tick("Audio/tick", tickFile);
+  const int sound = audio->PlaySound(tick, true, 1);
+  EXPECT_GE(sound, 0);
+  EXPECT_TRUE(audio->soundPlaying(sound));
+  EXPECT_NE(tick.decoded(), nullptr) << "a sound is decoded whole and kept";
+
+  const AudioClip song("Audio/song", tickFile);
+  audio->PlayMusic(song, true, 1);
   EXPECT_TRUE(audio->musicPlaying());
+  EXPECT_EQ(song.decoded(), nullptr) << "the music is streamed, not decoded whole";
+  audio->SetPaused(true);
+  audio->SetPaused(false);
+  EXPECT_TRUE(audio->musicPlaying());
+  EXPECT_TRUE(audio->soundPlaying(sound)) << "the music leaves the sounds alone";
+  audio->StopMusic();
+  EXPECT_FALSE(audio->musicPlaying());
+  audio->StopSound(sound);
+  EXPECT_FALSE(audio->soundPlaying(sound));
 }
 
 }  // namespace

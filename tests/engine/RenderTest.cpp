@@ -136,6 +136,35 @@ TEST_F(RenderTest, SpritesAreDrawnAtTheirFirstFrameAndSettledFramesMakeNoTexture
   EXPECT_EQ(At(50, 50), kRed);
 }
 
+// A sprite on screen is kept once, as its texture: its pixels go once the texture is made, and a
+// second renderer (a screenshot's) or a device that lost its textures draws them again.
+TEST_F(RenderTest, ASpriteKeepsOnlyItsTextureAndIsDrawnAgainWhereATextureIsMissing) {
+  const Sprite& red = *res.FindSprite("red_box");
+  Image& frame = Box(*canvas, "frame", 0, 0, 300, 90).AddComponent<Image>();
+  frame.SetSprite(res.FindSprite("frame"));
+  frame.SetType(Image::Type::Sliced);
+  frame.SetBorder({10, 10, 10, 10});
+  Box(*canvas, "red", 400, 0, 100, 100).AddComponent<Image>().SetSprite(&red);
+  Draw();
+  EXPECT_TRUE(red.drawn());
+  EXPECT_FALSE(red.holdsPixels()) << "the texture holds the picture";
+  EXPECT_FALSE(frame.sprite()->holdsPixels());
+
+  SoftwareTarget shot;
+  FrameRenderer other(shot.renderer(), res.DefaultFont());
+  other.Render(pass, world);
+  EXPECT_EQ(shot.PixelAt(450, 50), kRed) << "rasterised again for the other renderer";
+  EXPECT_EQ(shot.PixelAt(5, 45), kBlue);
+  EXPECT_EQ(shot.PixelAt(150, 45), kGreen) << "the sliced sprite keeps its borders";
+  EXPECT_FALSE(red.holdsPixels());
+
+  renderer.DropTextures();
+  EXPECT_TRUE(DrawIfChanged()) << "a device reset draws the next frame";
+  EXPECT_EQ(renderer.stats().textureCreations, 4u) << "two textures, made twice";
+  EXPECT_EQ(At(450, 50), kRed);
+  EXPECT_EQ(At(5, 45), kBlue);
+}
+
 TEST_F(RenderTest, TextsAreDrawnAlignedAndCachedUntilTheyChange) {
   SceneObject& bg = Box(*canvas, "bg", 0, 0, 400, 100);
   bg.AddComponent<Image>().SetColor({255, 0, 0, 255});

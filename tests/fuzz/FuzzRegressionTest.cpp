@@ -1,6 +1,6 @@
 // Replays every input kept under fuzz/regressions/<target>/ through its fuzz target's body, and
 // a few inputs at the readers' depth and size limits. A body that crashes or breaks an invariant
-// aborts the test binary.
+// aborts the test binary; a target with no kept input fails, so the replay always reads something.
 
 #include <gtest/gtest.h>
 
@@ -29,11 +29,15 @@ TEST(FuzzRegressionTest, EveryKeptInputPassesItsTarget) {
   const fs::path root = fs::path(LM_TEST_DIR) / ".." / "fuzz" / "regressions";
   for (const fuzz::Target* t = fuzz::begin(); t != fuzz::end(); ++t) {
     const fs::path dir = root / t->name;
-    if (!fs::is_directory(dir)) continue;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-      SCOPED_TRACE(entry.path().string());
-      t->body(ReadFile(entry.path()));
+    int replayed = 0;
+    if (fs::is_directory(dir)) {
+      for (const auto& entry : fs::directory_iterator(dir)) {
+        SCOPED_TRACE(entry.path().string());
+        t->body(ReadFile(entry.path()));
+        ++replayed;
+      }
     }
+    EXPECT_GT(replayed, 0) << "no kept input for the fuzz target " << t->name << " in " << dir;
   }
 }
 

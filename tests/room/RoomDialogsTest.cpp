@@ -2,13 +2,16 @@
 // reward's priority and its openers, the food grade, the level-up and rename forms, the toy
 // figures and the furniture preview.
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/AchieveData.h"
 #include "data/CatData.h"
 #include "data/ConstValue.h"
+#include "data/FieldList.h"
 #include "data/JobData.h"
 #include "data/LevelUpData.h"
 #include "data/LoadableDataExtension.h"
@@ -239,7 +242,8 @@ TEST_F(RoomDialogsTest, TheRewardOpenersReadTheirRecords) {
   }
 }
 
-TEST_F(RoomDialogsTest, TheMessageDialogsFillTheirTexts) {
+// Each message dialog shows what it was opened with, and a tap on it closes it.
+TEST_F(RoomDialogsTest, TheMessageDialogsFillTheirTextsAndATapClosesThem) {
   AddLocale(Key(LocalePreserveKey::CAT_HUNGRY), "I am hungry");
   AddLocale(Key(LocalePreserveKey::PURCHASE_SUCCESS), "You bought {0} gems");
   AddLocale(Key(LocalePreserveKey::HEAL_FORMAT), "{0} made it well");
@@ -247,28 +251,47 @@ TEST_F(RoomDialogsTest, TheMessageDialogsFillTheirTexts) {
   AddLocale(Key(LocalePreserveKey::GEM_PK_FORMAT), "+{0} gems");
   AddLocale("item/drug", "Syrup");
   AddLocale("item/pouch", "Pouch");
+  AddLocale("item/purse", "Purse");
   ItemData drug = test::MemoryTables::MakeItem("drug", ItemType::Consumable, ItemUseType::Heal);
   drug.itemName = "item/drug";
   ItemData pouch = test::MemoryTables::MakeItem("pouch", ItemType::Consumable, ItemUseType::GetGold);
   pouch.itemName = "item/pouch";
+  ItemData purse = test::MemoryTables::MakeItem("purse", ItemType::Consumable, ItemUseType::GetGem);
+  purse.itemName = "item/purse";
 
-  host.systemMsg->DoConfirm(LocalePreserveKey::CAT_HUNGRY);
-  EXPECT_EQ(host.systemMsg->msgText->text(), "I am hungry");
-  host.purchase->DoConfirm(1500);
-  EXPECT_EQ(host.purchase->gemText->text(), "1,500");
-  EXPECT_EQ(host.purchase->msgText->text(), "You bought 1,500 gems");
-  host.heal->DoConfirm(drug);
-  EXPECT_EQ(host.heal->itemName->text(), "Syrup");
-  EXPECT_EQ(host.heal->resultText->text(), "Syrup made it well");
-  host.gold->DoConfirm(PocketInfo(pouch, 250));
-  EXPECT_EQ(host.gold->itemName->text(), "Pouch");
-  EXPECT_EQ(host.gold->resultText->text(), "+250 gold");
-  host.gem->DoConfirm(PocketInfo(pouch, 3));
-  EXPECT_EQ(host.gem->resultText->text(), "+3 gems");
-
-  // A tap closes each of them.
-  host.systemMsg->confirmBtn->onClick().Invoke();
-  EXPECT_FALSE(host.systemMsg->sceneObject()->activeSelf());
+  struct Shown {
+    const Text& text;
+    std::string expected;
+  };
+  struct Case {
+    const char* dialog;
+    std::function<void()> open;
+    const PanelBase& panel;
+    std::function<void()> tap;
+    std::vector<Shown> shown;
+  };
+  const auto make = [](const char* name, auto& dialog, auto arg, std::vector<Shown> shown) {
+    return Case{name, [&dialog, arg] { dialog.DoConfirm(arg); }, dialog,
+                [&dialog] { dialog.confirmBtn->onClick().Invoke(); }, std::move(shown)};
+  };
+  const Case cases[] = {
+      make("system message", *host.systemMsg, LocalePreserveKey::CAT_HUNGRY, {{*host.systemMsg->msgText, "I am hungry"}}),
+      make("purchase", *host.purchase, 1500,
+           {{*host.purchase->gemText, "1,500"}, {*host.purchase->msgText, "You bought 1,500 gems"}}),
+      make("heal", *host.heal, drug, {{*host.heal->itemName, "Syrup"}, {*host.heal->resultText, "Syrup made it well"}}),
+      make("gold pouch", *host.gold, PocketInfo(pouch, 250),
+           {{*host.gold->itemName, "Pouch"}, {*host.gold->resultText, "+250 gold"}}),
+      make("gem pouch", *host.gem, PocketInfo(purse, 3),
+           {{*host.gem->itemName, "Purse"}, {*host.gem->resultText, "+3 gems"}}),
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    c.open();
+    EXPECT_TRUE(c.panel.sceneObject()->activeSelf());
+    for (const Shown& s : c.shown) EXPECT_EQ(s.text.text(), s.expected);
+    c.tap();
+    EXPECT_FALSE(c.panel.sceneObject()->activeSelf());
+  }
 }
 
 TEST_F(RoomDialogsTest, TheRemarkAndTheLetterShowTheCatsWords) {
@@ -406,15 +429,30 @@ TEST_F(RoomDialogsTest, ThePreviewSwapsOnePieceAndSavesNothing) {
   furniture("chair_red", ItemEquipType::Chair, "c1");
   furniture("rug_new", ItemEquipType::Rug, "");
   RoomConfirmPreview& d = *host.preview;
+  // What the dialog draws: under "equipz", one layer per furniture kind in drawing order (the
+  // wallpaper at the back), each holding the one piece shown there.
+  const auto expectShown = [&](const char* rug) {
+    const auto& layers = d.equipTf->sceneObject()->children();
+    ASSERT_EQ(layers.size(), 12u);
+    for (int t = 1; t <= 12; ++t) {
+      const auto kind = static_cast<ItemEquipType>(t);
+      const std::string want = kind == ItemEquipType::Rug     ? rug
+                               : kind == ItemEquipType::Chair ? "chair_red"
+                                                              : ViewUtil::GetDefaultEquip(kind);
+      const SceneObject& layer = *layers[t - 1];
+      SCOPED_TRACE(layer.name());
+      EXPECT_EQ(layer.name(), NameOf(kind));
+      ASSERT_EQ(layer.children().size(), 1u);
+      EXPECT_EQ(layer.children()[0]->name(), want);
+      EXPECT_TRUE(layer.children()[0]->activeInHierarchy());
+    }
+  };
   d.DoConfirm(tables.Item("rug_new"));
-  ASSERT_EQ(d.anchorz().size(), 12u);
-  for (int t = 1; t <= 12; ++t) {
-    const auto kind = static_cast<ItemEquipType>(t);
-    const std::string want = kind == ItemEquipType::Rug     ? "rug_new"
-                             : kind == ItemEquipType::Chair ? "chair_red"
-                                                            : ViewUtil::GetDefaultEquip(kind);
-    EXPECT_EQ(d.anchorz()[t - 1].inst->name(), want) << t;
-  }
+  expectShown("rug_new");
+  // A second preview replaces each layer's piece (destroyed at the end of the frame).
+  d.DoConfirm(tables.Item("rug_old"));
+  world.FlushDestroyed();
+  expectShown("rug_old");
   const auto placed = [&](const char* id) { return LoadableDataExtension::First(account().inven.itemz, id)->equipCatId; };
   EXPECT_EQ(placed("rug_old"), "c1");
   EXPECT_EQ(placed("rug_new"), "");

@@ -18,7 +18,6 @@
 #include "state/CatInfo.h"
 #include "state/PrefsKey.h"
 #include "support/ScreenFixture.h"
-#include "ui/SmallComponents.h"
 #include "ui/TutorialMarker.h"
 #include "ui/ViewUtil.h"
 

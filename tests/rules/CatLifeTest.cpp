@@ -176,11 +176,12 @@ TEST_F(CatLifeTest, PlayEventCountsPaysTheChosenAnswerAndEndsTheEvent) {
     cat1().state.setType(CatStateType::Talk);
     cat1().state.eventId = 100;
     const int before = heart();
+    const int gained = cat1().exp.gainHeart;
     const int talks = cat1().exp.talkCount;
     RunMessages();
     model.PlayEvent("Cat_1", c.selection);
     EXPECT_EQ(heart() - before, c.hearts) << c.selection;
-    EXPECT_EQ(cat1().exp.gainHeart >= c.hearts, true);
+    EXPECT_EQ(cat1().exp.gainHeart - gained, c.hearts) << c.selection;
     EXPECT_EQ(cat1().exp.talkCount, talks + 1);
     EXPECT_EQ(cat1().state.eventId, 0);
     EXPECT_EQ(cat1().state.eventStateNextSec, model.GetCurSec() + 700);

@@ -9,7 +9,7 @@
 #include "state/AccountInfo.h"
 #include "state/ConfigInfo.h"
 #include "ui/BackButton.h"
-#include "ui/BaseRoot.h"
+#include "ui/BaseOverlay.h"
 #include "ui/ExtensionOfSceneObject.h"
 #include "ui/TutorialMarker.h"
 #include "ui/UiServices.h"

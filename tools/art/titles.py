@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """Title images of the loading screen, one per language (assets/Locale/Title/load_*.png): the
 game's name in the game's own fonts on a cream plaque, with Mochi and Pepper peeking over it.
-The illustration is an SVG drawn by nanosvg; the letters are set with SDL_ttf (tools/art/raster)."""
+The illustration is an SVG drawn by nanosvg; the letters are set with SDL_ttf (tools/art/raster).
+
+    python3 tools/art/titles.py           # write the titles
+    python3 tools/art/titles.py --check   # exit 1 when a committed title differs from its generator
+"""
 
 import os
 import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -54,11 +59,8 @@ def background(subtitle):
     return svg.text()
 
 
-def build():
-    out_dir = os.path.join(ROOT, "assets", "Locale", "Title")
-    tmp = os.path.join(ROOT, "build", "art")
-    os.makedirs(out_dir, exist_ok=True)
-    os.makedirs(tmp, exist_ok=True)
+def build(out_dir, tmp):
+    """Writes every title into out_dir (the illustrations' SVGs go to tmp)."""
     raster = os.path.join(HERE, "raster")
     for stem, title, font, face, size, sub in TITLES:
         bg = os.path.join(tmp, stem + "_bg.svg")
@@ -70,8 +72,38 @@ def build():
         if sub:
             texts += [NOTO, "0", "20", "320", "298", "ffffff", "0", "000000", "LINDENMOOR"]
         subprocess.check_call([raster, "title", os.path.join(out_dir, stem + ".png"), str(W), str(H), bg] + texts)
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def check(out_dir):
+    """Renders the titles afresh and names those that differ from the committed files."""
+    with tempfile.TemporaryDirectory() as tmp:
+        build(tmp, tmp)
+        return [stem for stem, *_ in TITLES
+                if not os.path.exists(os.path.join(out_dir, stem + ".png"))
+                or read(os.path.join(out_dir, stem + ".png")) != read(os.path.join(tmp, stem + ".png"))]
+
+
+def main(argv):
+    out_dir = os.path.join(ROOT, "assets", "Locale", "Title")
+    if "--check" in argv:
+        differ = check(out_dir)
+        if differ:
+            print("titles: %d file(s) differ from their generator: %s" % (len(differ), ", ".join(differ)))
+            return 1
+        return 0
+    tmp = os.path.join(ROOT, "build", "art")
+    os.makedirs(out_dir, exist_ok=True)
+    os.makedirs(tmp, exist_ok=True)
+    build(out_dir, tmp)
+    for stem, *_ in TITLES:
         print(stem)
+    return 0
 
 
 if __name__ == "__main__":
-    build()
+    sys.exit(main(sys.argv[1:]))

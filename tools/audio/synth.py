@@ -5,6 +5,10 @@ for the meow, and a calm 40-second loop for the lobby and rooms.
 
     python3 tools/audio/synth.py            # all clips
     python3 tools/audio/synth.py sfx_meow   # some of them
+    python3 tools/audio/synth.py --check    # exit 1 when a committed clip differs from its generator
+
+The check encodes every clip afresh and compares the decoded samples with those of the committed
+file: Vorbis streams carry a random serial number, so the files' bytes differ from run to run.
 """
 
 import array
@@ -104,8 +108,8 @@ def lowpass(samples, cutoff):
     return out
 
 
-def write(name, samples, peak=0.8, quality=4):
-    os.makedirs(OUT, exist_ok=True)
+def write(name, samples, peak=0.8, quality=4, out=OUT):
+    os.makedirs(out, exist_ok=True)
     data = array.array("h", (int(max(-1.0, min(1.0, v)) * 32767) for v in normalise(samples, peak)))
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, name + ".wav")
@@ -114,8 +118,7 @@ def write(name, samples, peak=0.8, quality=4):
             w.setsampwidth(2)
             w.setframerate(RATE)
             w.writeframes(data.tobytes())
-        subprocess.check_call(["sox", wav, "-C", str(quality), os.path.join(OUT, name + ".ogg")])
-    print(name, "%.2fs" % (len(samples) / RATE))
+        subprocess.check_call(["sox", wav, "-C", str(quality), os.path.join(out, name + ".ogg")])
 
 
 # -- effects ------------------------------------------------------------------------------------
@@ -286,11 +289,41 @@ CLIPS = {
 }
 
 
-def main(names):
-    for name in names or CLIPS:
-        fn, peak = CLIPS[name]
-        write(name, fn(), peak, quality=3 if name.startswith("bgm") else 4)
+def make(name, out):
+    fn, peak = CLIPS[name]
+    samples = fn()
+    write(name, samples, peak, quality=3 if name.startswith("bgm") else 4, out=out)
+    return len(samples)
+
+
+def decoded(path):
+    """The 16-bit samples of an audio file, decoded by sox."""
+    return subprocess.run(["sox", path, "-t", "raw", "-"], check=True, capture_output=True).stdout
+
+
+def check():
+    """Names the clips whose committed file is missing, extra or sounds other than its generator."""
+    differ = sorted(f[:-4] for f in os.listdir(OUT) if f.endswith(".ogg") and f[:-4] not in CLIPS)
+    with tempfile.TemporaryDirectory() as tmp:
+        for name in CLIPS:
+            committed = os.path.join(OUT, name + ".ogg")
+            make(name, tmp)
+            if not os.path.exists(committed) or decoded(committed) != decoded(os.path.join(tmp, name + ".ogg")):
+                differ.append(name)
+    return differ
+
+
+def main(argv):
+    if "--check" in argv:
+        differ = check()
+        if differ:
+            print("audio: %d clip(s) differ from their generator: %s" % (len(differ), ", ".join(differ)))
+            return 1
+        return 0
+    for name in argv or CLIPS:
+        print(name, "%.2fs" % (make(name, OUT) / RATE))
+    return 0
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    sys.exit(main(sys.argv[1:]))

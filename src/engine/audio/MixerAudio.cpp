@@ -13,16 +13,19 @@ namespace lm {
 
 namespace {
 
-constexpr int kMusicChannel = 0;
 constexpr int kChannels = 16;
+
+void ReportUndecodable(const AudioClip& clip) {
+  DevLog::Error("Audio: cannot read " + clip.name() + ": " + Mix_GetError() + "; it stays silent");
+  clip.MarkUndecodable();
+}
 
 Mix_Chunk* Decode(const AudioClip& clip) {
   if (auto* chunk = static_cast<Mix_Chunk*>(clip.decoded().get())) return chunk;
   if (clip.undecodable()) return nullptr;
   Mix_Chunk* chunk = Mix_LoadWAV(clip.file().c_str());
   if (!chunk) {
-    DevLog::Error("Audio: cannot read " + clip.name() + ": " + Mix_GetError() + "; it stays silent");
-    clip.MarkUndecodable();
+    ReportUndecodable(clip);
     return nullptr;
   }
   clip.SetDecoded(std::shared_ptr<void>(chunk, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); }));
@@ -43,12 +46,13 @@ std::unique_ptr<MixerAudio> MixerAudio::Open() {
   }
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(1);
   return std::unique_ptr<MixerAudio>(new MixerAudio());
 }
 
 MixerAudio::~MixerAudio() {
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  m_music.reset();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -60,16 +64,27 @@ int MixerAudio::Volume(float v) const {
 }
 
 void MixerAudio::PlayMusic(const AudioClip& clip, bool loop, float volume) {
-  Mix_Chunk* chunk = Decode(clip);
-  if (!chunk) return;
+  if (clip.undecodable()) return;
+  if (!m_music || m_musicFile != clip.file()) {
+    Mix_HaltMusic();
+    m_music.reset();
+    Mix_Music* music = Mix_LoadMUS(clip.file().c_str());
+    if (!music) {
+      ReportUndecodable(clip);
+      return;
+    }
+    m_music = std::shared_ptr<void>(music, [](void* p) { Mix_FreeMusic(static_cast<Mix_Music*>(p)); });
+    m_musicFile = clip.file();
+  }
   m_musicVolume = volume;
-  Mix_Volume(kMusicChannel, Volume(volume));
-  if (Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0) >= 0 && m_paused) Mix_Pause(kMusicChannel);
+  Mix_VolumeMusic(Volume(volume));
+  // Mix_PlayMusic plays once for 1 and endlessly for -1.
+  if (Mix_PlayMusic(static_cast<Mix_Music*>(m_music.get()), loop ? -1 : 1) == 0 && m_paused) Mix_PauseMusic();
 }
 
-void MixerAudio::StopMusic() { Mix_HaltChannel(kMusicChannel); }
+void MixerAudio::StopMusic() { Mix_HaltMusic(); }
 
-bool MixerAudio::musicPlaying() const { return Mix_Playing(kMusicChannel) != 0; }
+bool MixerAudio::musicPlaying() const { return Mix_PlayingMusic() != 0; }
 
 int MixerAudio::PlaySound(const AudioClip& clip, bool loop, float volume) {
   Mix_Chunk* chunk = Decode(clip);
@@ -81,21 +96,21 @@ int MixerAudio::PlaySound(const AudioClip& clip, bool loop, float volume) {
 }
 
 void MixerAudio::StopSound(int handle) {
-  if (handle > kMusicChannel && handle < kChannels) Mix_HaltChannel(handle);
+  if (handle >= 0 && handle < kChannels) Mix_HaltChannel(handle);
 }
 
 bool MixerAudio::soundPlaying(int handle) const {
-  return handle > kMusicChannel && handle < kChannels && Mix_Playing(handle) != 0;
+  return handle >= 0 && handle < kChannels && Mix_Playing(handle) != 0;
 }
 
 void MixerAudio::SetMasterVolume(float volume) {
   m_master = std::clamp(volume, 0.0f, 1.0f);
-  Mix_Volume(kMusicChannel, Volume(m_musicVolume));
+  Mix_VolumeMusic(Volume(m_musicVolume));
 }
 
 void MixerAudio::SetMuted(bool muted) {
   m_muted = muted;
-  Mix_Volume(kMusicChannel, Volume(m_musicVolume));
+  Mix_VolumeMusic(Volume(m_musicVolume));
   if (muted) Mix_Volume(-1, 0);
 }
 
@@ -104,8 +119,10 @@ void MixerAudio::SetPaused(bool paused) {
   m_paused = paused;
   if (paused) {
     Mix_Pause(-1);
+    Mix_PauseMusic();
   } else {
     Mix_Resume(-1);
+    Mix_ResumeMusic();
   }
 }
 

@@ -3,11 +3,13 @@
 #include "engine/audio/AudioOutput.h"
 
 #include <memory>
+#include <string>
 
 namespace lm {
 
-// SDL_mixer output: channel 0 is kept for the music, the others play sounds. Clips are decoded
-// (Mix_LoadWAV: WAV and OGG) at their first play and kept with the clip.
+// SDL_mixer output. Sounds are decoded whole (Mix_LoadWAV: WAV and OGG) at their first play and
+// kept with the clip; the music is streamed from its file (Mix_LoadMUS), so only the decoder's
+// state is held, and the last piece stays open for the next play.
 class MixerAudio final : public AudioOutput {
  public:
   // Null (logged) when no audio device can be opened; use SilentAudio then.
@@ -31,6 +33,8 @@ class MixerAudio final : public AudioOutput {
   bool m_muted = false;
   bool m_paused = false;
   float m_musicVolume = 1;
+  std::string m_musicFile;          // the file of m_music
+  std::shared_ptr<void> m_music;    // Mix_Music, freed by Mix_FreeMusic
 };
 
 }  // namespace lm

@@ -25,7 +25,6 @@ class SilentAudio final : public AudioOutput {
 
   // Clip names in the order they were started (music and sounds).
   const std::vector<std::string>& played() const { return m_played; }
-  void ClearPlayed() { m_played.clear(); }
   const std::string& music() const { return m_music; }
   // One-shot sounds end with the frame.
   void EndFrame();

@@ -207,11 +207,6 @@ std::vector<const Font*> Resources::LoadFontFolder(std::string_view folder) {
                               [this](const auto& f, std::string_view p) { return LoadFontFile(f, p); });
 }
 
-const Font* Resources::LoadFont(std::string_view path) {
-  std::filesystem::path file = FileOf(path, kJson, "Font");
-  return file.empty() ? nullptr : LoadFontFile(file, path);
-}
-
 const Font* Resources::FindFont(std::string_view name) {
   if (auto it = m_fontNames.find(name); it != m_fontNames.end()) return it->second;
   std::string path = "Locale/Font/" + std::string(name);

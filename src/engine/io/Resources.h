@@ -53,7 +53,6 @@ class Resources {
 
   // Every font descriptor (.json) directly in the folder, in file-name order.
   std::vector<const Font*> LoadFontFolder(std::string_view folder);
-  const Font* LoadFont(std::string_view path);
   // A font by name: one already loaded, else the descriptor "Locale/Font/<name>".
   const Font* FindFont(std::string_view name);
   // Noto Sans CJK (Korean face, covering Latin and the CJK scripts): texts without a font.

@@ -161,6 +161,10 @@ void Engine::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) m_quit = true;
+    if (e.type == SDL_RENDER_DEVICE_RESET) {
+      im.renderer->DropTextures();
+      continue;
+    }
     if (im.window->Handle(e)) {
       FitViewport();
       continue;

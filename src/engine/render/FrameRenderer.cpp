@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <limits>
 
 namespace lm {
 
@@ -63,6 +64,12 @@ void FrameRenderer::Render(const LayoutPass& layout, const World& world) {
   m_drawnRing = m_ring;
   SDL_RenderSetClipRect(m_renderer, nullptr);
   if (m_frame % 60 == 0) m_texts.Sweep(m_frame, kKeepTextFrames);
+}
+
+void FrameRenderer::DropTextures() {
+  m_sprites.Clear();
+  m_texts.Sweep(std::numeric_limits<std::uint64_t>::max(), 0);
+  Invalidate();
 }
 
 bool FrameRenderer::RenderIfChanged(const LayoutPass& layout, const World& world) {
@@ -140,8 +147,7 @@ void FrameRenderer::DrawImage(const Image& image, const RectTransform& rt) {
   Tint(tex, c);
   switch (image.type()) {
     case Image::Type::Simple: {
-      SDL_Surface* px = sprite->pixels();
-      RectF src{0, 0, static_cast<float>(px->w), static_cast<float>(px->h)};
+      const RectF src = TextureRect(tex);
       if (image.preserveAspect() && sprite->size().y > 0) {
         dst = Fit(dst, sprite->size().x / sprite->size().y);
       }
@@ -152,8 +158,7 @@ void FrameRenderer::DrawImage(const Image& image, const RectTransform& rt) {
       DrawSliced(tex, image, dst, rt.screenScale().x);
       break;
     case Image::Type::Filled: {
-      SDL_Surface* px = sprite->pixels();
-      RectF src{0, 0, static_cast<float>(px->w), static_cast<float>(px->h)};
+      const RectF src = TextureRect(tex);
       Copy(tex, FilledPart(src, image), FilledPart(dst, image));
       break;
     }
@@ -163,11 +168,11 @@ void FrameRenderer::DrawImage(const Image& image, const RectTransform& rt) {
 void FrameRenderer::DrawSliced(SDL_Texture* tex, const Image& image, const RectF& dst,
                                float pixelsPerUnit) {
   const Sprite& sprite = *image.sprite();
-  SDL_Surface* px = sprite.pixels();
-  float texPerSprite = sprite.size().x > 0 ? px->w / sprite.size().x : 1;
+  const RectF px = TextureRect(tex);
+  float texPerSprite = sprite.size().x > 0 ? px.w / sprite.size().x : 1;
   Vec4 b = image.border();  // left, bottom, right, top
-  float sx[4] = {0, b.x * texPerSprite, px->w - b.z * texPerSprite, static_cast<float>(px->w)};
-  float sy[4] = {0, b.w * texPerSprite, px->h - b.y * texPerSprite, static_cast<float>(px->h)};
+  float sx[4] = {0, b.x * texPerSprite, px.w - b.z * texPerSprite, px.w};
+  float sy[4] = {0, b.w * texPerSprite, px.h - b.y * texPerSprite, px.h};
   // Borders keep their size on screen unless the rectangle is too small for them.
   float left = b.x * pixelsPerUnit;
   float right = b.z * pixelsPerUnit;
@@ -183,6 +188,14 @@ void FrameRenderer::DrawSliced(SDL_Texture* tex, const Image& image, const RectF
            {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]});
     }
   }
+}
+
+// The whole of a texture, in its pixels.
+RectF FrameRenderer::TextureRect(SDL_Texture* tex) {
+  int w = 0;
+  int h = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+  return {0, 0, static_cast<float>(w), static_cast<float>(h)};
 }
 
 // The filled part of a rectangle: `amount` of it from the fill origin. Works on both the

@@ -46,6 +46,9 @@ class FrameRenderer {
   bool RenderIfChanged(const LayoutPass& layout, const World& world);
   // The next RenderIfChanged draws: the picture on screen was lost or is stale.
   void Invalidate() { m_signature.Invalidate(); }
+  // The device lost every texture: they are made again (the sprites drawn again) as they are
+  // next drawn, and the next frame draws.
+  void DropTextures();
   // The focus ring of the following frames (layout pixels), or none; a change of ring draws.
   void SetFocusRing(std::optional<RectF> ring) { m_ring = ring; }
   // Counts a present of what RenderIfChanged drew.
@@ -59,6 +62,7 @@ class FrameRenderer {
   void DrawImage(const Image& image, const RectTransform& rt);
   void DrawSliced(SDL_Texture* tex, const Image& image, const RectF& dst, float pixelsPerUnit);
   static RectF FilledPart(const RectF& r, const Image& image);
+  static RectF TextureRect(SDL_Texture* tex);
   void DrawText(const Text& text, const RectTransform& rt);
   void Copy(SDL_Texture* tex, const RectF& src, const RectF& dst);
   void Fill(const RectF& r, Color c);

@@ -11,7 +11,8 @@ namespace lm {
 
 class Sprite;
 
-// One texture per sprite for one renderer, made at the sprite's first draw.
+// One texture per sprite for one renderer, made at the sprite's first draw; the sprite's pixels
+// are released once its texture holds them.
 class SpriteTextures {
  public:
   SpriteTextures(SDL_Renderer* renderer, RenderStats& stats);
@@ -21,6 +22,8 @@ class SpriteTextures {
 
   // Null when the sprite has no pixels or the texture cannot be made.
   SDL_Texture* Get(const Sprite& sprite);
+  // Destroys every texture (the device lost them); the next draws make them again.
+  void Clear();
 
  private:
   SDL_Renderer* m_renderer;

@@ -34,8 +34,6 @@ class Image final : public ComponentOf<Image, Graphic> {
   void SetFillAmount(float amount);
   bool preserveAspect() const { return m_preserveAspect; }
   void SetPreserveAspect(bool on) { m_preserveAspect = on; }
-  // Sizes the rectangle to the sprite's size.
-  void SetNativeSize();
 
  private:
   const Sprite* m_sprite = nullptr;

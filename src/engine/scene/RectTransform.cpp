@@ -54,6 +54,5 @@ void RectTransform::SetPosition(Vec2 world) {
 
 Vec2 RectTransform::lossyScale() const { return localToWorld().scale; }
 
-RectF RectTransform::worldRect() const { return localToWorld().ApplyRect(rect()); }
 
 }  // namespace lm

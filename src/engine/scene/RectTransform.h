@@ -54,7 +54,6 @@ class RectTransform final : public ComponentOf<RectTransform> {
   Vec2 position() const;
   void SetPosition(Vec2 world);
   Vec2 lossyScale() const;
-  RectF worldRect() const;
 
   // Computes placement inside a parent rectangle (shared by the layout pass).
   struct Placement {

@@ -131,9 +131,6 @@ void SceneObject::SetSiblingIndex(int index) {
   if (m_world) m_world->NoteStructureChange();
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void SceneObject::SetAsFirstSibling() { SetSiblingIndex(0); }
-
 bool SceneObject::IsDescendantOf(const SceneObject& ancestor) const {
   for (const SceneObject* o = m_parent; o; o = o->m_parent) {
     if (o == &ancestor) return true;

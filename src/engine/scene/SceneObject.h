@@ -62,8 +62,6 @@ class SceneObject {
   void SetParent(SceneObject* parent, bool worldPositionStays = true);
   int siblingIndex() const;
   void SetSiblingIndex(int index);
-  void SetAsLastSibling();
-  void SetAsFirstSibling();
   bool IsDescendantOf(const SceneObject& ancestor) const;
   // Levels from the top ancestor down to this object (1 for a root).
   int depth() const;
@@ -89,14 +87,6 @@ class SceneObject {
   T* GetComponent() const {
     for (const auto& c : m_components) {
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    }
-    return nullptr;
-  }
-  // The first component of kind T on this object or its ancestors.
-  template <class T>
-  T* GetComponentInParent() const {
-    for (const SceneObject* o = this; o; o = o->m_parent) {
-      if (T* t = o->GetComponent<T>()) return t;
     }
     return nullptr;
   }

@@ -88,11 +88,6 @@ Vec2 ScrollRect::normalizedPosition() const {
           Normalised(b.view.y, b.view.h, b.content.y, b.content.h)};
 }
 
-void ScrollRect::SetNormalizedPosition(Vec2 p) {
-  SetHorizontalNormalizedPosition(p.x);
-  SetVerticalNormalizedPosition(p.y);
-}
-
 void ScrollRect::SetVerticalNormalizedPosition(float y) {
   Bounds b = ComputeBounds();
   float newMin = b.view.y - y * (b.content.h - b.view.h);

@@ -43,10 +43,8 @@ class ScrollRect final : public ComponentOf<ScrollRect, Behaviour> {
   Vec2 velocity() const { return m_velocity; }
   void StopMovement() { m_velocity = {}; }
   Vec2 normalizedPosition() const;
-  void SetNormalizedPosition(Vec2 p);
   float verticalNormalizedPosition() const { return normalizedPosition().y; }
   void SetVerticalNormalizedPosition(float y);
-  float horizontalNormalizedPosition() const { return normalizedPosition().x; }
   void SetHorizontalNormalizedPosition(float x);
 
   Event<>& onValueChanged() { return m_onValueChanged; }

@@ -52,24 +52,6 @@ SceneObject* World::FindActiveRoot(std::string_view name) const {
   return nullptr;
 }
 
-namespace {
-SceneObject* FindActiveBelow(SceneObject& o, std::string_view name) {
-  if (!o.activeSelf()) return nullptr;
-  if (o.name() == name) return &o;
-  for (const auto& c : o.children()) {
-    if (SceneObject* f = FindActiveBelow(*c, name)) return f;
-  }
-  return nullptr;
-}
-}  // namespace
-
-SceneObject* World::FindActiveObject(std::string_view name) const {
-  for (const auto& r : m_roots) {
-    if (SceneObject* f = FindActiveBelow(*r, name)) return f;
-  }
-  return nullptr;
-}
-
 SceneObject* World::FindRoot(std::string_view name) const {
   for (const auto& r : m_roots) {
     if (r->name() == name) return r.get();

@@ -31,9 +31,6 @@ class World {
 
   // The first active root of that name, or null.
   SceneObject* FindActiveRoot(std::string_view name) const;
-  // The first object of that name that is active in the hierarchy, anywhere in the tree
-  // (depth-first pre-order over the roots), or null.
-  SceneObject* FindActiveObject(std::string_view name) const;
   // The first root of that name, active or not, or null.
   SceneObject* FindRoot(std::string_view name) const;
   // "Root/child/..." from the first root named by the first segment (inactive objects too).

@@ -1,4 +1,4 @@
-#include "ui/SmallComponents.h"
+#include "ui/CloseParentPanel.h"
 
 #include "engine/scene/SceneObject.h"
 

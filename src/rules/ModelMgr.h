@@ -109,8 +109,9 @@ class ModelMgr : public IStoreListener {
   // current one has run out). Does not save.
   void SetFreeState(CatInfo& catInfo, bool surelyUpdate);
   // The player finished the cat's pending talk or walk event with answer `selectionIndex`
-  // (outside the answers: none).
-  void PlayEvent(const std::string& catId, int selectionIndex);
+  // (outside the answers: none). False when nothing was applied: the cat is no longer waiting in
+  // an event (it fell sick or hungry meanwhile) or its event is not in the table.
+  bool PlayEvent(const std::string& catId, int selectionIndex);
   // The player read the cat's ready memo.
   void ReadMemo(const std::string& catId);
 

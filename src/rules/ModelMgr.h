@@ -32,6 +32,7 @@ namespace lm {
 
 class AccountInfo;
 class CatInfo;
+class ItemSlotInfo;
 class NpcSpeakInfo;
 struct CommonTable;
 struct ItemData;
@@ -229,6 +230,8 @@ class ModelMgr : public IStoreListener {
   void UpdateFavoriteFood(CatInfo& cat, const std::string& itemId, int score);
   void Feed(CatInfo& cat, const ItemData& food);
   void RefreshRoomGrade(CatInfo& cat);
+  // Refreshes the grade of the room a placed piece stands in when its amount crossed 0.
+  void Internal_FollowPlacedPiece(const ItemSlotInfo& slot, int amountBefore);
   // A float taken into the int range (NaN: 0) before it is converted.
   static float ClampToInt(float v);
 

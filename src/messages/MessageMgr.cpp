@@ -130,6 +130,9 @@ void MessageMgr::RefreshForReward() { AddRoomAction(Shared(m_refreshForReward, &
 void MessageMgr::RefreshForBuy() { AddRoomAction(Shared(m_refreshForBuy, &MessageMgr::DoRefreshForBuy)); }
 void MessageMgr::FailPurchase() { AddRoomAction(Shared(m_failPurchase, &MessageMgr::DoFailPurchase)); }
 void MessageMgr::CancelPurchase() { AddRoomAction(Shared(m_cancelPurchase, &MessageMgr::DoCancelPurchase)); }
+void MessageMgr::RefusePurchase(LocalePreserveKey reason) {
+  AddRoomAction(MakeAction([this, reason] { Room().OpenSystemMsg(reason); }));
+}
 void MessageMgr::FailJobStart() { AddRoomAction(Shared(m_failJobStart, &MessageMgr::DoFailJobStart)); }
 
 void MessageMgr::SuccessPurchase(int gem) {

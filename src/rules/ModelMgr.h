@@ -246,8 +246,10 @@ class ModelMgr : public IStoreListener {
   // ---- Lobby visitors (ModelMgrLobby.cpp) ----
 
   // ---- Purchases and rewarded ads (ModelMgrPurchase.cpp) ----
-  // The pack a delivery of `productId` grants (recording a one-time pack as bought), or null.
-  const PurchaseData* Internal_TakePack(const std::string& productId);
+  // The pack a delivery of `productId` would grant (a one-time pack only while not bought), or null.
+  const PurchaseData* Internal_PackOf(const std::string& productId) const;
+  // Whether the pack's gems fit in the wallet as it stands (nothing of a pack is lost to the cap).
+  bool Internal_PackFits(const PurchaseData& pack) const;
   // The end of a video started while newsboy `type` visited.
   void Internal_ShowResult(NpcType type, ShowResult result);
   bool IsCurrent() const;

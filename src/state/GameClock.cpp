@@ -13,8 +13,9 @@ namespace lm {
 namespace {
 
 constexpr std::int64_t kTicksPerSecond = LocalDateTime::kTicksPerSecond;
-// The farthest reading from the origin whose whole seconds fit the counter.
-constexpr std::int64_t kSpanTicks = (std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) * kTicksPerSecond - 1;
+// The farthest reading from the origin that is taken: 2^30 s (34 years), which leaves the rules
+// room to add their periods to the counter without reaching the end of the 32-bit range.
+constexpr std::int64_t kSpanTicks = (std::int64_t{1} << 30) * kTicksPerSecond;
 
 // a − b in 64 bits, saturated (a damaged save may hold any createTick).
 std::int64_t SaturatingSub(std::int64_t a, std::int64_t b) {
@@ -63,7 +64,7 @@ std::int64_t GameClock::AcceptedTicks(std::int64_t createTick, std::int64_t nowT
   const std::int64_t used = holding ? held.ticks : edge;
   if (!holding || !held.reported) {
     DevLog::Warning("GameClock: the wall clock reads " + LocalDateTime::FromTicks(nowTicks).ToString() +
-                    ", more than 68 years from the account's start (" +
+                    ", more than 34 years from the account's start (" +
                     LocalDateTime::FromTicks(createTick).ToString() + "); the game clock holds at second " +
                     std::to_string(CurSecAt(createTick, used)) + " until the clock is set right");
     held = {createTick, used, true, true};

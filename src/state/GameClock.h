@@ -6,11 +6,11 @@ namespace lm {
 
 // The game's second counter: whole seconds from the account's createTick to the local wall
 // clock (WallClock::Current()), truncated toward zero, so a clock set back before the creation
-// gives a negative count. The count is taken in 64 bits and must fit the 32 bits the account
-// stores (about 68 years either way): a reading farther from the creation is refused with one
-// log line and the counter holds at the last reading it accepted (before any, at the nearest end
-// of the range), so no timer is set decades away and every timer works again once the clock is
-// right.
+// gives a negative count. The count is taken in 64 bits from readings within 2^30 s (34 years)
+// of the creation, so it and the timers the rules add to it fit the 32 bits the account stores: a
+// reading farther away is refused with one log line and the counter holds at the last reading it
+// accepted (before any, at the nearest end of the range), so no timer is set decades away and
+// every timer works again once the clock is right.
 class GameClock {
  public:
   // Against the process-wide account.

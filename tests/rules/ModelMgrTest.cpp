@@ -86,14 +86,15 @@ TEST_F(ModelMgrTest, AFarClockDateIsRefusedAndTheTimersWorkOnceTheClockIsRight) 
   const std::int64_t created = account().createTick;
   clock.AdvanceSeconds(60);
   model.Update();
+  const int shopBefore = account().shop.lastRefreshSec, houseBefore = account().house.lastRefreshSec;
   for (const LocalDateTime far : {LocalDateTime{1, 1, 1, 0, 0, 0}, LocalDateTime{2094, 6, 1, 0, 0, 0},
                                   LocalDateTime{9999, 12, 31, 23, 59, 59}}) {
     clock.Set(far);
     model.Update();
     EXPECT_EQ(model.GetCurSec(), 60) << far.ToString();
   }
-  EXPECT_EQ(account().shop.lastRefreshSec, 0);
-  EXPECT_EQ(account().house.lastRefreshSec, 0);
+  EXPECT_EQ(account().shop.lastRefreshSec, shopBefore);
+  EXPECT_EQ(account().house.lastRefreshSec, houseBefore);
   clock.SetTicks(created + 86'400 * LocalDateTime::kTicksPerSecond);  // the next day
   model.Update();
   EXPECT_EQ(account().shop.lastRefreshSec, 86'400);

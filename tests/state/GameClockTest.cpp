@@ -63,9 +63,9 @@ TEST_F(GameClockTest, AFarReadingIsRefusedAndTheCounterHoldsUntilTheClockIsRight
   clock.Set(LocalDateTime{2094, 6, 1, 0, 0, 0});
   EXPECT_EQ(GameClock::GetCurSec(), 86'400);
   EXPECT_EQ(count("GameClock:"), 2);
-  // A 68-year jump that still fits is taken as it is.
-  clock.Set(LocalDateTime{2094, 1, 1, 0, 0, 0});
-  EXPECT_GT(GameClock::GetCurSec(), 2'100'000'000);
+  // A 30-year jump is taken as it is.
+  clock.Set(LocalDateTime{2056, 3, 1, 9, 0, 0});
+  EXPECT_GT(GameClock::GetCurSec(), 946'000'000);
 }
 
 // The virtual clock keeps to the calendar whatever it is told.

@@ -156,12 +156,8 @@ void RegisterAll() {
         ->Iterations(10);
 }
 
+const bool kRegistered = (RegisterAll(), true);
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  RegisterAll();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();

@@ -16,9 +16,7 @@ The boot, the kill and the store copy are those of soak.py.
 
 import argparse
 import json
-import os
 import random
-import shutil
 import sys
 import time
 from pathlib import Path
@@ -163,18 +161,8 @@ def main(argv):
     p.add_argument("--kills", type=int, default=30)
     p.add_argument("--seed", type=int, default=1)
     args = p.parse_args(argv)
-    args.game = os.path.abspath(args.game)
-    args.assets = os.path.abspath(args.assets)
-    work = Path(args.work).resolve()
-    if work.exists():
-        shutil.rmtree(work)
-    work.mkdir(parents=True)
-    try:
-        PurchaseSoak(args).run()
-    except SoakFailure as e:
-        print(f"purchase soak: FAILED {e}\n(the scratch folder {work} keeps the last log and the store)", file=sys.stderr)
-        return 1
-    return 0
+    work = soak.fresh_work(args)
+    return soak.reported("purchase soak", PurchaseSoak(args).run, work)
 
 
 if __name__ == "__main__":

@@ -442,6 +442,28 @@ def skip(reason):
     return SKIP
 
 
+def fresh_work(args, empty=True):
+    """Makes the paths of `args` absolute and returns the scratch folder, emptied first."""
+    args.game = os.path.abspath(args.game)
+    args.assets = os.path.abspath(args.assets)
+    work = Path(args.work).resolve()
+    if empty:
+        if work.exists():
+            shutil.rmtree(work)
+        work.mkdir(parents=True)
+    return work
+
+
+def reported(label, run, work):
+    """Runs `run`; a SoakFailure is printed with where the evidence is kept, and exit code 1."""
+    try:
+        run()
+    except SoakFailure as e:
+        print(f"{label}: FAILED {e}\n(the scratch folder {work} keeps the last log and the store)", file=sys.stderr)
+        return 1
+    return 0
+
+
 def main(argv):
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--game", required=True, help="the lindenmoor binary")
@@ -452,21 +474,10 @@ def main(argv):
     p.add_argument("--small-volume", action="store_true", help="the data folder on a 384 KiB tmpfs")
     p.add_argument("--mounted", action="store_true", help=argparse.SUPPRESS)
     args = p.parse_args(argv)
-    args.game = os.path.abspath(args.game)
-    args.assets = os.path.abspath(args.assets)
-    work = Path(args.work).resolve()
-    if not args.mounted:
-        if work.exists():
-            shutil.rmtree(work)
-        work.mkdir(parents=True)
+    work = fresh_work(args, empty=not args.mounted)
     if args.small_volume:
         return in_small_volume(argv, work / "data")
-    try:
-        Soak(args).run()
-    except SoakFailure as e:
-        print(f"soak: FAILED {e}\n(the scratch folder {work} keeps the last log and the store)", file=sys.stderr)
-        return 1
-    return 0
+    return reported("soak", Soak(args).run, work)
 
 
 if __name__ == "__main__":

@@ -21,7 +21,12 @@ constexpr std::int64_t kSec = LocalDateTime::kTicksPerSecond;
 
 class GameClockTest : public StateTest {
  protected:
+  // The account made at the clock's start, 2026-03-01T09:00:00.
+  void MadeNow() { Global::account().createTick = clock.NowTicks(); }
+
   LogProbe log;
+  VirtualWallClock clock{LocalDateTime{2026, 3, 1, 9, 0, 0}};
+  WallClock::Scope scope{clock};
 };
 
 TEST_F(GameClockTest, CurSecTruncatesTowardZero) {
@@ -39,12 +44,10 @@ TEST_F(GameClockTest, CurSecTruncatesTowardZero) {
   EXPECT_EQ(GameClock::CurSecAt(lo, created), std::numeric_limits<std::int32_t>::max());
 }
 
-// Readings more than 68 years from the creation do not fit the counter: they are refused once on
+// Readings more than 34 years from the creation are not taken: they are refused once on
 // the log, and the counter holds at the last accepted reading until the clock is right again.
 TEST_F(GameClockTest, AFarReadingIsRefusedAndTheCounterHoldsUntilTheClockIsRight) {
-  VirtualWallClock clock(LocalDateTime{2026, 3, 1, 9, 0, 0});
-  WallClock::Scope scope(clock);
-  Global::account().createTick = clock.NowTicks();
+  MadeNow();
   clock.AdvanceSeconds(3600);
   EXPECT_EQ(GameClock::GetCurSec(), 3600);
   for (const LocalDateTime far : {LocalDateTime{1, 1, 1, 0, 0, 0}, LocalDateTime{2094, 6, 1, 0, 0, 0},
@@ -70,7 +73,6 @@ TEST_F(GameClockTest, AFarReadingIsRefusedAndTheCounterHoldsUntilTheClockIsRight
 
 // The virtual clock keeps to the calendar whatever it is told.
 TEST_F(GameClockTest, TheVirtualClockStopsAtTheEndsOfTheCalendar) {
-  VirtualWallClock clock(LocalDateTime{2026, 3, 1, 9, 0, 0});
   clock.AdvanceSeconds(1e300);
   EXPECT_EQ(clock.NowTicks(), LocalDateTime::kMaxTicks);
   EXPECT_EQ(clock.Now().year, 9999);
@@ -97,9 +99,7 @@ TEST_F(GameClockTest, LastSecIsTheStartOfTheMinuteMovedBack) {
 }
 
 TEST_F(GameClockTest, ReadsTheAccountAndTheCurrentWallClock) {
-  VirtualWallClock clock(LocalDateTime{2026, 3, 1, 9, 0, 0});
-  WallClock::Scope scope(clock);
-  Global::account().createTick = clock.NowTicks();
+  MadeNow();
   clock.AdvanceSeconds(61.9);
   EXPECT_EQ(GameClock::GetCurSec(), 61);
   EXPECT_EQ(GameClock::GetLastSec(0), 60);

@@ -14,7 +14,6 @@ unfinished.
 The boot, the kill and the store copy are those of soak.py.
 """
 
-import argparse
 import json
 import random
 import sys
@@ -89,15 +88,7 @@ class PurchaseSoak:
         self.bought = 3
         setup.close()
         self.check(setup.log_text(), pending_before=[])
-        index = 0
-        while self.stats["kills"] < self.args.kills:
-            index += 1
-            if index > 2 * self.args.kills + 10:
-                raise SoakFailure(f"{index} boots ended before their kill")
-            try:
-                self.killed_boot(index)
-            except SoakFailure as e:
-                raise SoakFailure(f"in boot {index} (seed {self.args.seed}): {e}") from None
+        index = soak.kill_boots(self.args, self.stats, self.killed_boot)
         self.final_boot(index + 1)
         print("purchase soak: " + ", ".join(f"{k} {v}" for k, v in self.stats.items()) +
               f", {len(self.seen)} packs granted once each")
@@ -154,13 +145,7 @@ class PurchaseSoak:
 
 
 def main(argv):
-    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    p.add_argument("--game", required=True, help="the lindenmoor binary")
-    p.add_argument("--assets", required=True, help="the assets folder")
-    p.add_argument("--work", required=True, help="a scratch folder (emptied first)")
-    p.add_argument("--kills", type=int, default=30)
-    p.add_argument("--seed", type=int, default=1)
-    args = p.parse_args(argv)
+    args = soak.arguments(__doc__).parse_args(argv)
     work = soak.fresh_work(args)
     return soak.reported("purchase soak", PurchaseSoak(args).run, work)
 

@@ -208,10 +208,18 @@ TEST(AssetCheckTest, EachFaultIsReportedOnceByName) {
        [](const TempDir& d) {
          d.Write("Atlas/Common/job_1.svg",
                  R"svg(<svg width="8" height="8"><defs><linearGradient id="a" x1="0" y1="0" x2="0" y2="1">)svg"
-                 R"svg(<stop offset="0" stop-color="#ffffff"/></linearGradient></defs>)svg"
+                 R"svg(<stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#000000"/></linearGradient></defs>)svg"
                  R"svg(<rect width="8" height="8" fill="url(#a)"/></svg>)svg");
        },
        "Atlas/Common/job_1.svg: gradient coordinates in bounding-box units must be percentages"},
+      {"gradient with one stop",
+       [](const TempDir& d) {
+         d.Write("Atlas/Common/job_1.svg",
+                 R"svg(<svg width="8" height="8"><defs><linearGradient id="a" x1="0%" y1="0%" x2="0%" y2="100%">)svg"
+                 R"svg(<stop offset="0" stop-color="#ffffff"/></linearGradient></defs>)svg"
+                 R"svg(<rect width="8" height="8" fill="url(#a)"/></svg>)svg");
+       },
+       "Atlas/Common/job_1.svg: cannot be drawn: a gradient has fewer than two stops"},
       {"unloadable sprite name", [](const TempDir& d) { d.Write("Atlas/Use/icon-milk.svg", kSvg); },
        "Atlas/Use/icon-milk.svg: the boot loader skips this name"},
       {"damaged table", [](const TempDir& d) { d.Write("Data/Job.json", "{\"stockz\": [oops"); },

@@ -190,10 +190,12 @@ TEST_F(PurchaseTest, APackThatWouldNotFitIsRefusedBeforeChargingAndADeliveryWait
   account().money.setGem(cap - 99);
   model.BuyProductID("gem_100");
   EXPECT_TRUE(store.started.empty());
-  EXPECT_EQ(Posted(), Calls{"room.SystemMsg RESERVE/PURCHASE_WALLET_FULL"});
+  EXPECT_EQ(Posted(), (Calls{"lobby.SystemMsg RESERVE/PURCHASE_WALLET_FULL", "room.SystemMsg RESERVE/PURCHASE_WALLET_FULL"}));
   EXPECT_EQ(store.Deliver("gem_100", &model), R::Pending);
   EXPECT_EQ(account().money.gem(), cap - 99);
-  EXPECT_EQ(Posted(), Calls{"room.SystemMsg RESERVE/PURCHASE_WAITING_WALLET_FULL"});
+  // Told on whichever screen is shown: a delivery handed over again at the start reaches the lobby.
+  EXPECT_EQ(Posted(), (Calls{"lobby.SystemMsg RESERVE/PURCHASE_WAITING_WALLET_FULL",
+                             "room.SystemMsg RESERVE/PURCHASE_WAITING_WALLET_FULL"}));
   EXPECT_TRUE(account().shop.grantedTransactionz.empty());
   account().money.setGem(cap - 100);  // exactly room for it
   model.BuyProductID("gem_100");

@@ -64,6 +64,9 @@ std::string CloudAccountCheck::Problem(const AccountInfo& account, const ILoader
                                OutOfRange("the hearts", money.heart(), 0, max.heart)});
       !p.empty())
     return p;
+  if (const std::size_t n = account.shop.grantedTransactionz.size(); n > ShopInfo::kGrantedKept)
+    return "the list of granted purchases has " + std::to_string(n) + " ids, more than the " +
+           std::to_string(ShopInfo::kGrantedKept) + " an account keeps";
   for (const ItemSlotInfo& slot : account.inven.itemz)
     if (slot.amount < 0) return "item " + slot.id + " has the amount " + std::to_string(slot.amount);
   for (const CatInfo& cat : account.house.catz)

@@ -78,6 +78,20 @@ void Serialise(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+// The same account with its list of granted purchases full (the latest 32 transaction ids).
+void SerialiseWithGrants(benchmark::State& state) {
+  lm::AccountInfo account = LargeAccount();
+  for (std::size_t i = 0; i < lm::ShopInfo::kGrantedKept; ++i)
+    account.shop.RecordGranted("sandbox-1799118654875459-" + std::to_string(i + 1));
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::string text = account.ToJson();
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 void Deserialise(benchmark::State& state) {
   const std::string text = LargeAccount().ToJson();
   for (auto _ : state) benchmark::DoNotOptimize(lm::AccountInfo::FromJson(text).house.catz.size());
@@ -203,6 +217,7 @@ void CompareSaves(const Options& opt) {
 
 BENCHMARK(Serialise)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Deserialise)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SerialiseWithGrants)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   const Options opt = ParseOptions(argc, argv);

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/AssetDecoding.h"
 #include "core/LayoutCheck.h"
 #include "data/ConstValue.h"
 #include "data/JsonReader.h"
@@ -142,6 +143,7 @@ std::vector<std::string> AssetCheck::Check() {
   CheckTables();
   CheckDefaults();
   CheckTitles();
+  CheckDecoding();
   return m_violations;
 }
 
@@ -307,6 +309,15 @@ void AssetCheck::CheckCatTemplate(const std::string& record, const std::string& 
 
 void AssetCheck::CheckDefaults() {
   for (const char* slot : kSlots) RequireTemplate("default furniture", "def", "def_" + Lower(slot));
+}
+
+void AssetCheck::CheckDecoding() {
+  AssetDecoding decoding(m_root, [this](const std::string& where, const std::string& message) { Report(where, message); });
+  for (const char* folder : kAtlasFolders) decoding.CheckSprites(m_root / "Atlas" / folder);
+  decoding.CheckSprites(m_root / "Locale" / "Title");
+  decoding.CheckSounds();
+  decoding.CheckFonts();
+  decoding.CheckSandbox([this](const std::string& name) { return m_sprites.count(name) > 0; });
 }
 
 void AssetCheck::CheckTitles() {

@@ -20,7 +20,9 @@ namespace lm {
 // - every SVG keeps to what SDL_image's rasteriser draws: hex colours (other colour names come
 //   out grey), no text, no CSS, no filters, masks or clip paths, and gradients over a shape's box
 //   written in percentages;
-// - every sprite file has a name the boot loader accepts (ASCII letters, digits, '_' and ' ').
+// - every sprite file has a name the boot loader accepts (ASCII letters, digits, '_' and ' ');
+// - every sprite, sound, font descriptor and sandbox file decodes as the game decodes it
+//   (AssetDecoding).
 // It reads the tables and sprites itself (RapidJSON, std::filesystem), the layouts through the
 // game's layout reader; a damaged or missing file is one more violation, never a failure.
 class AssetCheck {
@@ -38,6 +40,8 @@ class AssetCheck {
   void CheckCatTemplate(const std::string& record, const std::string& refName);
   void CheckDefaults();
   void CheckTitles();
+  // Every sprite, sound, font descriptor and sandbox file decoded as the game does (AssetDecoding).
+  void CheckDecoding();
 
   void RequireSprite(const std::string& where, const std::string& name);
   void RequireTemplate(const std::string& where, const std::string& folder, const std::string& name);

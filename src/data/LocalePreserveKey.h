@@ -17,10 +17,12 @@ enum class LocalePreserveKey : int {
   DISABLE_TOY_WHY_HUNGRY, DISABLE_TOY_WHY_SICK, DISABLE_DRUG_WHY_NORMAL, PURCHASE_SUCCESS,
   PURCHASE_CANCEL, PURCHASE_FAIL, LEAVE_CAT_GOD, LEAVE_PEDDLER, LEAVE_GOLD_NEWSBOY, LEAVE_GEM_NEWSBOY,
   LEAVE_HEART_NEWSBOY, JOB_START_FAIL, ADS_REWARD_FAIL, ADS_REWARD_SUCCESS, ADS_NOT_READY,
-  ADS_NETWORK_FAIL, LACK_CURRENCY, LACK_MILEAGE, CAT_SICK, CAT_HUNGRY, UPDATE_SHOP
+  ADS_NETWORK_FAIL, LACK_CURRENCY, LACK_MILEAGE, CAT_SICK, CAT_HUNGRY, UPDATE_SHOP,
+  // A gem pack refused before the store charges, and a delivery waiting, because the gems would not fit.
+  PURCHASE_WALLET_FULL, PURCHASE_WAITING_WALLET_FULL
 };
 
-inline constexpr int kLocalePreserveKeyCount = 49;
+inline constexpr int kLocalePreserveKeyCount = 51;
 
 template <>
 struct EnumNames<LocalePreserveKey> {
@@ -37,7 +39,7 @@ struct EnumNames<LocalePreserveKey> {
       {"LEAVE_PEDDLER", 35}, {"LEAVE_GOLD_NEWSBOY", 36}, {"LEAVE_GEM_NEWSBOY", 37}, {"LEAVE_HEART_NEWSBOY", 38},
       {"JOB_START_FAIL", 39}, {"ADS_REWARD_FAIL", 40}, {"ADS_REWARD_SUCCESS", 41}, {"ADS_NOT_READY", 42},
       {"ADS_NETWORK_FAIL", 43}, {"LACK_CURRENCY", 44}, {"LACK_MILEAGE", 45}, {"CAT_SICK", 46},
-      {"CAT_HUNGRY", 47}, {"UPDATE_SHOP", 48}};
+      {"CAT_HUNGRY", 47}, {"UPDATE_SHOP", 48}, {"PURCHASE_WALLET_FULL", 49}, {"PURCHASE_WAITING_WALLET_FULL", 50}};
 };
 
 struct LocalePreserveKeyExtension {

@@ -130,6 +130,11 @@ void MessageMgr::RefreshForReward() { AddRoomAction(Shared(m_refreshForReward, &
 void MessageMgr::RefreshForBuy() { AddRoomAction(Shared(m_refreshForBuy, &MessageMgr::DoRefreshForBuy)); }
 void MessageMgr::FailPurchase() { AddRoomAction(Shared(m_failPurchase, &MessageMgr::DoFailPurchase)); }
 void MessageMgr::CancelPurchase() { AddRoomAction(Shared(m_cancelPurchase, &MessageMgr::DoCancelPurchase)); }
+// On whichever screen is shown: a delivery handed over again at the start arrives in the lobby.
+void MessageMgr::RefusePurchase(LocalePreserveKey reason) {
+  AddRoomAction(MakeAction([this, reason] { Room().OpenSystemMsg(reason); }));
+  AddLobbyAction(MakeAction([this, reason] { Lobby().OpenSystemMsg(reason); }));
+}
 void MessageMgr::FailJobStart() { AddRoomAction(Shared(m_failJobStart, &MessageMgr::DoFailJobStart)); }
 
 void MessageMgr::SuccessPurchase(int gem) {

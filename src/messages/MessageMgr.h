@@ -77,6 +77,8 @@ class MessageMgr {
   void RefreshForBuy();
   void FailPurchase();
   void CancelPurchase();
+  // A purchase refused, or a delivery left waiting, with the reason shown on the screen shown.
+  void RefusePurchase(LocalePreserveKey reason);
   void SuccessPurchase(int gem);
   void UseItem(const std::string& itemId, int arg);
   void FailJobStart();

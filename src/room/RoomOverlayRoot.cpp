@@ -40,6 +40,7 @@ void RoomOverlayRoot::WireOpeners() {
   for (RoomConfirmEvent* event : {static_cast<RoomConfirmEvent*>(confirmTalk.get()), static_cast<RoomConfirmEvent*>(confirmWalk.get())}) {
     event->curCat = cat;
     event->openReward = [this](const RewardInfo& reward) { confirmReward->DoConfirm(reward); };
+    event->openRefusal = [this](LocalePreserveKey reason) { confirmSystemMsg->DoConfirm(reason); };
   }
   confirmFood->curCat = cat;
   confirmPreview->curCat = cat;

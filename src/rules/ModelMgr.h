@@ -32,6 +32,7 @@ namespace lm {
 
 class AccountInfo;
 class CatInfo;
+class ItemSlotInfo;
 class NpcSpeakInfo;
 struct CommonTable;
 struct ItemData;
@@ -109,8 +110,9 @@ class ModelMgr : public IStoreListener {
   // current one has run out). Does not save.
   void SetFreeState(CatInfo& catInfo, bool surelyUpdate);
   // The player finished the cat's pending talk or walk event with answer `selectionIndex`
-  // (outside the answers: none).
-  void PlayEvent(const std::string& catId, int selectionIndex);
+  // (outside the answers: none). False when nothing was applied: the cat is no longer waiting in
+  // an event (it fell sick or hungry meanwhile) or its event is not in the table.
+  bool PlayEvent(const std::string& catId, int selectionIndex);
   // The player read the cat's ready memo.
   void ReadMemo(const std::string& catId);
 
@@ -228,6 +230,8 @@ class ModelMgr : public IStoreListener {
   void UpdateFavoriteFood(CatInfo& cat, const std::string& itemId, int score);
   void Feed(CatInfo& cat, const ItemData& food);
   void RefreshRoomGrade(CatInfo& cat);
+  // Refreshes the grade of the room a placed piece stands in when its amount crossed 0.
+  void Internal_FollowPlacedPiece(const ItemSlotInfo& slot, int amountBefore);
   // A float taken into the int range (NaN: 0) before it is converted.
   static float ClampToInt(float v);
 
@@ -242,8 +246,10 @@ class ModelMgr : public IStoreListener {
   // ---- Lobby visitors (ModelMgrLobby.cpp) ----
 
   // ---- Purchases and rewarded ads (ModelMgrPurchase.cpp) ----
-  // The pack a delivery of `productId` grants (recording a one-time pack as bought), or null.
-  const PurchaseData* Internal_TakePack(const std::string& productId);
+  // The pack a delivery of `productId` would grant (a one-time pack only while not bought), or null.
+  const PurchaseData* Internal_PackOf(const std::string& productId) const;
+  // Whether the pack's gems fit in the wallet as it stands (nothing of a pack is lost to the cap).
+  bool Internal_PackFits(const PurchaseData& pack) const;
   // The end of a video started while newsboy `type` visited.
   void Internal_ShowResult(NpcType type, ShowResult result);
   bool IsCurrent() const;

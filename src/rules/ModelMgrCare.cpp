@@ -194,7 +194,9 @@ void ModelMgr::ResellItem(const std::string& itemId) {
   ItemSlotInfo& slot = SlotOf(account, itemId);
   ChangeGold(ItemOf(slot).resellPrice);
   // A placed piece keeps its room: bought back, it stands there again.
+  const int before = slot.amount;
   slot.amount = SecondMath::Add(slot.amount, -1);
+  Internal_FollowPlacedPiece(slot, before);
   account.Save();
   Global::message().RefreshRoomAll();
 }
@@ -252,7 +254,17 @@ void ModelMgr::ChangePlayerName(const std::string& name) {
 void ModelMgr::GainItem(const std::string& itemId, int itemAmount) {
   if (itemAmount == 0 || itemId.empty()) return;
   ItemSlotInfo& slot = SlotOf(Global::account(), itemId);
+  const int before = slot.amount;
   slot.amount = SecondMath::Add(slot.amount, itemAmount);
+  Internal_FollowPlacedPiece(slot, before);
+}
+
+// A piece that keeps its room leaves it when its last one is sold and stands there again when one
+// is bought back; the grade of that room follows at once, so it always matches the room shown.
+void ModelMgr::Internal_FollowPlacedPiece(const ItemSlotInfo& slot, int amountBefore) {
+  if (slot.equipCatId.empty() || (amountBefore > 0) == (slot.amount > 0)) return;
+  if (!slot.data || slot.data->type != ItemType::Furniture) return;
+  if (CatInfo* cat = Ext::First(Global::account().house.catz, slot.equipCatId)) RefreshRoomGrade(*cat);
 }
 
 }  // namespace lm

@@ -149,15 +149,15 @@ void ModelMgr::RotateNormalState(CatInfo& cat, int now) {
   Global::message().RefreshRoomField();
 }
 
-void ModelMgr::PlayEvent(const std::string& catId, int selectionIndex) {
+bool ModelMgr::PlayEvent(const std::string& catId, int selectionIndex) {
   AccountInfo& account = Global::account();
   CatInfo& cat = StateLookup::Find(account.house.catz, catId, "cat");
-  if (!cat.state.isEvent()) return;
+  if (!cat.state.isEvent()) return false;
   const EventData* event = Ext::First(Global::data().eventz(), cat.state.eventId);
   if (!event) {
     DevLog::Error("PlayEvent : cat " + catId + " has no event of the table to play (event " +
                   std::to_string(cat.state.eventId) + ")");
-    return;
+    return false;
   }
   if (event->type == EventType::Walk) {
     cat.exp.walkCount = SecondMath::Add(cat.exp.walkCount, 1);
@@ -178,6 +178,7 @@ void ModelMgr::PlayEvent(const std::string& catId, int selectionIndex) {
   SetFreeState(cat, true);
   account.Save();
   Global::message().RefreshForReward();
+  return true;
 }
 
 void ModelMgr::PickFriendsAndHobby(CatInfo& cat) {

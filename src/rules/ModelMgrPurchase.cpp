@@ -1,6 +1,7 @@
 // Gem packs through the purchasing service and the newsboys' rewarded videos.
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,16 @@ const StoreProduct* ModelMgr::GetPurchase(const std::string& productId) const {
   return m_storeController ? m_storeController->WithId(productId) : nullptr;
 }
 
+// A pack whose gems would not all fit in the wallet is refused before the store charges.
 void ModelMgr::BuyProductID(const std::string& productId) {
   const StoreProduct* product = GetPurchase(productId);
   if (product && product->availableToPurchase) {
+    if (const PurchaseData* pack = Internal_PackOf(productId); pack && !Internal_PackFits(*pack)) {
+      DevLog::Info("ModelMgr.BuyProductID: [" + productId + "] refused: its " + std::to_string(pack->gem) +
+                   " gems do not fit in the wallet");
+      Global::message().RefusePurchase(LocalePreserveKey::PURCHASE_WALLET_FULL);
+      return;
+    }
     m_storeController->InitiatePurchase(*product);
     return;
   }
@@ -64,30 +72,48 @@ void ModelMgr::OnInitializeFailed(InitializationFailureReason reason) {
                std::to_string(static_cast<int>(reason)) + "); no gem pack is offered");
 }
 
-const PurchaseData* ModelMgr::Internal_TakePack(const std::string& productId) {
+const PurchaseData* ModelMgr::Internal_PackOf(const std::string& productId) const {
   const CommonTable& common = Global::data().commonTable();
   if (const PurchaseData* loop = FindPack(common.cashLoopPurchasez, productId)) return loop;
-  std::vector<std::string>& bought = Global::account().shop.buyOnceProductz;
+  const std::vector<std::string>& bought = Global::account().shop.buyOnceProductz;
   if (std::find(bought.begin(), bought.end(), productId) != bought.end()) return nullptr;
-  const PurchaseData* once = FindPack(common.cashOncePurchasez, productId);
-  if (once) bought.push_back(once->productId);
-  return once;
+  return FindPack(common.cashOncePurchasez, productId);
 }
 
+bool ModelMgr::Internal_PackFits(const PurchaseData& pack) const {
+  return std::int64_t{Global::account().money.gem()} + pack.gem <= Global::data().commonTable().maxMoney.gem;
+}
+
+// The grant, the one-time mark and the transaction id go into one save, so a crash either keeps
+// all three or none; a delivery handed over again after the save is answered as finished.
 PurchaseProcessingResult ModelMgr::ProcessPurchase(const PurchaseEvent& purchase) {
   const std::string& id = purchase.purchasedProduct.id;
   if (!IsCurrent()) {
     DevLog::Warning("ModelMgr.ProcessPurchase: [" + id + "] reached a replaced game; left pending");
     return PurchaseProcessingResult::Pending;
   }
-  const PurchaseData* pack = Internal_TakePack(id);
+  AccountInfo& account = Global::account();
+  if (account.shop.IsGranted(purchase.transactionId)) {
+    DevLog::Info("ModelMgr.ProcessPurchase: [" + id + "] transaction " + purchase.transactionId +
+                 " was granted already; finished without a second grant");
+    return PurchaseProcessingResult::Complete;
+  }
+  const PurchaseData* pack = Internal_PackOf(id);
   if (!pack) {
     DevLog::Warning("ModelMgr.ProcessPurchase: [" + id + "] is no pack to grant (unknown or bought once already)");
     return PurchaseProcessingResult::Pending;
   }
+  if (!Internal_PackFits(*pack)) {
+    DevLog::Warning("ModelMgr.ProcessPurchase: [" + id + "] waits: its " + std::to_string(pack->gem) +
+                    " gems do not fit in the wallet; it is handed over again at the next start");
+    Global::message().RefusePurchase(LocalePreserveKey::PURCHASE_WAITING_WALLET_FULL);
+    return PurchaseProcessingResult::Pending;
+  }
+  if (!FindPack(Global::data().commonTable().cashLoopPurchasez, id)) account.shop.buyOnceProductz.push_back(pack->productId);
+  account.shop.RecordGranted(purchase.transactionId);
   const int gem = pack->gem;
   ChangeGem(gem);
-  Global::account().Save();
+  account.Save();
   Global::message().SuccessPurchase(gem);
   AutoSaveforPurchasing();
   return PurchaseProcessingResult::Complete;

@@ -13,7 +13,8 @@ class ILoader;
 // Reads a cloud copy of the account and decides whether the game can show and run it: a text
 // that is not an account, or an account holding values the tables cannot back (an unknown cat,
 // a level past the cat's level-up steps, a hobby index outside the cat's hobbies, a negative or
-// out-of-range amount), is refused with the reason. Never throws for any text.
+// out-of-range amount, a player's or cat's name longer than the name field takes), is refused
+// with the reason. Never throws for any text.
 class CloudAccountCheck {
  public:
   // Texts longer than this are refused before they are parsed.

@@ -41,6 +41,16 @@ std::string UserName() {
   return signIn ? signIn->UserName() : std::string();
 }
 
+// Why the sign-in failed, in the buttons' place (the save button stays hidden meanwhile); "" after
+// a sign-in that succeeded.
+void ShowSignInResult(Text* failText, bool success) {
+  const ISignInService* signIn = DeviceServices::signIn();
+  const std::string reason = success ? std::string()
+                             : signIn ? signIn->FailureReason()
+                                      : std::string("the device has no sign-in service");
+  Put(failText, reason.empty() ? std::string() : ViewUtil::GetLocaleText("UI/CLOUD/SIGN_IN_FAILED") + "\n" + reason);
+}
+
 bool Reachable() {
   const ICloudStore* cloud = DeviceServices::cloud();
   return cloud && cloud->IsReachable();
@@ -55,6 +65,7 @@ void CloudDataMgr::RemapReferences(const CloneMap& map) {
                    &curCat1Name, &curCat1LV, &curUserName})
     *t = map.Map(*t);
   folderField = map.Map(folderField);
+  signInFailText = map.Map(signInFailText);
 }
 
 template <class Fn>
@@ -122,6 +133,7 @@ void CloudDataMgr::CloudPanelOpened() {
     return TempCloudInfoDataMake();
   }
   AuthenticateThen([](CloudDataMgr& self, bool success) {
+    ShowSignInResult(self.signInFailText, success);
     if (!success) return DevLog::Info("CloudDataMgr: login fail");
     Put(self.loginID, UserName());
     self.TempCloudInfoDataMake();
@@ -132,6 +144,7 @@ void CloudDataMgr::CloudPanelOpened() {
 void CloudDataMgr::SignIn() {
   AuthenticateThen([](CloudDataMgr& self, bool success) {
     const ISignInService* signIn = DeviceServices::signIn();
+    ShowSignInResult(self.signInFailText, success && signIn);
     if (!success || !signIn) return Put(self.loginID, {});
     Put(self.loginID, signIn->UserName());
     Put(self.loginID, signIn->DisplayName());
@@ -259,7 +272,8 @@ void CloudDataMgr::Register(ComponentRegistry& kinds, CallRegistry& calls) {
       .Field("curUserName", &CloudDataMgr::curUserName)
       .Field("iosPanel", &CloudDataMgr::iosPanel)
       .Field("androPanel", &CloudDataMgr::androPanel)
-      .Field("folderField", &CloudDataMgr::folderField);
+      .Field("folderField", &CloudDataMgr::folderField)
+      .Field("signInFailText", &CloudDataMgr::signInFailText);
   const auto call = [&calls](const char* name, void (CloudDataMgr::*op)()) {
     calls.RegisterComponentCall<CloudDataMgr>(std::string(kKind) + "." + name, CallArgType::None, {},
                                               [op](CloudDataMgr& c, const CallArg&) { (c.*op)(); });

@@ -55,6 +55,7 @@ class CloudDataMgr final : public ComponentOf<CloudDataMgr, Behaviour> {
   SceneObject* iosPanel = nullptr;    // never touched
   SceneObject* androPanel = nullptr;  // shown at start
   InputField* folderField = nullptr;  // the cloud folder setting (optional)
+  Text* signInFailText = nullptr;     // why the sign-in failed, "" otherwise (optional)
 
   // The accepted cloud text last read, or none.
   const std::optional<std::string>& cloudAccountJson() const { return m_cloudAccountJson; }

@@ -154,7 +154,8 @@ void InvariantList::Inventory() {
     if (slot.equipCatId.empty() || row < 0) continue;
     if (!Known(account.house.catz, slot.equipCatId))
       Fail("inven: item \"{}\" stands in the room of \"{}\", who is not in the house", slot.id, slot.equipCatId);
-    if (slot.amount < 1) Fail("inven: item \"{}\" stands in a room but none is owned", slot.id);
+    // A placed piece resold to 0 keeps its room (bought back, it stands there again), so an amount
+    // of 0 is allowed here; still one piece per slot of a room.
     const int equipType = static_cast<int>(data.item()[static_cast<std::size_t>(row)].equipType);
     if (!placed.insert({slot.equipCatId, equipType}).second)
       Fail("inven: two pieces of slot {} in the room of \"{}\"", equipType, slot.equipCatId);

@@ -19,4 +19,17 @@ std::vector<PurchaseData> ShopInfo::GetOncePurchaseDataz() const {
   return out;
 }
 
+bool ShopInfo::IsGranted(const std::string& transactionId) const {
+  return !transactionId.empty() &&
+         std::find(grantedTransactionz.begin(), grantedTransactionz.end(), transactionId) != grantedTransactionz.end();
+}
+
+void ShopInfo::RecordGranted(const std::string& transactionId) {
+  if (transactionId.empty() || IsGranted(transactionId)) return;
+  grantedTransactionz.push_back(transactionId);
+  if (grantedTransactionz.size() > kGrantedKept)
+    grantedTransactionz.erase(grantedTransactionz.begin(),
+                              grantedTransactionz.end() - static_cast<std::ptrdiff_t>(kGrantedKept));
+}
+
 }  // namespace lm

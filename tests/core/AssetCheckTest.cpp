@@ -1,10 +1,14 @@
 // The asset checks: the shipped assets pass, and each kind of fault in a small assets folder is
 // reported once, by name.
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,10 +26,38 @@ std::string Joined(const std::vector<std::string>& lines) {
   return out;
 }
 
-TEST(AssetCheckTest, TheShippedAssetsProvideEverythingTheTablesAndLayoutsName) {
+fs::path ShippedAssets() {
   const char* env = std::getenv("LM_ASSETS");
-  const fs::path assets = env && *env ? fs::path(env) : fs::path(LM_TEST_DIR) / ".." / "assets";
-  const std::vector<std::string> violations = AssetCheck(assets).Check();
+  return env && *env ? fs::path(env) : fs::path(LM_TEST_DIR) / ".." / "assets";
+}
+
+// The bytes of a shipped file.
+std::string Shipped(const std::string& relative) {
+  std::ifstream in(ShippedAssets() / relative, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A 16x16 PNG made with SDL_image.
+const std::string& SmallPng() {
+  static const std::string png = [] {
+    TempDir dir;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, 0xff8040ffu);
+    const std::string file = (dir.path() / "small.png").string();
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }();
+  return png;
+}
+
+TEST(AssetCheckTest, TheShippedAssetsProvideEverythingTheTablesAndLayoutsName) {
+  const std::vector<std::string> violations = AssetCheck(ShippedAssets()).Check();
   EXPECT_TRUE(violations.empty()) << Joined(violations);
 }
 
@@ -42,7 +74,8 @@ std::string LobbyWith(const std::string& extra) {
 }
 
 // The smallest assets folder that passes: one cat with two poses, one rug, one food and one of
-// every other named sprite.
+// every other named sprite, a photo, a sound, a font descriptor and the sandbox files (copies of
+// shipped ones, with the sprites the video names).
 void WriteValidAssets(const TempDir& dir) {
   dir.Write("Data/CatState.json",
             R"({"stockz":[{"id":"Idle","sprite":"idle","bubble":""},{"id":"Sleep","sprite":"sleep","bubble":"bubble_sleep"}]})");
@@ -66,8 +99,16 @@ void WriteValidAssets(const TempDir& dir) {
   for (const char* slot : {"wallpaper", "floortile", "rug", "picture", "window", "cattower", "table", "chair", "catbed",
                            "floordeco", "cattoilet", "feedbowl"})
     dir.Write(std::string("Prefabs/def/def_") + slot + ".json", "{}");
+  const std::string& png = SmallPng();
   for (const char* t : {"load_kr", "load_en", "load_jp", "load_tw", "load_cn"})
-    dir.Write(std::string("Locale/Title/") + t + ".png", "png");
+    dir.Write(std::string("Locale/Title/") + t + ".png", png);
+  dir.Write("Atlas/Common/photo.png", png);
+  dir.Write("Audio/sfx_click.ogg", Shipped("Audio/sfx_click.ogg"));
+  dir.Write("Locale/Font/BMJUA.json", Shipped("Locale/Font/BMJUA.json"));
+  dir.Write("Sandbox/Store.json", Shipped("Sandbox/Store.json"));
+  dir.Write("Sandbox/Video.json",
+            R"({"seconds": 5, "texts": {"caption": {"english": "Hi"}, "skip": {"english": "Skip"},)"
+            R"("notice": {"english": "Test"}}, "sprites": {"background": "walk_park"}, "newsboys": {"GemBoy": "npc_butler"}})");
   dir.Write("Scenes/Loading.json", R"({"roots":[{"name":"Boot","components":[{"kind":"Loader"}]}]})");
   dir.Write("Scenes/Lobby.json", kLobby);
   dir.Write("Scenes/Room.json", R"({"roots":[{"name":"RoomOverlay","components":[{"kind":"RoomOverlay"}]},)"
@@ -167,16 +208,56 @@ TEST(AssetCheckTest, EachFaultIsReportedOnceByName) {
        [](const TempDir& d) {
          d.Write("Atlas/Common/job_1.svg",
                  R"svg(<svg width="8" height="8"><defs><linearGradient id="a" x1="0" y1="0" x2="0" y2="1">)svg"
-                 R"svg(<stop offset="0" stop-color="#ffffff"/></linearGradient></defs>)svg"
+                 R"svg(<stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#000000"/></linearGradient></defs>)svg"
                  R"svg(<rect width="8" height="8" fill="url(#a)"/></svg>)svg");
        },
        "Atlas/Common/job_1.svg: gradient coordinates in bounding-box units must be percentages"},
+      {"gradient with one stop",
+       [](const TempDir& d) {
+         d.Write("Atlas/Common/job_1.svg",
+                 R"svg(<svg width="8" height="8"><defs><linearGradient id="a" x1="0%" y1="0%" x2="0%" y2="100%">)svg"
+                 R"svg(<stop offset="0" stop-color="#ffffff"/></linearGradient></defs>)svg"
+                 R"svg(<rect width="8" height="8" fill="url(#a)"/></svg>)svg");
+       },
+       "Atlas/Common/job_1.svg: cannot be drawn: a gradient has fewer than two stops"},
       {"unloadable sprite name", [](const TempDir& d) { d.Write("Atlas/Use/icon-milk.svg", kSvg); },
        "Atlas/Use/icon-milk.svg: the boot loader skips this name"},
       {"damaged table", [](const TempDir& d) { d.Write("Data/Job.json", "{\"stockz\": [oops"); },
        "Data/Job.json: not valid JSON"},
       {"missing title", [](const TempDir& d) { fs::remove(d.path() / "Locale/Title/load_jp.png"); },
        "no title image \"load_jp\""},
+      // Files that are there but do not decode as the game decodes them.
+      {"PNG cut in half",
+       [](const TempDir& d) {
+         d.Write("Atlas/Common/photo.png", SmallPng().substr(0, SmallPng().size() / 2));
+       },
+       "Atlas/Common/photo.png: cannot be drawn"},
+      {"PNG of garbage", [](const TempDir& d) { d.Write("Locale/Title/load_kr.png", std::string(300, '\x5a')); },
+       "Locale/Title/load_kr.png: cannot be drawn"},
+      {"empty SVG", [](const TempDir& d) { d.Write("Atlas/Common/job_1.svg", ""); }, "Atlas/Common/job_1.svg: cannot be drawn"},
+      {"SVG cut off", [](const TempDir& d) { d.Write("Atlas/Common/job_1.svg", std::string(kSvg).substr(0, 70)); },
+       "Atlas/Common/job_1.svg: cannot be drawn: the SVG ends before its closing </svg> tag"},
+      {"OGG cut off",
+       [](const TempDir& d) { d.Write("Audio/sfx_click.ogg", Shipped("Audio/sfx_click.ogg").substr(0, 200)); },
+       "Audio/sfx_click.ogg: cannot be played"},
+      {"OGG of garbage", [](const TempDir& d) { d.Write("Audio/sfx_click.ogg", std::string(4000, '\x11')); },
+       "Audio/sfx_click.ogg: cannot be played"},
+      {"font descriptor damaged", [](const TempDir& d) { d.Write("Locale/Font/BMJUA.json", "{ \"name\": "); },
+       "Locale/Font/BMJUA.json: no font"},
+      {"font descriptor of a face not installed",
+       [](const TempDir& d) {
+         d.Write("Locale/Font/BMJUA.json", R"({"name": "BMJUA", "family": "No Such Face", "style": "Bold", "lang": "ko"})");
+       },
+       "Locale/Font/BMJUA.json: no font"},
+      {"store catalogue damaged", [](const TempDir& d) { d.Write("Sandbox/Store.json", "{\"products\": 5}"); },
+       "Sandbox/Store.json: damaged"},
+      {"video file damaged", [](const TempDir& d) { d.Write("Sandbox/Video.json", "[1, 2"); }, "Sandbox/Video.json: damaged"},
+      {"video naming a missing sprite",
+       [](const TempDir& d) {
+         d.Write("Sandbox/Video.json", R"({"seconds": 5, "texts": {"caption": {"english": "Hi"}, "skip": {"english": "Skip"},)"
+                                       R"("notice": {"english": "Test"}}, "sprites": {"background": "no_bg"}, "newsboys": {"GemBoy": "npc_butler"}})");
+       },
+       "Sandbox/Video.json: damaged: no sprite \"no_bg\""},
   };
   for (const Fault& f : faults) {
     TempDir dir;

@@ -132,11 +132,11 @@ TEST(FillNameTest, AnEmptyNameTakesItsSeparatorAndParticleAlong) {
 TEST(LocalePreserveKeyTest, KeysAreReservePlusName) {
   EXPECT_EQ(LocalePreserveKeyExtension::ToKey(LocalePreserveKey::UPDATE_SHOP), "RESERVE/UPDATE_SHOP");
   EXPECT_EQ(LocalePreserveKeyExtension::ToKey(LocalePreserveKey::NONE), "RESERVE/NONE");
-  EXPECT_EQ(static_cast<int>(LocalePreserveKey::UPDATE_SHOP), kLocalePreserveKeyCount - 1);
+  EXPECT_EQ(static_cast<int>(LocalePreserveKey::PURCHASE_WAITING_WALLET_FULL), kLocalePreserveKeyCount - 1);
   // The slot-name keys sit at equipType + 9.
   EXPECT_EQ(static_cast<int>(LocalePreserveKey::FURNITURE_WALLPAPER), 1 + 9);
   EXPECT_EQ(static_cast<int>(LocalePreserveKey::FURNITURE_FEEDBOWL), 12 + 9);
-  EXPECT_THROW(LocalePreserveKeyExtension::ToKey(static_cast<LocalePreserveKey>(49)), std::out_of_range);
+  EXPECT_THROW(LocalePreserveKeyExtension::ToKey(static_cast<LocalePreserveKey>(kLocalePreserveKeyCount)), std::out_of_range);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ class EventDialogsTest : public test::RoomPanelFixture {
     for (RoomConfirmEvent* d : {static_cast<RoomConfirmEvent*>(&talk), static_cast<RoomConfirmEvent*>(&walk)}) {
       d->curCat = [this] { return cat; };
       d->openReward = [this](const RewardInfo& r) { rewards.push_back(r); };
+      d->openRefusal = [this](LocalePreserveKey k) { refusals.push_back(k); };
     }
   }
   // An event of `type` with `pages` pages ("page 0", …, page 0 without a portrait) and one answer
@@ -73,6 +74,7 @@ class EventDialogsTest : public test::RoomPanelFixture {
   RoomConfirmTalk talk;
   RoomConfirmWalk walk;
   std::vector<RewardInfo> rewards;
+  std::vector<LocalePreserveKey> refusals;
 };
 
 TEST_F(EventDialogsTest, ATalkWithAnswersWaitsForOneThenRepliesAndPaysItsHearts) {
@@ -187,6 +189,37 @@ TEST_F(EventDialogsTest, ADialogClosedBeforeTheEndAppliesNothingAndStartsOverWhe
   EXPECT_EQ(talk.pageIndex(), 1);
   EXPECT_EQ(talk.selectionIndex(), 0);
   EXPECT_FALSE(AnswersShown());
+}
+
+// The clock moves on while a dialog is open: the cat may fall sick or hungry, and the rule then
+// applies nothing. No hearts show; the dialog closes with the reason.
+TEST_F(EventDialogsTest, AnEventTheRuleRefusesShowsNoHeartsAndClosesWithTheReason) {
+  struct Case {
+    EventType type;
+    CatStateType meanwhile;
+    LocalePreserveKey reason;
+  };
+  Start(talk, "Root/CenPnl/popup_talk");
+  Start(walk, "Root/CenPnl/popup_walk");
+  for (const Case& c : {Case{EventType::Talk, CatStateType::Sick, LocalePreserveKey::CAT_SICK},
+                        Case{EventType::Walk, CatStateType::Sick, LocalePreserveKey::CAT_SICK},
+                        Case{EventType::Talk, CatStateType::Hungry, LocalePreserveKey::CAT_HUNGRY}}) {
+    SCOPED_TRACE(std::string(NameOf(c.type)) + " " + std::string(NameOf(c.meanwhile)));
+    rewards.clear();
+    refusals.clear();
+    AddEvent(8, c.type, 1, {5});
+    const int heartsBefore = account().money.heart();
+    RoomConfirmEvent& dialog = c.type == EventType::Talk ? static_cast<RoomConfirmEvent&>(talk) : walk;
+    dialog.DoConfirm(8);
+    cat->state.setType(c.meanwhile);
+    Tap(dialog);
+    EXPECT_EQ(cat->exp.talkCount + cat->exp.walkCount, 0);
+    EXPECT_EQ(account().money.heart(), heartsBefore);
+    EXPECT_TRUE(rewards.empty());
+    EXPECT_EQ(refusals, std::vector<LocalePreserveKey>{c.reason});
+    EXPECT_FALSE(Shown(dialog));
+    tables.events.clear();
+  }
 }
 
 // Every table event has a page; one without would otherwise end while its dialog opens (and the

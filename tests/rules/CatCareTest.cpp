@@ -245,17 +245,26 @@ TEST_F(CatCareTest, TakeoffRegradesTheRoomOnScreen) {
   EXPECT_EQ(Slot("Food_A").equipCatId, "");
 }
 
-TEST_F(CatCareTest, ResaleKeepsAPlacedPieceInItsRoom) {
-  Slot("Fur_1").amount = 1;
-  model.EquipItem("Cat_1", "Fur_1");
+// The room's grade follows the piece at once: down when its last one is sold, up when one is
+// bought back (a second piece sold or gained changes nothing).
+TEST_F(CatCareTest, ResaleKeepsAPlacedPieceInItsRoomAndTheGradeFollowsIt) {
+  for (int i = 1; i <= 12; ++i) {
+    Slot("Fur_" + std::to_string(i)).amount = 1;
+    model.EquipItem("Cat_1", "Fur_" + std::to_string(i));
+  }
+  ASSERT_EQ(cat1().roomGrade, 5);
   const int before = gold();
   model.ResellItem("Fur_1");
   EXPECT_EQ(gold() - before, 7);
   EXPECT_EQ(Slot("Fur_1").amount, 0);
   EXPECT_EQ(Slot("Fur_1").equipCatId, "Cat_1");
   EXPECT_EQ(account().inven.GetEquipz("Cat_1")[0], nullptr);
-  model.GainItem("Fur_1", 1);
+  EXPECT_EQ(cat1().roomGrade, 4);
+  model.GainItem("Fur_1", 2);
   EXPECT_EQ(account().inven.GetEquipz("Cat_1")[0], &Slot("Fur_1"));
+  EXPECT_EQ(cat1().roomGrade, 5);
+  model.ResellItem("Fur_1");
+  EXPECT_EQ(cat1().roomGrade, 5);
 }
 
 TEST_F(CatCareTest, UnlockPaysStartsTheCatsLifeAndCountsAnUnlock) {

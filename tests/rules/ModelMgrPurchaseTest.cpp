@@ -153,6 +153,66 @@ TEST_F(PurchaseTest, DeliveriesGrantThePackOnceWhereItIsOneTime) {
   }
 }
 
+// A store hands a delivery over again when its answer did not reach it (the game was killed after
+// the save): the account knows the transaction and it is answered as finished with no grant.
+TEST_F(PurchaseTest, ADeliveryHandedOverAgainIsFinishedWithoutASecondGrant) {
+  using R = PurchaseProcessingResult;
+  for (const char* id : {"gem_60", "starter"}) {
+    SCOPED_TRACE(id);
+    Bind();
+    const int before = GemBalance();
+    EXPECT_EQ(store.DeliverAgain(id, std::string("tx-") + id, &model), R::Complete);
+    Posted();
+    const AccountInfo saved = AccountInfo::FromJson(PrefsStore::Current().GetString(PrefsKey::ACCOUNT));
+    EXPECT_EQ(saved.money.gem() - account().money.gem(), 0) << "the gems and the record are one save";
+    EXPECT_EQ(saved.shop.grantedTransactionz, std::vector<std::string>{std::string("tx-") + id});
+    EXPECT_EQ(store.DeliverAgain(id, std::string("tx-") + id, &model), R::Complete);
+    EXPECT_EQ(GemBalance() - before, id == std::string("gem_60") ? 60 : 150);
+    EXPECT_EQ(Posted(), Calls{});
+    EXPECT_TRUE(log.Contains("was granted already"));
+  }
+  // The record keeps the latest deliveries only.
+  Bind();
+  for (std::size_t i = 0; i < ShopInfo::kGrantedKept + 5; ++i) store.Deliver("gem_60", &model);
+  const std::vector<std::string>& kept = account().shop.grantedTransactionz;
+  ASSERT_EQ(kept.size(), ShopInfo::kGrantedKept);
+  EXPECT_EQ(kept.back(), "t-gem_60-" + std::to_string(ShopInfo::kGrantedKept + 5));
+}
+
+// At the wallet's cap a pack that would not fit is refused before the store charges; a delivery
+// that arrives anyway waits (Pending) until it fits, and the player is told either way.
+TEST_F(PurchaseTest, APackThatWouldNotFitIsRefusedBeforeChargingAndADeliveryWaits) {
+  using R = PurchaseProcessingResult;
+  store.Offer("gem_100", "$1.99");
+  model.InitPurchasing();
+  store.Ready();
+  const int cap = tables.common.maxMoney.gem;
+  account().money.setGem(cap - 99);
+  model.BuyProductID("gem_100");
+  EXPECT_TRUE(store.started.empty());
+  EXPECT_EQ(Posted(), (Calls{"lobby.SystemMsg RESERVE/PURCHASE_WALLET_FULL", "room.SystemMsg RESERVE/PURCHASE_WALLET_FULL"}));
+  EXPECT_EQ(store.Deliver("gem_100", &model), R::Pending);
+  EXPECT_EQ(account().money.gem(), cap - 99);
+  // Told on whichever screen is shown: a delivery handed over again at the start reaches the lobby.
+  EXPECT_EQ(Posted(), (Calls{"lobby.SystemMsg RESERVE/PURCHASE_WAITING_WALLET_FULL",
+                             "room.SystemMsg RESERVE/PURCHASE_WAITING_WALLET_FULL"}));
+  EXPECT_TRUE(account().shop.grantedTransactionz.empty());
+  account().money.setGem(cap - 100);  // exactly room for it
+  model.BuyProductID("gem_100");
+  EXPECT_EQ(store.started, std::vector<std::string>{"gem_100"});
+  EXPECT_EQ(store.Deliver("gem_100", &model), R::Complete);
+  EXPECT_EQ(account().money.gem(), cap);
+}
+
+// An account saved before the granted list existed reads with an empty one.
+TEST_F(PurchaseTest, AnAccountWithoutTheGrantedListReads) {
+  std::string text = account().ToJson();
+  const std::size_t at = text.find(",\"grantedTransactionz\":[]");
+  ASSERT_NE(at, std::string::npos) << text;
+  text.erase(at, std::string(",\"grantedTransactionz\":[]").size());
+  EXPECT_TRUE(AccountInfo::FromJson(text).shop.grantedTransactionz.empty());
+}
+
 TEST_F(PurchaseTest, ThePackGrantCountsAsGainedGems) {
   tables.achieves.push_back(MemoryTables::MakeAchieve(1, AchieveTargetType::G_GainGem, 1000));
   Bind();

@@ -78,6 +78,32 @@ TEST_F(ModelMgrTest, ShopRestocksOnlyAfterItsPeriod) {
   EXPECT_EQ(account().shop.lastRefreshSec, 11 * tables.common.shopRefreshSec);
 }
 
+// A clock set to a far date (the year 1, 2094 and later, 9999) and then right again: the far
+// readings are refused, and once the clock is right the shop and the house run on their periods
+// from the true time, not decades away.
+TEST_F(ModelMgrTest, AFarClockDateIsRefusedAndTheTimersWorkOnceTheClockIsRight) {
+  InitAccount();
+  const std::int64_t created = account().createTick;
+  clock.AdvanceSeconds(60);
+  model.Update();
+  const int shopBefore = account().shop.lastRefreshSec, houseBefore = account().house.lastRefreshSec;
+  for (const LocalDateTime far : {LocalDateTime{1, 1, 1, 0, 0, 0}, LocalDateTime{2094, 6, 1, 0, 0, 0},
+                                  LocalDateTime{9999, 12, 31, 23, 59, 59}}) {
+    clock.Set(far);
+    model.Update();
+    EXPECT_EQ(model.GetCurSec(), 60) << far.ToString();
+  }
+  EXPECT_EQ(account().shop.lastRefreshSec, shopBefore);
+  EXPECT_EQ(account().house.lastRefreshSec, houseBefore);
+  clock.SetTicks(created + 86'400 * LocalDateTime::kTicksPerSecond);  // the next day
+  model.Update();
+  EXPECT_EQ(account().shop.lastRefreshSec, 86'400);
+  EXPECT_EQ(account().house.lastRefreshSec, 86'400);
+  clock.AdvanceSeconds(tables.common.shopRefreshSec);
+  model.Update();
+  EXPECT_EQ(account().shop.lastRefreshSec, 86'400 + tables.common.shopRefreshSec);
+}
+
 TEST_F(ModelMgrTest, HouseRefreshRunsOncePerPeriod) {
   InitAccount();
   clock.AdvanceSeconds(tables.common.houseRefreshSec - 1);

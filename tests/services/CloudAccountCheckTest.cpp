@@ -26,7 +26,8 @@ class CloudAccountCheckTest : public ::testing::Test {
 };
 
 TEST_F(CloudAccountCheckTest, AcceptsAnIndentedOrCompactAccount) {
-  const AccountInfo account = test::CloudAccount(1000, "Mochi", "Robin");
+  // Names as long as the name field takes.
+  const AccountInfo account = test::CloudAccount(1000, "Mochi", std::string(16, 'R'));
   for (const std::string& text : {account.ToIndentedJson(), account.ToJson()}) {
     const CloudAccountCheck::Result r = CloudAccountCheck::Read(text, tables);
     ASSERT_TRUE(r.account) << r.why;
@@ -67,6 +68,11 @@ TEST_F(CloudAccountCheckTest, RefusesValuesTheGameCannotShow) {
       {[](AccountInfo& a) { a.house.catz[0].favorite.hobbyIndex = 2; }, "the hobby index is 2"},
       {[](AccountInfo& a) { a.house.catz[0].favorite.hobbyIndex = -1; }, "the hobby index is -1"},
       {[](AccountInfo& a) { a.house.catz[0].exp.feedCount = -3; }, "the feed count is -3"},
+      {[](AccountInfo& a) { a.hall.playerName = std::string(17, 'A'); }, "the player's name has 17 bytes"},
+      {[](AccountInfo& a) { a.shop.grantedTransactionz.assign(ShopInfo::kGrantedKept + 1, "t"); },
+       "the list of granted purchases has 33 ids"},
+      {[](AccountInfo& a) { a.hall.playerName = std::string(4000000, '<'); }, "the player's name has 4000000 bytes"},
+      {[](AccountInfo& a) { a.house.catz[0].name = "\xEC\x95\x84" + std::string(14, 'b'); }, "cat Cat_1: the name has 17 bytes"},
       {[](AccountInfo& a) { a.inven.itemz.push_back({}), a.inven.itemz[0].id = "food", a.inven.itemz[0].amount = -1; },
        "item food has the amount -1"},
   };

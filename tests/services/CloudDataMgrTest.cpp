@@ -54,6 +54,7 @@ class QueuedSignIn final : public ISignInService {
   void Authenticate(std::function<void(bool)> done) override { pending.push_back(std::move(done)); }
   std::string UserName() const override { return authenticated ? "ada" : ""; }
   std::string DisplayName() const override { return authenticated ? "Ada Lovelace" : ""; }
+  std::string FailureReason() const override { return authenticated ? "" : failure; }
   // The frame loop's delivery.
   void Answer(bool success) {
     authenticated = success;
@@ -64,6 +65,7 @@ class QueuedSignIn final : public ISignInService {
 
   std::vector<std::function<void(bool)>> pending;
   bool authenticated = false;
+  std::string failure;
 };
 
 const std::string kKey = CloudDataMgr::kCloudKey;
@@ -88,7 +90,7 @@ class CloudDataMgrTest : public ::testing::Test {
              {"cloudCat1LV", &CloudDataMgr::cloudCat1LV}, {"cloudUserName", &CloudDataMgr::cloudUserName},
              {"curGold", &CloudDataMgr::curGold}, {"curGem", &CloudDataMgr::curGem},
              {"curCat1Name", &CloudDataMgr::curCat1Name}, {"curCat1LV", &CloudDataMgr::curCat1LV},
-             {"curUserName", &CloudDataMgr::curUserName}})
+             {"curUserName", &CloudDataMgr::curUserName}, {"signInFailText", &CloudDataMgr::signInFailText}})
       texts[name] = &panel->CreateChild(name).AddComponent<Text>(), fieldOf[name] = field;
     mgr = &panel->AddComponent<CloudDataMgr>();
     for (const auto& [name, field] : fieldOf) mgr->*field = texts[name];
@@ -255,6 +257,28 @@ TEST_F(CloudDataMgrTest, ASignInFailureShowsNoSaveAndTheButtonClearsTheName) {
   mgr->SignIn();
   signIn.Answer(false);
   EXPECT_EQ(TextOf("loginID"), "");
+}
+
+// A cloud folder that cannot be signed in to (/proc, a FIFO, /dev/null): the panel says why where
+// the save and load buttons would be, on opening and after the sign-in button.
+TEST_F(CloudDataMgrTest, ASignInFailureShowsItsReasonOnThePanel) {
+  signIn.failure = "/proc/cloud: cannot create the folder (Permission denied)";
+  panel->SetActive(true);
+  Frame();
+  signIn.Answer(false);
+  Frame();
+  EXPECT_FALSE(Shown(mgr->saveRunBtn));
+  const std::string shown = TextOf("signInFailText");
+  EXPECT_NE(shown.find("/proc/cloud: cannot create the folder (Permission denied)"), std::string::npos) << shown;
+  EXPECT_GT(shown.size(), signIn.failure.size()) << "with the panel's own words first";
+  texts.at("signInFailText")->SetText("");
+  mgr->SignIn();
+  signIn.Answer(false);
+  EXPECT_EQ(TextOf("signInFailText"), shown);
+  EXPECT_EQ(TextOf("loginID"), "");
+  mgr->SignIn();
+  signIn.Answer(true);
+  EXPECT_EQ(TextOf("signInFailText"), "") << "gone once the sign-in succeeds";
 }
 
 TEST_F(CloudDataMgrTest, AnAnswerAfterThePanelIsGoneReachesNothing) {

@@ -290,6 +290,22 @@ def errors_in(log_text):
 
 # ---- The run ----
 
+def kill_boots(args, stats, killed_boot, progress=None):
+    """Runs killed_boot(n) for n = 1, 2, … until stats["kills"] reaches args.kills; the last n."""
+    boot = 0
+    while stats["kills"] < args.kills:
+        boot += 1
+        if boot > 2 * args.kills + 10:
+            raise SoakFailure(f"{boot} boots ended before their kill")
+        try:
+            killed_boot(boot)
+        except SoakFailure as e:
+            raise SoakFailure(f"in boot {boot} (seed {args.seed}): {e}") from None
+        if progress:
+            progress(boot)
+    return boot
+
+
 class Soak:
     def __init__(self, args):
         self.args = args
@@ -307,17 +323,7 @@ class Soak:
         if self.args.mounted and volume_size(self.data_dir) > SMALL_VOLUME_BYTES:
             raise SoakFailure(f"{self.data_dir} is not on the small volume")
         self.setup()
-        boot = 0
-        while self.stats["kills"] < self.args.kills:
-            boot += 1
-            if boot > 2 * self.args.kills + 10:
-                raise SoakFailure(f"{boot} boots ended before their kill")
-            try:
-                self.killed_boot(boot)
-            except SoakFailure as e:
-                raise SoakFailure(f"in boot {boot} (seed {self.args.seed}): {e}") from None
-            if boot % 100 == 0:
-                print(f"soak: boot {boot}, {self.stats['kills']} kills, name soak-{self.counter}", flush=True)
+        boot = kill_boots(self.args, self.stats, self.killed_boot, self.progress)
         self.final_boot(boot + 1)
         if self.stats["in play"] and self.stats["saves logged"] == 0:
             raise SoakFailure("no kill landed after a saved rename: the soak tested nothing")
@@ -325,6 +331,10 @@ class Soak:
         if self.args.mounted:
             summary += f", at most {self.volume_peak // 1024} KiB of {SMALL_VOLUME_BYTES // 1024} KiB used"
         print("soak: " + summary)
+
+    def progress(self, boot):
+        if boot % 100 == 0:
+            print(f"soak: boot {boot}, {self.stats['kills']} kills, name soak-{self.counter}", flush=True)
 
     def fixture(self):
         """The house of the scenarios with money for a long soak."""
@@ -442,31 +452,48 @@ def skip(reason):
     return SKIP
 
 
-def main(argv):
-    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+def fresh_work(args, empty=True):
+    """Makes the paths of `args` absolute and returns the scratch folder, emptied first."""
+    args.game = os.path.abspath(args.game)
+    args.assets = os.path.abspath(args.assets)
+    work = Path(args.work).resolve()
+    if empty:
+        if work.exists():
+            shutil.rmtree(work)
+        work.mkdir(parents=True)
+    return work
+
+
+def reported(label, run, work):
+    """Runs `run`; a SoakFailure is printed with where the evidence is kept, and exit code 1."""
+    try:
+        run()
+    except SoakFailure as e:
+        print(f"{label}: FAILED {e}\n(the scratch folder {work} keeps the last log and the store)", file=sys.stderr)
+        return 1
+    return 0
+
+
+def arguments(description):
+    """The options every soak takes."""
+    p = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--game", required=True, help="the lindenmoor binary")
     p.add_argument("--assets", required=True, help="the assets folder")
     p.add_argument("--work", required=True, help="a scratch folder (emptied first)")
     p.add_argument("--kills", type=int, default=30)
     p.add_argument("--seed", type=int, default=1)
+    return p
+
+
+def main(argv):
+    p = arguments(__doc__)
     p.add_argument("--small-volume", action="store_true", help="the data folder on a 384 KiB tmpfs")
     p.add_argument("--mounted", action="store_true", help=argparse.SUPPRESS)
     args = p.parse_args(argv)
-    args.game = os.path.abspath(args.game)
-    args.assets = os.path.abspath(args.assets)
-    work = Path(args.work).resolve()
-    if not args.mounted:
-        if work.exists():
-            shutil.rmtree(work)
-        work.mkdir(parents=True)
+    work = fresh_work(args, empty=not args.mounted)
     if args.small_volume:
         return in_small_volume(argv, work / "data")
-    try:
-        Soak(args).run()
-    except SoakFailure as e:
-        print(f"soak: FAILED {e}\n(the scratch folder {work} keeps the last log and the store)", file=sys.stderr)
-        return 1
-    return 0
+    return reported("soak", Soak(args).run, work)
 
 
 if __name__ == "__main__":

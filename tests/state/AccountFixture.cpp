@@ -16,7 +16,7 @@ const char* const kAccountText =
     R"("roomGrade":3,"eatenFoodz":[{"foodId":"Food_1","feedCount":6}],"m_hunger":57.5}]},)"
     R"("office":{"jobz":[{"id":1,"startSec":12}]},)"
     R"("inven":{"itemz":[{"id":"Fur_1","amount":1,"equipCatId":"Cat_1"}]},)"
-    R"("shop":{"lastRefreshSec":13,"keepIndex":-1,"keepItemID":"","productz":[{"id":"P_1","isSoldOut":true}],"buyOnceProductz":["gem_pack_1"]},)"
+    R"("shop":{"lastRefreshSec":13,"keepIndex":-1,"keepItemID":"","productz":[{"id":"P_1","isSoldOut":true}],"buyOnceProductz":["gem_pack_1"],"grantedTransactionz":["tx-1"]},)"
     R"("hall":{"achievez":[{"id":21,"m_ammount":3,"isEnd":false}],"tutorialClearz":["Intro"],"playerName":"Robin"},)"
     R"("lobby":{"curMileageLv":1,"elapsedMileage":30,"isCatGodOpened":true,"catGodLastSec":14,"catGodNextSec":15,)"
     R"("newsboyLastSec":16,"newsboyLastType":5,"isPedderOpened":false,"peddlerLastSec":17,)"
@@ -53,6 +53,7 @@ AccountInfo FixtureAccount(const AchieveData& achieve) {
   a.shop.lastRefreshSec = 13;
   a.shop.productz.push_back({"P_1", true});
   a.shop.buyOnceProductz = {"gem_pack_1"};
+  a.shop.grantedTransactionz = {"tx-1"};
   AchieveInfo& entry = a.hall.achievez.emplace_back();
   entry.id = 21;
   entry.data = &achieve;

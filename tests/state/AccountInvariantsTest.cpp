@@ -63,6 +63,14 @@ TEST_F(AccountInvariantsTest, ASetUpAccountKeepsThemAll) {
   EXPECT_EQ(AccountInvariants::Violations(Valid(), tables), std::vector<std::string>{});
 }
 
+// Reselling a placed piece leaves it in its room with amount 0 (bought back, it stands there again).
+TEST_F(AccountInvariantsTest, AResoldPieceThatKeepsItsRoomIsAllowed) {
+  AccountInfo a = Valid();
+  ASSERT_FALSE(a.inven.itemz[1].equipCatId.empty());
+  a.inven.itemz[1].amount = 0;
+  EXPECT_EQ(AccountInvariants::Violations(a, tables), std::vector<std::string>{});
+}
+
 struct BrokenCase {
   const char* what;
   std::function<void(AccountInfo&)> breakIt;
@@ -106,7 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"furniture in the room of a cat not in the house",
                    [](AccountInfo& a) { a.house.catz.pop_back(); }, "not in the house"},
         BrokenCase{"two wallpapers in one room", [](AccountInfo& a) { a.inven.itemz[2].equipCatId = "Cat_1"; }, "two pieces"},
-        BrokenCase{"placed furniture not owned", [](AccountInfo& a) { a.inven.itemz[1].amount = 0; }, "none is owned"},
         BrokenCase{"an unknown shop product", [](AccountInfo& a) { a.shop.productz[3].id = "p9"; }, "shop.productz: product \"p9\""},
         BrokenCase{"a short peddler", [](AccountInfo& a) { a.lobby.peddlerProductz.pop_back(); }, "8 products, not 9"},
         BrokenCase{"a kept slot past the shop", [](AccountInfo& a) { a.shop.keepIndex = 9; }, "keepIndex"},

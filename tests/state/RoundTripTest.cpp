@@ -58,6 +58,7 @@ TEST_F(RoundTripTest, EveryFieldSurvivesTheText) {
   a.shop.keepIndex = 4;
   a.shop.keepItemID = "Food_2";
   a.shop.buyOnceProductz.push_back("pack.once.2");
+  a.shop.grantedTransactionz.push_back("tx-2");
   a.hall.achievez.at(0).setAmmount(49);
   a.hall.achievez.at(0).isEnd = true;
   a.lobby.isPedderOpened = true;

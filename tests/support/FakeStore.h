@@ -39,16 +39,25 @@ class FakeStore final : public IPurchasingService, public IStoreController {
   }
   // Reports the initialisation as done to the current listener.
   void Ready() { listener->OnInitialized(*this); }
-  // Delivers a purchase of `id` to `to` (default: the current listener).
+  // Delivers a new purchase of `id` to `to` (default: the current listener), with a transaction
+  // id of its own.
   PurchaseProcessingResult Deliver(const std::string& id, IStoreListener* to = nullptr) {
+    return DeliverAgain(id, "t-" + id + "-" + std::to_string(++m_transactions), to);
+  }
+  // Delivers a purchase with a given transaction id (a store handing one over again).
+  PurchaseProcessingResult DeliverAgain(const std::string& id, const std::string& transactionId,
+                                        IStoreListener* to = nullptr) {
     const StoreProduct product{id, true, ""};
-    return (to ? to : listener)->ProcessPurchase(PurchaseEvent{product, "t-" + id});
+    return (to ? to : listener)->ProcessPurchase(PurchaseEvent{product, transactionId});
   }
 
   IStoreListener* listener = nullptr;
   std::vector<CatalogueProduct> catalogue;
   std::deque<StoreProduct> products;  // stable addresses: the controller hands out pointers
   std::vector<std::string> started;
+
+ private:
+  int m_transactions = 0;
 };
 
 }  // namespace lm::test

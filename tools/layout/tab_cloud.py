@@ -101,6 +101,8 @@ def content():
                     [listener("onClick", "../pnl_save_confirm", "SetActive", True)], size=20, icon_sprite="icon_cloud"),
         text_button("btn_load", "UI/MANAGE/CLOUD_LOAD", box(166, 92, 300, 76, "bc", "bc"), "btn_gold",
                     [listener("onClick", "../pnl_load_confirm", "SetActive", True)], size=20, icon_sprite="icon_cloud_down"),
+        # Why the sign-in failed, where the save and load buttons would be (both are hidden then).
+        obj("txt_signin_fail", box(0, 92, 640, 76, "bc", "bc"), [text("", 18, INK, "MiddleCenter", (11, 18))]),
         folder(),
         closer(),
     ] + popups()
@@ -112,6 +114,7 @@ def manager():
     c = {"kind": "CloudDataMgr", "saveRunBtn": ROOT + "btn_save", "saveConfirmPnl": ROOT + "pnl_save_confirm",
          "saveCompletePnl": ROOT + "pnl_save_complete", "loadRunBtn": ROOT + "btn_load",
          "pnlLogin": ROOT + "pnl_login", "loginID": ROOT + "pnl_login/txt_login",
+         "signInFailText": ROOT + "txt_signin_fail",
          "iosPanel": "pnl_ios", "androPanel": "pnl_andro", "folderField": ROOT + "pnl_folder/InputField"}
     for side, col in (("cur", "pnl_device"), ("cloud", "pnl_cloud")):
         for what, _, field, _ in ROWS:

@@ -34,8 +34,10 @@ void FolderSignIn::DeliverPending() {
   m_authenticated = m_store.CheckWritable(&error);
   if (m_authenticated) {
     m_name = AccountName();
+    m_failure.clear();
   } else {
     DevLog::Warning("Cloud sign-in failed: " + error);
+    m_failure = error;
   }
   for (auto& done : requests)
     if (done) done(m_authenticated);

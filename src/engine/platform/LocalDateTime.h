@@ -12,6 +12,12 @@ namespace lm {
 struct LocalDateTime {
   static constexpr std::int64_t kTicksPerSecond = 10'000'000;
   static constexpr std::int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
+  // The calendar the clocks keep to: 0001-01-01T00:00:00 … 9999-12-31T23:59:59.9999999.
+  static constexpr std::int64_t kMinTicks = 0;
+  static constexpr std::int64_t kMaxTicks = 3'652'059 * kTicksPerDay - 1;
+  static constexpr std::int64_t ClampTicks(std::int64_t ticks) {
+    return ticks < kMinTicks ? kMinTicks : (ticks > kMaxTicks ? kMaxTicks : ticks);
+  }
 
   int year = 1;
   int month = 1;   // 1 … 12

@@ -22,7 +22,7 @@ std::int64_t RealWallClock::NowTicks() const {
   t.minute = local.tm_min;
   t.second = local.tm_sec;
   t.subTicks = now.tv_nsec / 100;
-  return t.ToTicks();
+  return LocalDateTime::ClampTicks(t.ToTicks());
 }
 
 }  // namespace lm

@@ -16,6 +16,8 @@ class ISignInService {
   virtual std::string UserName() const = 0;
   // The local player's display name ("" while signed out).
   virtual std::string DisplayName() const = 0;
+  // Why the last sign-in failed, for the player ("" when it did not fail or the service cannot say).
+  virtual std::string FailureReason() const { return {}; }
 };
 
 }  // namespace lm

@@ -42,8 +42,24 @@ void RoomConfirmEvent::LoadScript(Text& text, const std::string& key) {
   else ViewExtension::LoadText(text, key);
 }
 
+LocalePreserveKey RoomConfirmEvent::RefusalOf(const CatInfo& cat) {
+  switch (cat.state.type()) {
+    case CatStateType::Sick: return LocalePreserveKey::CAT_SICK;
+    case CatStateType::Hungry: return LocalePreserveKey::CAT_HUNGRY;
+    default: return LocalePreserveKey::ERROR;
+  }
+}
+
 void RoomConfirmEvent::Finish(int selectionIndex) {
-  Global::model().PlayEvent(CurCat().id, selectionIndex);
+  const CatInfo& cat = CurCat();
+  if (!Global::model().PlayEvent(cat.id, selectionIndex)) {
+    const LocalePreserveKey reason = RefusalOf(cat);
+    DevLog::Info("RoomConfirmEvent: event " + std::to_string(m_eventData.id) + " of cat " + cat.id +
+                 " was not applied; the dialog closes with " + LocalePreserveKeyExtension::ToKey(reason));
+    Close();
+    if (openRefusal) openRefusal(reason);
+    return;
+  }
   const auto& choisez = m_eventData.choisez;
   if (selectionIndex >= 0 && static_cast<std::size_t>(selectionIndex) < choisez.size()) {
     const int hearts = choisez[static_cast<std::size_t>(selectionIndex)].reward;

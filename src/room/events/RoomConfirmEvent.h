@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/EventData.h"
+#include "data/LocalePreserveKey.h"
 #include "ui/RoomConfirmBase.h"
 
 namespace lm {
@@ -15,12 +16,16 @@ struct RewardInfo;
 // What the talk and the walk dialog share: the event being played (opened with its id; a tap
 // advances the script instead of closing the dialog) and its end: the rule applies the event for
 // the cat of the room shown, the chosen answer's hearts show in the room's reward dialog, and the
-// dialog closes. Closed before the end, it applies nothing.
+// dialog closes. When the rule applies nothing (the cat fell sick or hungry while the dialog was
+// open), no hearts show: the dialog closes and the room says why. Closed before the end, it
+// applies nothing.
 class RoomConfirmEvent : public RoomConfirmBase<int> {
  public:
   // The cat of the room shown, and the room's reward dialog (set by the room overlay).
   std::function<const CatInfo*()> curCat;
   std::function<void(const RewardInfo&)> openReward;
+  // The room's system-message dialog, for the reason an event was not applied.
+  std::function<void(LocalePreserveKey)> openRefusal;
 
   bool isClickForEnd() const override { return false; }
 
@@ -44,8 +49,10 @@ class RoomConfirmEvent : public RoomConfirmBase<int> {
   // The locale script of `key` (names filled in); nothing for a key the table left blank.
   static void LoadScript(Text& text, const std::string& key);
   // Applies the event with answer `selectionIndex`, shows that answer's hearts (when the event has
-  // it) and closes the dialog.
+  // it and the rule applied it, else the reason it did not) and closes the dialog.
   void Finish(int selectionIndex);
+  // The message for a cat whose event the rule refused.
+  static LocalePreserveKey RefusalOf(const CatInfo& cat);
 
   EventData m_eventData;
   int m_pageIndex = 0;

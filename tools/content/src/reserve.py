@@ -96,6 +96,16 @@ RESERVE = [
                     "おなかをすかせています。ごはんをあげてね！", "肚子餓了，快給牠吃飯吧！", "肚子饿了，快给它吃饭吧！")),
     ("UPDATE_SHOP", ("상점에 새 물건이 들어왔어요!", "Fresh goods are on the shelves!", "お店に新しい品物が入りました！",
                      "商店上新貨囉！", "商店上新货啦！")),
+    ("PURCHASE_WALLET_FULL", ("보석 주머니가 가득 차서 이 묶음을 받을 수 없어요. 보석을 조금 쓴 뒤에 사 주세요. 결제되지 않았어요.",
+                              "Your gem purse is too full for this pack. Spend some gems first; nothing was charged.",
+                              "宝石袋がいっぱいで、このパックは入りません。宝石を使ってから買ってね。お金はかかっていません。",
+                              "寶石袋滿了，裝不下這個禮包。請先用掉一些寶石再買，這次沒有扣款。",
+                              "宝石袋满了，装不下这个礼包。请先用掉一些宝石再买，这次没有扣款。")),
+    ("PURCHASE_WAITING_WALLET_FULL", ("구매한 보석 묶음이 기다리고 있어요. 보석 주머니가 가득 차서 아직 못 받아요. 보석을 쓰면 다음에 시작할 때 들어와요.",
+                                      "A gem pack you bought is waiting: your gem purse is too full to take it. Spend some gems and it arrives at the next start.",
+                                      "買った宝石パックが待っています。宝石袋がいっぱいで、まだ入りません。宝石を使えば、次に始めたときに届きます。",
+                                      "你買的寶石禮包正在等候：寶石袋滿了，還裝不下。用掉一些寶石，下次開啟遊戲時就會送到。",
+                                      "你买的宝石礼包正在等候：宝石袋满了，还装不下。用掉一些宝石，下次开启游戏时就会送到。")),
 ]
 
 

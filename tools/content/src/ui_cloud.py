@@ -7,6 +7,8 @@ UI = [
     ("UI/CLOUD/TITLE", ("클라우드 저장", "Cloud save", "クラウドセーブ", "雲端存檔", "云端存档")),
     ("UI/CLOUD/SIGNED_IN", ("로그인 계정", "Signed in as", "ログイン中", "登入帳號", "登录账号")),
     ("UI/CLOUD/SIGN_IN", ("로그인", "Sign in", "ログイン", "登入", "登录")),
+    ("UI/CLOUD/SIGN_IN_FAILED", ("클라우드 폴더에 로그인할 수 없어요:", "Cannot sign in to the cloud folder:",
+                                 "クラウドフォルダーにログインできません：", "無法登入雲端資料夾：", "无法登录云端文件夹：")),
     ("UI/CLOUD/DEVICE", ("이 기기", "This device", "この端末", "這台裝置", "这台设备")),
     ("UI/CLOUD/CLOUD", ("클라우드", "Cloud", "クラウド", "雲端", "云端")),
     ("UI/CLOUD/FIRST_CAT", ("첫 고양이", "First cat", "最初のねこ", "第一隻貓", "第一只猫")),

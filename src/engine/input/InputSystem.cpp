@@ -117,10 +117,13 @@ void InputSystem::FollowOpenedField() {
   if (focusedField() == field) m_ring.Set(o);
 }
 
+// The layout is laid out again after input or a frame marked it stale, and whenever the world's
+// tree changed since (objects destroyed at the end of a frame leave the draw list behind them).
 void InputSystem::Refresh() {
-  if (!m_stale) return;
+  if (!m_stale && m_laidOutVersion == m_world.structureVersion()) return;
   if (m_refresh) m_refresh();
   m_stale = false;
+  m_laidOutVersion = m_world.structureVersion();
 }
 
 void InputSystem::Deliver() {

@@ -188,6 +188,7 @@ class InputSystem {
   ObjectRef m_padHeld;
   Vec2 m_screen{720, 1280};
   bool m_stale = true;
+  std::uint64_t m_laidOutVersion = 0;  // the world's structure version the layout was made for
   bool m_back = false;
   bool m_primaryReleased = false;
   int m_step = 0;

@@ -329,12 +329,19 @@ void TextLayout::Truncate(int maxHeight) {
   m_lines.resize(n);
 }
 
-// Draws text[begin, end) (one font and one colour) with its baseline on the block's line at y.
+// Draws text[begin, end) (one font and one colour; an empty range: the hyphen of a broken word)
+// with its baseline on the block's line at y, as far as the block reaches.
 void TextLayout::DrawRun(SDL_Surface* block, std::size_t begin, std::size_t end, int x, int y) const {
-  const std::string piece = begin < end ? m_text.substr(begin, end - begin) : std::string("-");
+  std::string piece = begin < end ? m_text.substr(begin, end - begin) : std::string("-");
   const std::size_t at = begin < end ? begin : end - 1;
   TTF_Font* face = Face(begin < end ? m_fonts[at] : 0);
   if (!face) return;
+  int extent = 0;
+  int count = 0;
+  if (TTF_MeasureUTF8(face, piece.c_str(), block->w - x, &extent, &count) == 0 && count >= 0 &&
+      static_cast<std::size_t>(count) < Utf8::Length(piece)) {
+    piece = std::string(Utf8::Prefix(piece, static_cast<std::size_t>(count) + 1));  // with the glyph cut by the edge
+  }
   const Color c = m_colors[at];
   SDL_Surface* run = TTF_RenderUTF8_Blended(face, piece.c_str(), SDL_Color{c.r, c.g, c.b, c.a});
   if (!run) return;

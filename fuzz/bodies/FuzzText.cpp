@@ -1,6 +1,7 @@
 // The text target: markup parsing and text layout with the default font and its fallbacks. The
 // first byte picks the box (width, pixel size, vertical stop), the rest is the text; the lines must
-// stay inside the text, in order, and no wider than the box unless one character is wider.
+// stay inside the text, in order, and no wider than the box unless one character (or a line of
+// spaces alone) is wider.
 
 #include <string>
 
@@ -30,8 +31,10 @@ void Text(std::string_view input) {
   std::size_t end = 0;
   for (const TextLayout::Line& line : layout.lines()) {
     if (line.begin < end || line.end < line.begin || line.end > layout.text().size()) Broken("a line outside the text");
-    const bool oneCharacter = Utf8::Length(layout.text().substr(line.begin, line.end - line.begin)) <= 1;
-    if (width >= 0 && line.width > width && !oneCharacter && !line.hyphen) Broken("a line wider than its box");
+    const std::string_view shown = std::string_view(layout.text()).substr(line.begin, line.end - line.begin);
+    const bool oneCharacter = Utf8::Length(shown) <= 1;
+    const bool blank = shown.find_first_not_of(' ') == std::string_view::npos;  // an indentation alone
+    if (width >= 0 && line.width > width && !oneCharacter && !blank) Broken("a line wider than its box");
     end = line.end;
   }
   if (layout.text().size() > TextLayout::kMaxBytes) Broken("more text laid out than the bound");

@@ -231,6 +231,10 @@ void TextLayout::BreakLongWord(const Token& t, int maxWidth, Line& line) {
     const std::size_t n = Utf8::SequenceLength(m_text, i);
     const bool more = i + n < t.end;
     if (line.end > line.begin && Measure(line.begin, i + n, hyphenate && more) > maxWidth) {
+      if (m_text.find_first_not_of(' ', line.begin) >= line.end) {  // an indentation wider than the room
+        line.begin = line.end = i;
+        continue;
+      }
       line.hyphen = hyphenate && !IsHyphen(Utf8::Decode(m_text, StartBefore(m_text, line.end)));
       m_prevLastWord = SIZE_MAX;
       PushLine(line, true);

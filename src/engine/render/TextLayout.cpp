@@ -139,7 +139,12 @@ void TextLayout::Append(const std::string& text, Color color) {
         font = 0;
       }
     }
+    const std::size_t before = m_text.size();
     Encode(m_text, c);
+    if (m_text.size() > kMaxBytes) {  // the character does not fit whole: the text ends before it
+      m_text.resize(before);
+      return;
+    }
     m_colors.resize(m_text.size(), color);
     m_fonts.resize(m_text.size(), font);
   }

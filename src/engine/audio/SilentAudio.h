@@ -28,7 +28,7 @@ class SilentAudio final : public AudioOutput {
   void ClearPlayed() { m_played.clear(); }
   const std::string& music() const { return m_music; }
   // One-shot sounds end with the frame.
-  void EndFrame();
+  void EndFrame() override;
 
  private:
   std::vector<std::string> m_played;

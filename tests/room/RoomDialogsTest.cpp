@@ -59,6 +59,16 @@ class DialogHost : public RootPanelBase {
   Widget<RoomConfirmToy> toy{this, "popup_toy"};
   Widget<RoomConfirmRename> rename{this, "popup_cat_naming"};
   Widget<RoomConfirmPreview> preview{this, "popup_preview"};
+
+  // The room's cat, as an overlay would give it to the dialogs that show it.
+  const CatInfo* shownCat = nullptr;
+  void OnStart() override {
+    const auto cat = [this] { return shownCat; };
+    food->curCat = cat;
+    toy->curCat = cat;
+    rename->curCat = cat;
+    preview->curCat = cat;
+  }
 };
 
 class RoomDialogsTest : public test::ScreenFixture {
@@ -72,6 +82,7 @@ class RoomDialogsTest : public test::ScreenFixture {
     AddCat("c0", "cat0", 1);
     cat = &AddCat("c1", "cat7", 3);
     tables.Cat("c1").eatSpriteName = "cat7_eat";
+    host.shownCat = cat;
     BuildLayout();
     EXPECT_EQ(host.ResetAll("Dialogs"), std::vector<std::string>{});
     host.InitAll();
@@ -319,10 +330,9 @@ TEST_F(RoomDialogsTest, TheFoodDialogShowsTheShownCatsGrade) {
   d.DoConfirm(fish);
   EXPECT_EQ(d.gradeText->text(), "0.0");
 
-  ruleScreens.roomCatId = "";
-  EXPECT_THROW(d.DoConfirm(fish), std::logic_error);
-  // The owner's source of the shown cat comes first.
-  d.curCat = [this] { return &account().house.catz[0]; };
+  host.shownCat = nullptr;
+  EXPECT_THROW(d.DoConfirm(fish), std::logic_error) << "no room is shown";
+  host.shownCat = &account().house.catz[0];
   d.DoConfirm(fish);
   EXPECT_EQ(d.gradeText->text(), "0.5");
 }

@@ -101,11 +101,13 @@ class ScreenFixture : public ::testing::Test {
     if (!root || !root->GetComponent<T>()) throw std::runtime_error("no root " + std::string(rootName) + " in " + std::string(scene));
     return *root->GetComponent<T>();
   }
-  // LoadRoot, then binds and starts the root's panel tree; returns the tree.
-  template <class T>
-  auto& StartRoot(std::string_view scene, std::string_view rootName) {
+  // LoadRoot, then binds the root's panel tree, calls `wire` on it (the hooks its owner wires:
+  // every hook must be wired before the start) and starts it; returns the tree.
+  template <class T, class Wire = void (*)(decltype(*T::root)&)>
+  auto& StartRoot(std::string_view scene, std::string_view rootName, Wire wire = [](decltype(*T::root)&) {}) {
     T& component = LoadRoot<T>(scene, rootName);
     component.BindRoot();
+    wire(*component.root);
     component.root->InitAll();
     return *component.root;
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/EventData.h"
+#include "ui/Hook.h"
 #include "ui/RoomConfirmBase.h"
 
 namespace lm {
@@ -18,9 +19,9 @@ struct RewardInfo;
 // dialog closes. Closed before the end, it applies nothing.
 class RoomConfirmEvent : public RoomConfirmBase<int> {
  public:
-  // The cat of the room shown, and the room's reward dialog (set by the room overlay).
-  std::function<const CatInfo*()> curCat;
-  std::function<void(const RewardInfo&)> openReward;
+  // The cat of the room shown, and the room's reward dialog (wired by the room overlay).
+  Hook<const CatInfo*()> curCat{this, "curCat"};
+  Hook<void(const RewardInfo&)> openReward{this, "openReward"};
 
   bool isClickForEnd() const override { return false; }
 

@@ -1,9 +1,9 @@
 #include "state/GameClock.h"
 
-#include "core/Global.h"
 #include "engine/platform/LocalDateTime.h"
 #include "engine/platform/WallClock.h"
 #include "state/AccountInfo.h"
+#include "state/Registry.h"
 
 namespace lm {
 namespace {
@@ -31,11 +31,11 @@ std::int32_t GameClock::LastSecAt(std::int64_t createTick, std::int64_t nowTicks
 }
 
 std::int32_t GameClock::GetCurSec() {
-  return CurSecAt(Global::account().createTick, WallClock::Current().NowTicks());
+  return CurSecAt(Registry::account().createTick, WallClock::Current().NowTicks());
 }
 
 std::int32_t GameClock::GetLastSec(int elapsedMin) {
-  return LastSecAt(Global::account().createTick, WallClock::Current().NowTicks(), elapsedMin);
+  return LastSecAt(Registry::account().createTick, WallClock::Current().NowTicks(), elapsedMin);
 }
 
 }  // namespace lm

@@ -30,6 +30,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "room/PrefabMgr.h"
+#include "rules/ModelMgr.h"
 #include "services/CloudDataMgr.h"
 #include "state/AccountInfo.h"
 #include "state/ConfigInfo.h"
@@ -66,6 +67,8 @@ class ScreenFixture : public ::testing::Test {
     ui.getFont = [this](std::string_view name) { return resources.FindFont(name); };
     ui.backPressed = [this] { return std::exchange(back, false); };
     ui.quit = [this] { ++quitCalls; };
+    ui.finishTutorial = [](const std::string& marker) { Global::model().FinishTutorial(marker); };
+    ui.addGem = [](int gems) { Global::model().AddGem(gems); };
     m_oldSeams = Localization::seams();
     Localization::Seams seams = m_oldSeams;
     seams.table = [this] { return &tables.locales; };

@@ -79,6 +79,10 @@ void WidgetField::ThrowUnbound() const {
   throw std::logic_error("Widget " + Describe(*m_owner) + " / \"" + m_path + "\" is not bound");
 }
 
+void WidgetField::AppendPaths(const std::string& prefix, std::vector<std::string>& out) const {
+  if (!optional() && !m_path.empty()) out.push_back(prefix + m_path);
+}
+
 AssignedField::AssignedField(PanelBase& owner, std::string_view name, WidgetNeed need)
     : m_owner(&owner), m_name(name), m_need(need) {
   owner.Register(*this);
@@ -265,6 +269,16 @@ void PanelBase::Util::SetChildren(PanelBase& panel) {
   panel.m_children.clear();
   for (WidgetField* field : panel.FieldOrder()) field->AppendChildren(panel.m_children);
   for (PanelBase* child : panel.m_children) SetChildren(*child);
+}
+
+std::vector<std::string> PanelBase::Util::DeclaredPaths(const PanelBase& panel) {
+  std::vector<std::string> out;
+  AppendPaths(panel, "", out);
+  return out;
+}
+
+void PanelBase::Util::AppendPaths(const PanelBase& panel, const std::string& prefix, std::vector<std::string>& out) {
+  for (const WidgetField* field : panel.FieldOrder()) field->AppendPaths(prefix, out);
 }
 
 void PanelBase::Util::ActionRecursive(PanelBase& panel, const std::function<void(PanelBase&)>& action) {

@@ -74,6 +74,12 @@ class PanelBase {
     static std::vector<std::string> ResetRoot(PanelBase& root, std::string_view rootPath);
     static std::vector<std::string> ResetRecursive(PanelBase& panel);
     static void SetChildren(PanelBase& panel);
+    // Every path a layout must hold for the tree of `panel`, from its object, in field order: the
+    // required widgets, the sub-panels' own paths below theirs, and for a slot array its object
+    // and, below "<array>/*/", the paths each child must hold. Optional widgets are left out.
+    // The layout generator checks its scenes against this list.
+    static std::vector<std::string> DeclaredPaths(const PanelBase& panel);
+    static void AppendPaths(const PanelBase& panel, const std::string& prefix, std::vector<std::string>& out);
     static void ActionRecursive(PanelBase& panel, const std::function<void(PanelBase&)>& action);
 
     // Makes the first `size` slots available and open: closes the surplus, or clones slot 0 for

@@ -109,6 +109,27 @@ TEST_F(PanelTreeTest, BindsByPathAndAbsentOptionalWidgetsAreNoProblem) {
   root.InitAll();
 }
 
+// What the layout generator checks its scenes against: required paths in field order, a
+// sub-panel's below its own, a slot's below "<array>/*/", optional ones left out.
+class Cell : public PanelBase {
+ public:
+  Widget<Text> label{this, "label"};
+  Widget<Image> badge{this, "badge", WidgetNeed::Optional};
+};
+
+class Grid : public RootPanelBase {
+ public:
+  Widget<PanelA> head{this, "a"};
+  WidgetArray<Cell> cells{this, "list"};
+  Widget<Text> self{this};
+};
+
+TEST(DeclaredPathsTest, RequiredPathsInFieldOrderWithSubPanelsAndSlotsBelowTheirOwn) {
+  EXPECT_EQ(PanelBase::Util::DeclaredPaths(Grid{}), (std::vector<std::string>{"a", "a/a1", "list", "list/*/label"}));
+  EXPECT_EQ(PanelBase::Util::DeclaredPaths(RootPanel{}),
+            (std::vector<std::string>{"a", "a/a1", "b", "list", "list", "list", "b/base", "b/base"}));
+}
+
 TEST_F(PanelTreeTest, StartAndUpdateWalkOwnFieldsFirstThenTheBaseClasses) {
   RootPanel root;
   root.ResetAll("Root");

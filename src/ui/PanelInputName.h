@@ -6,20 +6,22 @@
 
 #include "engine/scene/Button.h"
 #include "engine/scene/InputField.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
 
 // The name-entry form: the return button is usable only while the entered name is 1 to 16
 // bytes long in UTF-8 (so five characters of three bytes fit, six do not), well-formed and free
-// of control characters; pressing it hands the name to the owner's callback.
+// of control characters; pressing it hands the name to the owner's hook.
 class PanelInputName : public PanelBase {
  public:
   Widget<InputField> inputField{this};
   Widget<Button> returnBtn{this, "btn_enter"};
-  std::function<void(const std::string&)> m_func;
+  // What the return button does with a valid name (wired by the owner).
+  Hook<void(const std::string&)> onReturn{this, "onReturn"};
 
-  void SetReturnFunc(std::function<void(const std::string&)> func) { m_func = std::move(func); }
+  void SetReturnFunc(std::function<void(const std::string&)> func) { onReturn = std::move(func); }
   void OnStart() override;
 
   // Whether `name` may be entered: NAME_LENGTH_MIN to NAME_LENGTH_MAX bytes.

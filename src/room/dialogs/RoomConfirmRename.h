@@ -26,6 +26,8 @@ class RoomConfirmRename : public RoomConfirmBase<ItemSlotInfo> {
   void OnReturnText(const std::string& name);
 
  protected:
+  // Wires the form's return to the rename.
+  void OnStart() override;
   void OnOpen() override;
   void OnClick() override {}
 };

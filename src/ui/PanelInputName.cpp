@@ -25,7 +25,7 @@ void PanelInputName::OnStart() {
   inputField->onValueChanged().AddListener([this](const std::string& text) { returnBtn->SetInteractable(IsNameValid(text)); });
   // The text may change without a notice (SetTextWithoutNotify), so the press checks it again.
   returnBtn->onClick().AddListener([this] {
-    if (IsNameValid(inputField->text())) onReturn(inputField->text());
+    if (IsNameValid(inputField->text())) m_func(inputField->text());
   });
   returnBtn->SetInteractable(false);
 }

@@ -19,9 +19,9 @@ class PanelInputName : public PanelBase {
   Widget<InputField> inputField{this};
   Widget<Button> returnBtn{this, "btn_enter"};
   // What the return button does with a valid name (wired by the owner).
-  Hook<void(const std::string&)> onReturn{this, "onReturn"};
+  Hook<void(const std::string&)> m_func{this, "m_func"};
 
-  void SetReturnFunc(std::function<void(const std::string&)> func) { onReturn = std::move(func); }
+  void SetReturnFunc(std::function<void(const std::string&)> func) { m_func = std::move(func); }
   void OnStart() override;
 
   // Whether `name` may be entered: NAME_LENGTH_MIN to NAME_LENGTH_MAX bytes.

@@ -1,5 +1,6 @@
 // The readers' targets: tables, saved records, SVG sizes and scenario scripts.
 
+#include <array>
 #include <exception>
 #include <string>
 
@@ -27,12 +28,12 @@ void ReadTable(std::string_view text) {
 }
 
 using TableReader = void (*)(std::string_view);
-constexpr TableReader kTableReaders[] = {
-    ReadTable<CommonTable>,   ReadTable<CatTable>,   ReadTable<LevelUpTable>, ReadTable<ItemTable>,
-    ReadTable<ProductTable>,  ReadTable<JobTable>,   ReadTable<CatStateTable>, ReadTable<MemoTable>,
-    ReadTable<EventTable>,    ReadTable<MileageTable>, ReadTable<NpcSpeakTable>, ReadTable<AchieveTable>,
-    ReadTable<LocaleTable>,
-};
+template <class... T>
+constexpr std::array<TableReader, sizeof...(T)> ReadersOf(TableList<T...>) {
+  return {ReadTable<T>...};
+}
+// One reader per table, in boot order (an input's first byte picks one).
+constexpr auto kTableReaders = ReadersOf(AllTables{});
 
 // Reads `text` as T; when it is one, its compact and indented texts must read back to the same
 // compact text.

@@ -16,7 +16,7 @@
 #include "engine/io/FontResolver.h"
 #include "engine/platform/SandboxCatalogue.h"
 #include "engine/platform/SandboxVideo.h"
-#include "engine/render/SpriteRasterizer.h"
+#include "engine/io/SpriteRasterizer.h"
 
 namespace lm {
 namespace fs = std::filesystem;

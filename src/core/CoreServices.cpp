@@ -14,6 +14,7 @@
 #include "ui/BackButton.h"
 #include "engine/render/Engine.h"
 #include "room/RoomFieldMgr.h"
+#include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
 #include "state/CatInfo.h"
 #include "state/StateLocalization.h"
@@ -84,6 +85,8 @@ void CoreServices::Install(Engine& engine) {
   ui.useBgm = [](bool use) {
     if (Loader* loader = Loader::inst()) loader->UseBgm(use);
   };
+  ui.finishTutorial = [](const std::string& marker) { Global::model().FinishTutorial(marker); };
+  ui.addGem = [](int gems) { Global::model().AddGem(gems); };
   StateLocalization::Install();
   StateLocalization::SetCurrentCatName([]() -> std::optional<std::string> {
     if (!Global::hasView()) return std::nullopt;

@@ -1,27 +1,28 @@
 #pragma once
 
-// The process-wide registry of the managers. Every slot is filled by Global::Init at the end of
-// boot and emptied by a restart (until the next Init); while empty, reading a slot throws. The header is light and
-// holds the slots inline, so the layers below the core may read them without linking the core.
+// The process-wide registry of the managers and the boot's control of it. Every slot is filled by
+// Global::Init at the end of boot and emptied by a restart (until the next Init); while empty,
+// reading a slot throws. The slots of the tables, the account and the settings are Registry's
+// (src/state), which the state and the UI framework read instead of this header; the rules and
+// the screens read the managers' slots here, inline, without linking the core.
 
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "state/Registry.h"
+
 namespace lm {
 
-class ILoader;
 class ModelMgr;
 class MessageMgr;
 class ViewMgr;
 class PrefabMgr;
-class AccountInfo;
-class ConfigInfo;
 class LoadingStep;
 class ViewUtil;
 
-class Global {
+class Global : public Registry {
  public:
   Global() = delete;
 
@@ -44,35 +45,21 @@ class Global {
   static void Update(const std::function<void()>& view, const std::function<void()>& model,
                      const std::function<void()>& message);
 
-  static const ILoader& data() { return Slot(s_data, "data"); }
   static ModelMgr& model() { return Slot(s_model, "model"); }
   static MessageMgr& message() { return Slot(s_message, "message"); }
   static ViewMgr& view() { return Slot(s_view, "view"); }
   static PrefabMgr& factory() { return Slot(s_factory, "factory"); }
-  static bool hasData() { return s_data != nullptr; }
   static bool hasModel() { return s_model != nullptr; }
   static bool hasMessage() { return s_message != nullptr; }
   static bool hasView() { return s_view != nullptr; }
 
-  // The one account and the one settings record (loaded on first use).
-  static AccountInfo& account();
-  static ConfigInfo& config();
-
   // Slots are set by Global::Init; tests set them directly.
-  static void SetData(const ILoader* data) { s_data = data; }
   static void SetModel(ModelMgr* model) { s_model = model; }
   static void SetMessage(MessageMgr* message) { s_message = message; }
   static void SetView(ViewMgr* view) { s_view = view; }
   static void SetFactory(PrefabMgr* factory) { s_factory = factory; }
 
  private:
-  template <class T>
-  static T& Slot(T* slot, const char* name) {
-    if (!slot) throw std::logic_error(std::string("Global.") + name + " is not set");
-    return *slot;
-  }
-
-  inline static const ILoader* s_data = nullptr;
   inline static ModelMgr* s_model = nullptr;
   inline static MessageMgr* s_message = nullptr;
   inline static ViewMgr* s_view = nullptr;

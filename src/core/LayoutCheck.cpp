@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "core/CoreComponents.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/io/LayoutLoader.h"
-#include "engine/scene/AudioClip.h"
 #include "engine/scene/CallRegistry.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Font.h"

@@ -49,12 +49,12 @@ std::shared_ptr<T> Refer(T* object) {
 }
 
 // Names the file of every table whose read failed (the table reader has logged why).
-template <class... Tables>
 void ReportUnreadTables(const TableLoader& loader) {
-  const auto report = [](std::string_view typeName, std::string_view path, bool read) {
-    if (!read) DevLog::Error("Loader: table " + std::string(typeName) + ": Data/" + std::string(path) + ".json could not be read");
-  };
-  (report(Tables::kTypeName, Tables::path, loader.GetTable<Tables>() != nullptr), ...);
+  AllTables::ForEach([&loader](auto table) {
+    using T = typename decltype(table)::type;
+    if (!loader.GetTable<T>())
+      DevLog::Error("Loader: table " + std::string(T::kTypeName) + ": Data/" + std::string(T::path) + ".json could not be read");
+  });
 }
 
 StoreVersionCheck::Services StoreServices() {
@@ -142,8 +142,7 @@ void Loader::LoadingData() {
     DevLog::Error("Loader: no world camera in the open scenes");
   }
   LoadingAllTables();
-  ReportUnreadTables<CommonTable, CatTable, LevelUpTable, ItemTable, ProductTable, JobTable, CatStateTable, MemoTable,
-                     EventTable, MileageTable, NpcSpeakTable, AchieveTable, LocaleTable>(*this);
+  ReportUnreadTables(*this);
 }
 
 // ---- Boot ----

@@ -64,7 +64,7 @@ std::vector<std::string> ContentChecker::Check() {
 }
 
 void ContentChecker::CheckReadable() {
-  auto check = [&](auto tag, bool isList) {
+  AllTables::ForEach([&](auto tag) {
     using T = typename decltype(tag)::type;
     const std::string name(T::kTypeName);
     if (!m_tables.Has<T>() || !m_tables.GetTable<T>()) {
@@ -72,22 +72,9 @@ void ContentChecker::CheckReadable() {
       return;
     }
     if constexpr (requires { T::Data::Fields(); }) {
-      if (isList && !m_tables.GetTable<T>()->stockz) Report(name, "-", "stockz", "missing");
+      if (!m_tables.GetTable<T>()->stockz) Report(name, "-", "stockz", "missing");
     }
-  };
-  check(std::type_identity<CommonTable>{}, false);
-  check(std::type_identity<CatTable>{}, true);
-  check(std::type_identity<LevelUpTable>{}, true);
-  check(std::type_identity<ItemTable>{}, true);
-  check(std::type_identity<ProductTable>{}, true);
-  check(std::type_identity<JobTable>{}, true);
-  check(std::type_identity<CatStateTable>{}, true);
-  check(std::type_identity<MemoTable>{}, true);
-  check(std::type_identity<EventTable>{}, true);
-  check(std::type_identity<MileageTable>{}, true);
-  check(std::type_identity<NpcSpeakTable>{}, true);
-  check(std::type_identity<AchieveTable>{}, true);
-  check(std::type_identity<LocaleTable>{}, true);
+  });
 }
 
 void ContentChecker::CheckCommon() {

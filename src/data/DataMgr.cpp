@@ -25,18 +25,10 @@ const std::vector<typename T::Data>& DataMgr::List(const std::shared_ptr<T>& tab
   return *table->stockz;
 }
 
-const std::vector<CatData>& DataMgr::cat() const { return List(m_cat); }
-const std::vector<LevelUpData>& DataMgr::levelUp() const { return List(m_levelUp); }
-const std::vector<ItemData>& DataMgr::item() const { return List(m_item); }
-const std::vector<ProductData>& DataMgr::product() const { return List(m_product); }
-const std::vector<JobData>& DataMgr::job() const { return List(m_job); }
-const std::vector<CatStateData>& DataMgr::catState() const { return List(m_catState); }
-const std::vector<MemoData>& DataMgr::memoz() const { return List(m_memoz); }
-const std::vector<EventData>& DataMgr::eventz() const { return List(m_eventz); }
-const std::vector<MileageData>& DataMgr::mileagez() const { return List(m_mileagez); }
-const std::vector<AchieveData>& DataMgr::achievez() const { return List(m_achievez); }
-const std::vector<NpcSpeakData>& DataMgr::npcSpeakz() const { return List(m_npcSpeakz); }
-const std::vector<LocaleData>& DataMgr::localez() const { return List(m_localez); }
+#define LM_HOLDER_LIST(Name, Record, Path, accessor, rows) \
+  const std::vector<Record>& DataMgr::accessor() const { return List(m_##accessor); }
+LM_FOR_EACH_LIST_TABLE(LM_HOLDER_LIST)
+#undef LM_HOLDER_LIST
 
 const CommonTable& DataMgr::commonTable() const {
   if (!m_commonTable) NotReady();
@@ -50,18 +42,9 @@ void DataMgr::Init() {
 }
 
 void DataMgr::Init(const TableLoader& loader) {
-  m_cat = TakeList<CatTable>(loader);
-  m_levelUp = TakeList<LevelUpTable>(loader);
-  m_item = TakeList<ItemTable>(loader);
-  m_product = TakeList<ProductTable>(loader);
-  m_job = TakeList<JobTable>(loader);
-  m_catState = TakeList<CatStateTable>(loader);
-  m_memoz = TakeList<MemoTable>(loader);
-  m_eventz = TakeList<EventTable>(loader);
-  m_mileagez = TakeList<MileageTable>(loader);
-  m_achievez = TakeList<AchieveTable>(loader);
-  m_npcSpeakz = TakeList<NpcSpeakTable>(loader);
-  m_localez = TakeList<LocaleTable>(loader);
+#define LM_TAKE_LIST(Name, Record, Path, accessor, rows) m_##accessor = TakeList<Name>(loader);
+  LM_FOR_EACH_LIST_TABLE(LM_TAKE_LIST)
+#undef LM_TAKE_LIST
   m_commonTable = loader.GetTable<CommonTable>();
   if (!m_commonTable) throw std::runtime_error("DataMgr : table CommonTable could not be read");
 }

@@ -17,18 +17,9 @@ class DataMgr : public ILoader {
   void Init();
   void Init(const TableLoader& loader);
 
-  const std::vector<CatData>& cat() const override;
-  const std::vector<LevelUpData>& levelUp() const override;
-  const std::vector<ItemData>& item() const override;
-  const std::vector<ProductData>& product() const override;
-  const std::vector<JobData>& job() const override;
-  const std::vector<CatStateData>& catState() const override;
-  const std::vector<MemoData>& memoz() const override;
-  const std::vector<EventData>& eventz() const override;
-  const std::vector<MileageData>& mileagez() const override;
-  const std::vector<AchieveData>& achievez() const override;
-  const std::vector<NpcSpeakData>& npcSpeakz() const override;
-  const std::vector<LocaleData>& localez() const override;
+#define LM_HOLDER_LIST(Name, Record, Path, accessor, rows) const std::vector<Record>& accessor() const override;
+  LM_FOR_EACH_LIST_TABLE(LM_HOLDER_LIST)
+#undef LM_HOLDER_LIST
   const CommonTable& commonTable() const override;
 
  private:
@@ -36,18 +27,9 @@ class DataMgr : public ILoader {
   template <class T>
   static const std::vector<typename T::Data>& List(const std::shared_ptr<T>& table);
 
-  std::shared_ptr<CatTable> m_cat;
-  std::shared_ptr<LevelUpTable> m_levelUp;
-  std::shared_ptr<ItemTable> m_item;
-  std::shared_ptr<ProductTable> m_product;
-  std::shared_ptr<JobTable> m_job;
-  std::shared_ptr<CatStateTable> m_catState;
-  std::shared_ptr<MemoTable> m_memoz;
-  std::shared_ptr<EventTable> m_eventz;
-  std::shared_ptr<MileageTable> m_mileagez;
-  std::shared_ptr<AchieveTable> m_achievez;
-  std::shared_ptr<NpcSpeakTable> m_npcSpeakz;
-  std::shared_ptr<LocaleTable> m_localez;
+#define LM_HOLDER_TABLE(Name, Record, Path, accessor, rows) std::shared_ptr<Name> m_##accessor;
+  LM_FOR_EACH_LIST_TABLE(LM_HOLDER_TABLE)
+#undef LM_HOLDER_TABLE
   std::shared_ptr<CommonTable> m_commonTable;
 };
 

@@ -11,18 +11,10 @@ namespace lm {
 class ILoader {
  public:
   virtual ~ILoader() = default;
-  virtual const std::vector<CatData>& cat() const = 0;
-  virtual const std::vector<LevelUpData>& levelUp() const = 0;
-  virtual const std::vector<ItemData>& item() const = 0;
-  virtual const std::vector<ProductData>& product() const = 0;
-  virtual const std::vector<JobData>& job() const = 0;
-  virtual const std::vector<CatStateData>& catState() const = 0;
-  virtual const std::vector<MemoData>& memoz() const = 0;
-  virtual const std::vector<EventData>& eventz() const = 0;
-  virtual const std::vector<MileageData>& mileagez() const = 0;
-  virtual const std::vector<AchieveData>& achievez() const = 0;
-  virtual const std::vector<NpcSpeakData>& npcSpeakz() const = 0;
-  virtual const std::vector<LocaleData>& localez() const = 0;
+#define LM_LOADER_LIST(Name, Record, Path, accessor, rows) \
+  virtual const std::vector<Record>& accessor() const = 0;
+  LM_FOR_EACH_LIST_TABLE(LM_LOADER_LIST)
+#undef LM_LOADER_LIST
   virtual const CommonTable& commonTable() const = 0;
 };
 

@@ -49,33 +49,12 @@ std::shared_ptr<T> TableLoader::ReadTable() {
 }
 
 void TableLoader::LoadingAllTables() {
-  LoadingTable<CommonTable>();
-  LoadingTable<CatTable>();
-  LoadingTable<LevelUpTable>();
-  LoadingTable<ItemTable>();
-  LoadingTable<ProductTable>();
-  LoadingTable<JobTable>();
-  LoadingTable<CatStateTable>();
-  LoadingTable<MemoTable>();
-  LoadingTable<EventTable>();
-  LoadingTable<MileageTable>();
-  LoadingTable<NpcSpeakTable>();
-  LoadingTable<AchieveTable>();
-  LoadingTable<LocaleTable>();
+  AllTables::ForEach([this](auto table) { LoadingTable<typename decltype(table)::type>(); });
 }
 
 template std::shared_ptr<CommonTable> TableLoader::ReadTable<CommonTable>();
-template std::shared_ptr<CatTable> TableLoader::ReadTable<CatTable>();
-template std::shared_ptr<LevelUpTable> TableLoader::ReadTable<LevelUpTable>();
-template std::shared_ptr<ItemTable> TableLoader::ReadTable<ItemTable>();
-template std::shared_ptr<ProductTable> TableLoader::ReadTable<ProductTable>();
-template std::shared_ptr<JobTable> TableLoader::ReadTable<JobTable>();
-template std::shared_ptr<CatStateTable> TableLoader::ReadTable<CatStateTable>();
-template std::shared_ptr<MemoTable> TableLoader::ReadTable<MemoTable>();
-template std::shared_ptr<EventTable> TableLoader::ReadTable<EventTable>();
-template std::shared_ptr<MileageTable> TableLoader::ReadTable<MileageTable>();
-template std::shared_ptr<AchieveTable> TableLoader::ReadTable<AchieveTable>();
-template std::shared_ptr<NpcSpeakTable> TableLoader::ReadTable<NpcSpeakTable>();
-template std::shared_ptr<LocaleTable> TableLoader::ReadTable<LocaleTable>();
+#define LM_READ_TABLE(Name, ...) template std::shared_ptr<Name> TableLoader::ReadTable<Name>();
+LM_FOR_EACH_LIST_TABLE(LM_READ_TABLE)
+#undef LM_READ_TABLE
 
 }  // namespace lm

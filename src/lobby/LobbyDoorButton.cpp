@@ -1,7 +1,6 @@
 #include "lobby/LobbyDoorButton.h"
 
 #include "data/CatData.h"
-#include "lobby/LobbyOverlayRoot.h"
 #include "state/CatInfo.h"
 #include "ui/ViewExtension.h"
 #include "ui/ViewUtil.h"
@@ -43,13 +42,12 @@ void LobbyDoorButton::ApplyCatInfo(const CatInfo* cat) {
 }
 
 void LobbyDoorButton::OnClickButton() {
-  if (!m_lobby) return;
   if (!m_catInfo) {
-    m_lobby->OpenNotice();
+    openNotice();
   } else if (m_catInfo->level <= 0) {
-    m_lobby->OpenPopupCatUnlock(*m_catInfo);
+    openUnlock(*m_catInfo);
   } else {
-    m_lobby->OpenRoom(*m_catInfo);
+    openRoom(*m_catInfo);
   }
 }
 

@@ -3,12 +3,12 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
 
 class CatInfo;
-class LobbyOverlayRoot;
 
 // One door of the house front. Three looks: closed (no cat), locked (level 0: the hidden cat's
 // silhouette behind the closed door and the empty room's marker) and home (the cat's face, and its
@@ -31,12 +31,14 @@ class LobbyDoorButton : public PanelBase {
   void OnClickButton();
 
   const CatInfo* catInfo() const { return m_catInfo; }
-  // The overlay whose pop-ups and room opening the door uses (set by the overlay at start).
-  void SetLobby(LobbyOverlayRoot* lobby) { m_lobby = lobby; }
+  // What a tap opens (wired by the lobby overlay): the notice of a closed door, the unlock
+  // pop-up of a locked one, the room of a cat at home.
+  Hook<void()> openNotice{this, "openNotice"};
+  Hook<void(const CatInfo&)> openUnlock{this, "openUnlock"};
+  Hook<void(const CatInfo&)> openRoom{this, "openRoom"};
 
  private:
   const CatInfo* m_catInfo = nullptr;
-  LobbyOverlayRoot* m_lobby = nullptr;
 };
 
 }  // namespace lm

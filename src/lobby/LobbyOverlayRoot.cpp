@@ -15,7 +15,9 @@ void LobbyOverlayRoot::OnStart() {
   doorz.clear();
   for (const auto& floor : floorz)
     for (const auto& door : floor->doorz) {
-      door->SetLobby(this);
+      door->openNotice = [this] { OpenNotice(); };
+      door->openUnlock = [this](const CatInfo& cat) { OpenPopupCatUnlock(cat); };
+      door->openRoom = [this](const CatInfo& cat) { OpenRoom(cat); };
       doorz.push_back(door.get());
     }
   unlockCat->onUnlocked = [this] { ReturnPanel(); };
@@ -39,7 +41,7 @@ void LobbyOverlayRoot::ReturnPanel() {
 }
 
 void LobbyOverlayRoot::OpenRoom(const CatInfo& cat) {
-  if (onOpenRoom) onOpenRoom(cat);
+  onOpenRoom(cat);
 }
 
 void LobbyOverlayRoot::ResetAccount() {

@@ -13,6 +13,7 @@
 #include "room/dialogs/RoomConfirmReward.h"
 #include "room/dialogs/RoomConfirmSystemMsg.h"
 #include "ui/BaseOverlay.h"
+#include "ui/Hook.h"
 #include "ui/PanelInputName.h"
 #include "ui/PanelQuit.h"
 #include "ui/Widget.h"
@@ -40,8 +41,8 @@ class LobbyOverlayRoot : public BaseOverlay, public ILobbyScreen {
   // The first start's tutorial marker, cleared once the player has a name.
   Widget<SceneObject> tutorialName{this, "Root/forTutorial/LobbyTutorial1"};
 
-  // Called when the player enters a living cat's room.
-  std::function<void(const CatInfo&)> onOpenRoom;
+  // Called when the player enters a living cat's room (wired by the view manager).
+  Hook<void(const CatInfo&)> onOpenRoom{this, "onOpenRoom"};
 
   void OnStart() override;
   void OnClickQuit() override;

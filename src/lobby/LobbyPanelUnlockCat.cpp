@@ -28,7 +28,7 @@ void LobbyPanelUnlockCat::SetCatInfo(const CatInfo& cat) {
 
 void LobbyPanelUnlockCat::OnUnlockRoom() {
   Global::model().LevelUp(m_id);
-  if (onUnlocked) onUnlocked();
+  onUnlocked();
 }
 
 }  // namespace lm

@@ -6,6 +6,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
@@ -22,7 +23,7 @@ class LobbyPanelUnlockCat : public PanelBase {
   Widget<Button> unlockButton{this, "Popup_Bg/Button_Unlock"};
 
   // Runs after an unlock (the overlay closes its pop-ups).
-  std::function<void()> onUnlocked;
+  Hook<void()> onUnlocked{this, "onUnlocked"};
 
   void OnStart() override;
   void SetCatInfo(const CatInfo& cat);

@@ -6,7 +6,6 @@
 #include "data/CommonTable.h"
 #include "data/ILoader.h"
 #include "data/LocalePreserveKey.h"
-#include "room/RoomOverlayRoot.h"
 #include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
 #include "ui/ViewUtil.h"
@@ -32,7 +31,7 @@ void PanelShopReset::OnUpdate() {
 // The restock rule does not test the balance: a short balance is refused here, with no change.
 void PanelShopReset::OnConfirm() {
   if (CanPay()) Global::model().Manual_RefreshShop();
-  else if (overlay) overlay->confirmSystemMsg->DoConfirm(LocalePreserveKey::LACK_CURRENCY);
+  else showMessage(LocalePreserveKey::LACK_CURRENCY);
 }
 
 }  // namespace lm

@@ -2,7 +2,9 @@
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Text.h"
+#include "data/LocalePreserveKey.h"
 #include "ui/AssignedField.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
@@ -17,7 +19,8 @@ class PanelShopReset : public PanelBase {
   Assigned<SceneObject> pnlError{this, "pnlError"};
   Assigned<SceneObject> pnlConfirm{this, "pnlConfirm"};
   Assigned<Text> resetCost{this, "resetCost"};
-  RoomOverlayRoot* overlay = nullptr;  // the refusal's dialog; set by the overlay
+  // Shows the refusal of a short balance (wired by the overlay).
+  Hook<void(LocalePreserveKey)> showMessage{this, "showMessage"};
 
   void OnStart() override;
   // While shown: the question or the error for the balance of this frame.

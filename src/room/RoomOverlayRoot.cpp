@@ -20,23 +20,31 @@ namespace lm {
 
 void RoomOverlayRoot::OnStart() {
   BaseOverlay::OnStart();
-  panelShortcut->overlay = this;
-  panelShortcut->openLobby = [this] {
-    if (openLobby) openLobby();
-  };
-  panelLevelUp->overlay = this;
-  bottomInven->overlay = this;
-  bottomShop->overlay = this;
-  panelShopReset->overlay = this;
   WireOpeners();
   invenButton->onValueChanged().AddListener([this](bool on) {
     if (on) bottomInven->Open();
   });
 }
 
-// The dialogs and lists that show the room's cat or open another dialog get both from here.
+// The panels, dialogs and lists that show the room's cat or open another dialog get both from
+// here.
 void RoomOverlayRoot::WireOpeners() {
   const auto cat = [this]() -> const CatInfo* { return curCat(); };
+  const auto message = [this](LocalePreserveKey key) { confirmSystemMsg->DoConfirm(key); };
+  panelShortcut->curCat = cat;
+  panelShortcut->openLobby = [this] { openLobby(); };
+  panelShortcut->openLetter = [this](const MemoData& memo) { confirmLetter->DoConfirm(memo); };
+  panelShortcut->selectJob = [this] { SelectJob(); };
+  panelShortcut->selectAchieve = [this] { SelectAchieve(); };
+  panelLevelUp->openLevelUp = [this](const CatInfo& c) { confirmLevelUp->DoConfirm(c); };
+  RoomPanelBottomInvenSelection& selection = *bottomInven->selection;
+  selection.curCat = cat;
+  selection.openSpeak = [this](const ConfirmSpeakInfo& info) { confirmSpeak->DoConfirm(info); };
+  selection.openRename = [this](const ItemSlotInfo& item) { confirmName->DoConfirm(item); };
+  selection.openResell = [this](const std::string& itemId) { confirmReward->DoConfirmResell(itemId); };
+  bottomShop->showMessage = message;
+  bottomShop->openPreview = [this](const ItemData& item) { confirmPreview->DoConfirm(item); };
+  panelShopReset->showMessage = message;
   for (RoomConfirmEvent* event : {static_cast<RoomConfirmEvent*>(confirmTalk.get()), static_cast<RoomConfirmEvent*>(confirmWalk.get())}) {
     event->curCat = cat;
     event->openReward = [this](const RewardInfo& reward) { confirmReward->DoConfirm(reward); };

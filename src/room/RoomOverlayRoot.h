@@ -32,6 +32,7 @@
 #include "room/events/RoomConfirmWalk.h"
 #include "ui/BaseOverlay.h"
 #include "ui/PanelQuit.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
@@ -77,12 +78,12 @@ class RoomOverlayRoot : public BaseOverlay {
   Widget<Toggle> manageButton{this, "Root/BotPnl/tbtn_managing"};
   Widget<Toggle> achieveButton{this, "Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/btn_achiv"};
 
-  // The cat of the room on display (set by the room field manager); null before a room opens.
-  std::function<CatInfo*()> curCatOf;
-  // What the lobby shortcuts do (set by the room field manager).
-  std::function<void()> openLobby;
+  // The cat of the room on display (wired by the room field manager); null before a room opens.
+  Hook<CatInfo*()> curCatOf{this, "curCatOf"};
+  // What the lobby shortcuts do (wired by the room field manager).
+  Hook<void()> openLobby{this, "openLobby"};
 
-  CatInfo* curCat() const { return curCatOf ? curCatOf() : nullptr; }
+  CatInfo* curCat() const { return curCatOf(); }
 
   void OnStart() override;
   // Closes the level-up sheet and the job, inventory and shop tabs.

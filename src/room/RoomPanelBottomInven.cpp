@@ -16,6 +16,7 @@ void RoomPanelBottomInven::OnStart() {
     UnselectItem();
     Refresh();
   };
+  for (auto& slot : slotz.items()) slot->onSelect = [this](const ItemSlotInfo& info) { Select(info); };
   filterz.Resize(static_cast<int>(ConstValue::FILTERZ.size()));
   for (std::size_t i = 0; i < filterz.size(); ++i)
     filterz[i].filterBtn->onValueChanged().AddListener([this, i](bool) { SetFilter(static_cast<int>(i)); });
@@ -23,7 +24,6 @@ void RoomPanelBottomInven::OnStart() {
 }
 
 void RoomPanelBottomInven::OnOpened() {
-  selection->overlay = overlay;
   selection->Close();
   UnselectItem();
   Refresh();
@@ -39,7 +39,6 @@ void RoomPanelBottomInven::Refresh() {
   const FilterInfo& filter = ConstValue::FILTERZ.at(static_cast<std::size_t>(m_filterIndex));
   const auto items = Global::account().inven.GetHavedItemz(filter.filterType, filter.filterEquipType);
   slotz.Fill(items, [this](RoomPanelBottomInvenSlot& slot, const ItemSlotInfo* item) {
-    slot.onSelect = [this](const ItemSlotInfo& info) { Select(info); };
     slot.SetInvenItemInfo(item);
   });
   for (std::size_t i = 0; i < filterz.size(); ++i) {
@@ -51,7 +50,6 @@ void RoomPanelBottomInven::Refresh() {
 }
 
 void RoomPanelBottomInven::Select(const ItemSlotInfo& itemInfo) {
-  selection->overlay = overlay;
   selection->Open();
   selection->SetSeletItemInfo(itemInfo);
 }

@@ -10,8 +10,6 @@
 
 namespace lm {
 
-class RoomOverlayRoot;
-
 // The inventory tab of the room's bottom bar: fifteen filter tabs over the owned items, and the
 // detail panel of the item selected. The filter survives closing the tab; it starts at "all".
 class RoomPanelBottomInven : public PanelBase {
@@ -22,8 +20,6 @@ class RoomPanelBottomInven : public PanelBase {
   WidgetArray<RoomPanelInvenFilter> filterz{this, "pnl_filter/Viewport/Content"};
   Widget<ScrollRect> scrollRect{this, "pnl_main_inven/Scroll View"};
 
-  // The overlay whose cat and dialogs the detail panel uses (set by the overlay).
-  RoomOverlayRoot* overlay = nullptr;
 
   void OnStart() override;
   // Each time the tab opens: no item selected.

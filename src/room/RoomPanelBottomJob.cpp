@@ -7,9 +7,7 @@ void RoomPanelBottomJob::OnStart() {
     RoomPanelBottomJobSlot& slot = slotz[i];
     slot.SetIndex(static_cast<int>(i));
     slot.startSound = startSound.get();
-    slot.openReward = [this](int jobId) {
-      if (openReward) openReward(jobId);
-    };
+    slot.openReward = [this](int jobId) { openReward(jobId); };
   }
 }
 

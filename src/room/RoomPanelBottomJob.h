@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "room/job/RoomPanelBottomJobSlot.h"
+#include "ui/Hook.h"
 #include "ui/SfxComponent.h"
 #include "ui/Widget.h"
 
@@ -15,8 +16,8 @@ class RoomPanelBottomJob : public PanelBase {
   WidgetArray<RoomPanelBottomJobSlot> slotz{this, "pnl_jobs"};
   Widget<SfxComponent> startSound{this, "pnl_jobs"};
 
-  // Opens the reward dialog for a finished job's pay (set by the overlay before start).
-  std::function<void(int jobId)> openReward;
+  // Opens the reward dialog for a finished job's pay (wired by the overlay).
+  Hook<void(int jobId)> openReward{this, "openReward"};
 
   // Slot i shows job i of the office, plays the tab's sound on a start and opens the reward.
   void OnStart() override;

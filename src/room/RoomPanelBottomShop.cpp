@@ -7,7 +7,6 @@
 #include "data/CommonTable.h"
 #include "data/ILoader.h"
 #include "data/LocalePreserveKey.h"
-#include "room/RoomOverlayRoot.h"
 #include "room/shop/ProductView.h"
 #include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
@@ -44,14 +43,13 @@ void RoomPanelBottomShop::OnKeep() {
 void RoomPanelBottomShop::OnBuy() {
   if (const ProductInfo* product = Selected()) {
     if (Global::account().IsEnableBuyProduct(*product)) Global::model().BuyAtShop(m_index);
-    else if (overlay) overlay->confirmSystemMsg->DoConfirm(LocalePreserveKey::LACK_CURRENCY);
+    else showMessage(LocalePreserveKey::LACK_CURRENCY);
   }
   ReIndex();
 }
 
 void RoomPanelBottomShop::OnPreview() {
-  if (const ProductInfo* product = Selected(); product && overlay)
-    overlay->confirmPreview->DoConfirm(ProductView::ItemOf(*product));
+  if (const ProductInfo* product = Selected()) openPreview(ProductView::ItemOf(*product));
   ReIndex();
 }
 

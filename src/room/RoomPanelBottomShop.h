@@ -8,6 +8,7 @@
 #include "engine/scene/ToggleGroup.h"
 #include "room/shop/PanelProductSelection.h"
 #include "room/shop/PanelProductSlot.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
@@ -25,7 +26,9 @@ class RoomPanelBottomShop : public PanelBase {
   Widget<ToggleGroup> toggleGroup{this, "menu_goods"};
   Widget<Text> refreshSecText{this, "txt_RefreshTime"};
   Widget<Button> btnResetShop{this, "refresh_btn"};
-  RoomOverlayRoot* overlay = nullptr;  // the dialogs it opens; set by the overlay
+  // The dialogs it opens: a refusal, the preview of a good (wired by the overlay).
+  Hook<void(LocalePreserveKey)> showMessage{this, "showMessage"};
+  Hook<void(const ItemData&)> openPreview{this, "openPreview"};
 
   void OnStart() override;
   // Draws every slot from the account's shop; slots beyond the shop's products close.

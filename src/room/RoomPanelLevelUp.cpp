@@ -7,7 +7,6 @@
 #include "core/Global.h"
 #include "data/LevelUpData.h"
 #include "data/LocalePreserveKey.h"
-#include "room/RoomOverlayRoot.h"
 #include "state/AccountInfo.h"
 #include "state/CatInfo.h"
 #include "ui/CompositeFormat.h"
@@ -26,7 +25,7 @@ int Clamped(std::int64_t v) {
 
 void RoomPanelLevelUp::OnStart() {
   levelUpBtn->onClick().AddListener([this] {
-    if (overlay && m_catInfo) overlay->confirmLevelUp->DoConfirm(*m_catInfo);
+    if (m_catInfo) openLevelUp(*m_catInfo);
   });
 }
 

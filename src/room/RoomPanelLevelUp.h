@@ -5,6 +5,7 @@
 #include "room/PanelNeedItem.h"
 #include "room/RoomPanelLevelUpNeedz.h"
 #include "ui/AssignedField.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
@@ -38,7 +39,8 @@ class RoomPanelLevelUp : public PanelBase {
   void SetCatInfo(const CatInfo& cat);
   const CatInfo* catInfo() const { return m_catInfo; }
 
-  RoomOverlayRoot* overlay = nullptr;  // set by the overlay
+  // Opens the level-up confirmation for the shown cat (wired by the overlay).
+  Hook<void(const CatInfo&)> openLevelUp{this, "openLevelUp"};
 
  private:
   void ShowNext(const CatInfo& cat, const LevelUpData& next);

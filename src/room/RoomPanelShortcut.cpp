@@ -8,7 +8,6 @@
 #include "data/ILoader.h"
 #include "data/LoadableDataExtension.h"
 #include "data/MemoData.h"
-#include "room/RoomOverlayRoot.h"
 #include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
 #include "state/CatInfo.h"
@@ -36,7 +35,7 @@ void RoomPanelShortcut::OnStart() {
 }
 
 void RoomPanelShortcut::Refresh() {
-  const CatInfo* cat = overlay ? overlay->curCat() : nullptr;
+  const CatInfo* cat = curCat();
   const MemoType memoType = cat && cat->memory.state == CatMemoryState::Ready ? ReadyMemo(*cat).type : MemoType::None;
   Show(*memoButton, memoType == MemoType::NormalMemo);
   Show(*memoryButton, memoType == MemoType::MemoryMemo);
@@ -51,23 +50,17 @@ void RoomPanelShortcut::Refresh() {
        std::any_of(achievez.begin(), achievez.end(), [&](const AchieveInfo& a) { return account.IsEnableFinishAchieve(a.id); }));
 }
 
-void RoomPanelShortcut::OnClickOpenLobby() {
-  if (openLobby) openLobby();
-}
+void RoomPanelShortcut::OnClickOpenLobby() { openLobby(); }
 
 void RoomPanelShortcut::OnClickReadMemo() {
-  const CatInfo* cat = overlay ? overlay->curCat() : nullptr;
+  const CatInfo* cat = curCat();
   if (!cat) return;
-  overlay->confirmLetter->DoConfirm(ReadyMemo(*cat));
+  openLetter(ReadyMemo(*cat));
   Global::model().ReadMemo(cat->id);
 }
 
-void RoomPanelShortcut::OnClickJob() {
-  if (overlay) overlay->SelectJob();
-}
+void RoomPanelShortcut::OnClickJob() { selectJob(); }
 
-void RoomPanelShortcut::OnClickAchieve() {
-  if (overlay) overlay->SelectAchieve();
-}
+void RoomPanelShortcut::OnClickAchieve() { selectAchieve(); }
 
 }  // namespace lm

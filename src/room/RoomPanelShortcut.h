@@ -3,12 +3,13 @@
 #include <functional>
 
 #include "engine/scene/Button.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
 
 class CatInfo;
-class RoomOverlayRoot;
+struct MemoData;
 
 // The row of shortcut buttons under the top bar: back to the lobby (also where the visitors
 // are met), the ready letter or memory, a finished job and a collectable achievement. Each is
@@ -35,9 +36,13 @@ class RoomPanelShortcut : public PanelBase {
   void OnClickJob();
   void OnClickAchieve();
 
-  // Set by the overlay: the overlay itself, and what the lobby shortcut does.
-  RoomOverlayRoot* overlay = nullptr;
-  std::function<void()> openLobby;
+  // Wired by the overlay: the room's cat (none while no room is shown), and what the shortcuts
+  // open.
+  Hook<const CatInfo*()> curCat{this, "curCat"};
+  Hook<void()> openLobby{this, "openLobby"};
+  Hook<void(const MemoData&)> openLetter{this, "openLetter"};
+  Hook<void()> selectJob{this, "selectJob"};
+  Hook<void()> selectAchieve{this, "selectAchieve"};
 };
 
 }  // namespace lm

@@ -1,6 +1,5 @@
 #include "state/AccountInfo.h"
 
-#include "core/Global.h"
 #include "data/AchieveData.h"
 #include "data/ILoader.h"
 #include "data/ItemData.h"
@@ -9,6 +8,7 @@
 #include "data/MileageData.h"
 #include "data/ProductData.h"
 #include "state/GameClock.h"
+#include "state/Registry.h"
 #include "state/StateJson.h"
 #include "state/StateLookup.h"
 
@@ -23,13 +23,13 @@ std::string AccountInfo::ToIndentedJson() const { return StateJson::WriteIndente
 AccountInfo AccountInfo::FromJson(std::string_view text) { return StateJson::Read<AccountInfo>(text); }
 
 bool AccountInfo::HasMoney(const MoneyData& needMoney) const {
-  const MoneyInfo& money = Global::account().money;
+  const MoneyInfo& money = Registry::account().money;
   return money.gemBalance() >= needMoney.gem && money.goldBalance() >= needMoney.gold &&
          money.heart() >= needMoney.heart;
 }
 
 bool AccountInfo::HasItemz(const std::vector<ItemAmountData>& needItemz) const {
-  AccountInfo& account = Global::account();
+  AccountInfo& account = Registry::account();
   for (const ItemAmountData& need : needItemz)
     if (StateLookup::Find(account.inven.itemz, need.id, "item slot").amount < need.amount) return false;
   return true;
@@ -46,7 +46,7 @@ bool AccountInfo::IsEnableLevelUpAtCatInfo(const CatInfo& catInfo, const LevelUp
 }
 
 bool AccountInfo::IsEnableLevelUp(const std::string& id) const {
-  const CatInfo& cat = StateLookup::Find(Global::account().house.catz, id, "cat");
+  const CatInfo& cat = StateLookup::Find(Registry::account().house.catz, id, "cat");
   const LevelUpData* next = cat.GetNextLevelUpData();
   return next && IsEnableLevelUpAtCatInfo(cat, *next);
 }
@@ -68,7 +68,7 @@ bool AccountInfo::IsEnableFinishJob(const JobInfo& jobInfo) const {
 }
 
 bool AccountInfo::IsEnableFinishMileage() const {
-  const std::vector<MileageData>& steps = Global::data().mileagez();
+  const std::vector<MileageData>& steps = Registry::data().mileagez();
   const int lv = lobby.curMileageLv;
   if (lv < 0 || static_cast<std::size_t>(lv) >= steps.size()) return false;
   return lobby.elapsedMileage >= steps[static_cast<std::size_t>(lv)].mileage;
@@ -113,7 +113,7 @@ LocalePreserveKey AccountInfo::IsEnableUseAtInven(const std::string& itemId, con
       break;
     case ItemUseType::Food:
       if (state == CatStateType::Sick) return LocalePreserveKey::DISABLE_FOOD_WHY_SICK;
-      if (catInfo.hunger() > Global::data().commonTable().enableHungerRateAtFood * 100)
+      if (catInfo.hunger() > Registry::data().commonTable().enableHungerRateAtFood * 100)
         return LocalePreserveKey::DISABLE_FOOD_WHY_OVEREAT;
       break;
     default:

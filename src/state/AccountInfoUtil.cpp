@@ -1,7 +1,7 @@
-#include "core/Global.h"
 #include "state/AccountInfo.h"
 #include "state/PrefsKey.h"
 #include "state/RecordSlot.h"
+#include "state/Registry.h"
 
 namespace lm {
 namespace {
@@ -26,6 +26,6 @@ bool AccountInfo::Util::IsLoaded() { return Slot().get() != nullptr; }
 
 void AccountInfo::Util::Unload() { Slot().Drop(); }
 
-AccountInfo& Global::account() { return AccountInfo::Util::Load(); }
+AccountInfo& Registry::account() { return AccountInfo::Util::Load(); }
 
 }  // namespace lm

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <utility>
 
-#include "core/Global.h"
 #include "data/CatData.h"
 #include "data/ConstValue.h"
 #include "data/ILoader.h"
 #include "data/ItemData.h"
 #include "data/LevelUpData.h"
 #include "data/Localization.h"
+#include "state/Registry.h"
 #include "state/StateLookup.h"
 
 namespace lm {
@@ -54,7 +54,7 @@ std::string CatInfo::GetCatName() const {
 }
 
 const ItemFeedback* CatInfo::GetFeedbackData(const std::string& itemId) const {
-  const ItemData* item = LoadableDataExtension::First(Global::data().item(), itemId);
+  const ItemData* item = LoadableDataExtension::First(Registry::data().item(), itemId);
   if (!item || m_index < 0 || static_cast<std::size_t>(m_index) >= item->feedbackz.size()) return nullptr;
   return &item->feedbackz[static_cast<std::size_t>(m_index)];
 }

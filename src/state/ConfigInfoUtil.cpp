@@ -1,9 +1,9 @@
-#include "core/Global.h"
 #include "data/JsonBind.h"
 #include "engine/platform/SystemLanguage.h"
 #include "state/ConfigInfo.h"
 #include "state/PrefsKey.h"
 #include "state/RecordSlot.h"
+#include "state/Registry.h"
 
 namespace lm {
 namespace {
@@ -46,6 +46,6 @@ LocaleType ConfigInfo::Util::LocaleOf(SystemLanguage language) {
 
 void ConfigInfo::Util::Unload() { ConfigSlot().Drop(); }
 
-ConfigInfo& Global::config() { return ConfigInfo::Util::Load(); }
+ConfigInfo& Registry::config() { return ConfigInfo::Util::Load(); }
 
 }  // namespace lm

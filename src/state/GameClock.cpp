@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/Global.h"
 #include "engine/platform/DevLog.h"
 #include "engine/platform/LocalDateTime.h"
 #include "engine/platform/WallClock.h"
 #include "state/AccountInfo.h"
+#include "state/Registry.h"
 
 namespace lm {
 namespace {
@@ -83,12 +83,12 @@ std::int32_t GameClock::LastSecAt(std::int64_t createTick, std::int64_t nowTicks
 }
 
 std::int32_t GameClock::GetCurSec() {
-  const std::int64_t createTick = Global::account().createTick;
+  const std::int64_t createTick = Registry::account().createTick;
   return CurSecAt(createTick, AcceptedTicks(createTick, WallClock::Current().NowTicks()));
 }
 
 std::int32_t GameClock::GetLastSec(int elapsedMin) {
-  const std::int64_t createTick = Global::account().createTick;
+  const std::int64_t createTick = Registry::account().createTick;
   return LastSecAt(createTick, AcceptedTicks(createTick, WallClock::Current().NowTicks()), elapsedMin);
 }
 

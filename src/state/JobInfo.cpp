@@ -1,11 +1,11 @@
 #include "state/JobInfo.h"
 
-#include "core/Global.h"
 #include "data/ILoader.h"
 #include "data/LoadableDataExtension.h"
+#include "state/Registry.h"
 
 namespace lm {
 
-void JobInfo::RefreshData() { data = LoadableDataExtension::First(Global::data().job(), id); }
+void JobInfo::RefreshData() { data = LoadableDataExtension::First(Registry::data().job(), id); }
 
 }  // namespace lm

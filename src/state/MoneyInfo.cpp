@@ -1,13 +1,13 @@
 #include "state/MoneyInfo.h"
 
-#include "core/Global.h"
 #include "data/ILoader.h"
+#include "state/Registry.h"
 #include "state/StateClamp.h"
 
 namespace lm {
 namespace {
 
-const MoneyData& MaxMoney() { return Global::data().commonTable().maxMoney; }
+const MoneyData& MaxMoney() { return Registry::data().commonTable().maxMoney; }
 
 }  // namespace
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "core/Global.h"
 #include "data/ILoader.h"
 #include "data/Localization.h"
 #include "state/AccountInfo.h"
 #include "state/ConfigInfo.h"
+#include "state/Registry.h"
 
 namespace lm {
 namespace {
@@ -21,10 +21,10 @@ StateLocalization::CatNameSource& CatNameSlot() {
 void StateLocalization::Install() {
   Localization::Seams seams;
   seams.table = []() -> const std::vector<LocaleData>* {
-    return Global::hasData() ? &Global::data().localez() : nullptr;
+    return Registry::hasData() ? &Registry::data().localez() : nullptr;
   };
-  seams.language = [] { return Global::config().localeType; };
-  seams.playerName = [] { return Global::account().hall.playerName; };
+  seams.language = [] { return Registry::config().localeType; };
+  seams.playerName = [] { return Registry::account().hall.playerName; };
   seams.currentCatName = []() -> std::optional<std::string> {
     const CatNameSource& source = CatNameSlot();
     return source ? source() : std::nullopt;

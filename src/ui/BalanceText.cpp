@@ -1,8 +1,8 @@
 #include "ui/BalanceText.h"
 
-#include "core/Global.h"
 #include "engine/scene/Text.h"
 #include "state/AccountInfo.h"
+#include "state/Registry.h"
 #include "ui/ViewExtension.h"
 #include "ui/ViewUtil.h"
 
@@ -16,7 +16,7 @@ void ShowAmount(Text& text, std::int64_t amount) {
 }  // namespace
 
 void BalanceText::Show(Text& gemText, Text& goldText, Text& heartText) {
-  const MoneyInfo& money = Global::account().money;
+  const MoneyInfo& money = Registry::account().money;
   ShowAmount(gemText, money.gemBalance());
   ShowAmount(goldText, money.goldBalance());
   ShowAmount(heartText, money.heart());

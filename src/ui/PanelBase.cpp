@@ -9,6 +9,7 @@
 #include "ui/AssignedField.h"
 #include "ui/AssignedRef.h"
 #include "ui/ExtensionOfSceneObject.h"
+#include "ui/Hook.h"
 #include "ui/WidgetField.h"
 
 namespace lm {
@@ -47,6 +48,19 @@ void Report(const std::vector<std::string>& problems, const std::string& what) {
   throw std::runtime_error(text);
 }
 
+// Unwired hooks found when starting `what`: thrown together with strict binding, each logged
+// otherwise.
+void ReportHooks(const std::vector<std::string>& unwired, const std::string& what) {
+  if (unwired.empty()) return;
+  if (!StrictFlag()) {
+    for (const std::string& line : unwired) DevLog::Error(line);
+    return;
+  }
+  std::string text = "Panels: " + what + " has " + std::to_string(unwired.size()) + " unwired hook(s)";
+  for (const std::string& line : unwired) text += "\n  " + line;
+  throw std::runtime_error(text);
+}
+
 // Every panel of the tree below `panel` (included), by the object it is bound to.
 void CollectPanels(PanelBase& panel, std::multimap<const SceneObject*, PanelBase*>& out) {
   PanelBase::Util::ActionRecursive(panel, [&](PanelBase& p) { out.emplace(p.sceneObject(), &p); });
@@ -65,6 +79,10 @@ void WidgetField::ThrowUnbound() const {
   throw std::logic_error("Widget " + Describe(*m_owner) + " / \"" + m_path + "\" is not bound");
 }
 
+void WidgetField::AppendPaths(const std::string& prefix, std::vector<std::string>& out) const {
+  if (!optional() && !m_path.empty()) out.push_back(prefix + m_path);
+}
+
 AssignedField::AssignedField(PanelBase& owner, std::string_view name, WidgetNeed need)
     : m_owner(&owner), m_name(name), m_need(need) {
   owner.Register(*this);
@@ -72,6 +90,14 @@ AssignedField::AssignedField(PanelBase& owner, std::string_view name, WidgetNeed
 
 void AssignedField::ThrowUnassigned() const {
   throw std::logic_error("Field " + Describe(*m_owner) + " / " + m_name + " is not assigned by the layout");
+}
+
+HookField::HookField(PanelBase& owner, std::string_view name) : m_owner(&owner), m_name(name) {
+  owner.Register(*this);
+}
+
+void HookField::ThrowUnwired() const {
+  throw std::logic_error("Hook " + Describe(*m_owner) + " / " + m_name + " is not wired");
 }
 
 std::string BindContext::Demangle(const char* name) {
@@ -167,15 +193,33 @@ void PanelBase::AssignMarked(PanelBase& root, std::vector<std::string>& problems
                 ": no AssignedRef in the layout names it");
 }
 
-void PanelBase::PrepareSlot(PanelBase& slot, SceneObject& clone) {
+void PanelBase::PrepareSlot(PanelBase& slot, SceneObject& clone, const PanelBase& model) {
   slot.m_sceneObject = &clone;
   std::vector<std::string> problems = Util::ResetRecursive(slot);
   Report(problems, "slot " + clone.Path());
   Util::SetChildren(slot);
+  CopyHooks(model, slot);
   Util::ActionRecursive(slot, [](PanelBase& p) {
     p.m_started = true;
     p.OnStart();
   });
+  ReportHooks(UnwiredHooks(slot), "slot " + clone.Path());
+}
+
+void PanelBase::CopyHooks(const PanelBase& model, PanelBase& to) {
+  if (typeid(model) != typeid(to) || model.m_hooks.size() != to.m_hooks.size()) return;
+  for (std::size_t i = 0; i < to.m_hooks.size(); ++i) to.m_hooks[i]->CopyFrom(*model.m_hooks[i]);
+  if (model.m_children.size() != to.m_children.size()) return;
+  for (std::size_t i = 0; i < to.m_children.size(); ++i) CopyHooks(*model.m_children[i], *to.m_children[i]);
+}
+
+std::vector<std::string> PanelBase::UnwiredHooks(PanelBase& root) {
+  std::vector<std::string> unwired;
+  Util::ActionRecursive(root, [&unwired](PanelBase& p) {
+    for (const HookField* hook : p.m_hooks)
+      if (!hook->wired()) unwired.push_back("Hook " + Describe(p) + " / " + std::string(hook->name()) + " is not wired");
+  });
+  return unwired;
 }
 
 void PanelBase::Util::InitRoot(PanelBase& root) {
@@ -186,6 +230,7 @@ void PanelBase::Util::InitRoot(PanelBase& root) {
     p.m_started = true;
     p.OnStart();
   });
+  ReportHooks(UnwiredHooks(root), Describe(root));
 }
 
 void PanelBase::Util::UpdateRoot(PanelBase& root) {
@@ -224,6 +269,16 @@ void PanelBase::Util::SetChildren(PanelBase& panel) {
   panel.m_children.clear();
   for (WidgetField* field : panel.FieldOrder()) field->AppendChildren(panel.m_children);
   for (PanelBase* child : panel.m_children) SetChildren(*child);
+}
+
+std::vector<std::string> PanelBase::Util::DeclaredPaths(const PanelBase& panel) {
+  std::vector<std::string> out;
+  AppendPaths(panel, "", out);
+  return out;
+}
+
+void PanelBase::Util::AppendPaths(const PanelBase& panel, const std::string& prefix, std::vector<std::string>& out) {
+  for (const WidgetField* field : panel.FieldOrder()) field->AppendPaths(prefix, out);
 }
 
 void PanelBase::Util::ActionRecursive(PanelBase& panel, const std::function<void(PanelBase&)>& action) {

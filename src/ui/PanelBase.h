@@ -9,7 +9,8 @@
 //   construct root (every single sub-panel is created with its Widget field)
 //   → ResetRoot(root, rootName)   bind every widget field by path, then the hand-assigned fields
 //   → InitRoot(root)              refuses a tree with binding problems (strict binding) or logs
-//                                 them; builds the child lists, OnStart on every panel (pre-order)
+//                                 them; builds the child lists, OnStart on every panel (pre-order),
+//                                 then refuses or logs every hook (Hook.h) left unwired
 //   → Open()/Close() as the screen needs; UpdateRoot(root) once per frame (pre-order, hidden
 //     panels included)
 // A started tree is never bound again: a later ResetRoot or ResetRecursive is refused (the child
@@ -37,6 +38,7 @@
 namespace lm {
 
 class AssignedField;
+class HookField;
 class WidgetField;
 
 class PanelBase {
@@ -72,6 +74,12 @@ class PanelBase {
     static std::vector<std::string> ResetRoot(PanelBase& root, std::string_view rootPath);
     static std::vector<std::string> ResetRecursive(PanelBase& panel);
     static void SetChildren(PanelBase& panel);
+    // Every path a layout must hold for the tree of `panel`, from its object, in field order: the
+    // required widgets, the sub-panels' own paths below theirs, and for a slot array its object
+    // and, below "<array>/*/", the paths each child must hold. Optional widgets are left out.
+    // The layout generator checks its scenes against this list.
+    static std::vector<std::string> DeclaredPaths(const PanelBase& panel);
+    static void AppendPaths(const PanelBase& panel, const std::string& prefix, std::vector<std::string>& out);
     static void ActionRecursive(PanelBase& panel, const std::function<void(PanelBase&)>& action);
 
     // Makes the first `size` slots available and open: closes the surplus, or clones slot 0 for
@@ -92,6 +100,7 @@ class PanelBase {
  private:
   friend class WidgetField;
   friend class AssignedField;
+  friend class HookField;
   friend class BindContext;
 
   struct Registration {
@@ -101,17 +110,23 @@ class PanelBase {
 
   void Register(WidgetField& field, const std::type_info& declaredBy) { m_widgets.push_back({&field, &declaredBy}); }
   void Register(AssignedField& field) { m_assigned.push_back(&field); }
+  void Register(HookField& hook) { m_hooks.push_back(&hook); }
   // The widget fields in field order.
   std::vector<WidgetField*> FieldOrder() const;
   AssignedField* FindAssigned(std::string_view name) const;
   static void BindTree(PanelBase& panel, std::vector<std::string>& problems);
   static void AssignMarked(PanelBase& root, std::vector<std::string>& problems);
-  static void PrepareSlot(PanelBase& slot, SceneObject& clone);
+  static void PrepareSlot(PanelBase& slot, SceneObject& clone, const PanelBase& model);
+  // Gives `to` (a slot cloned from `model`, same class) the model's wiring, sub-panels too.
+  static void CopyHooks(const PanelBase& model, PanelBase& to);
+  // "Hook <panel> / <name> is not wired" for every unwired hook of the tree.
+  static std::vector<std::string> UnwiredHooks(PanelBase& root);
 
   SceneObject* m_sceneObject = nullptr;
   std::vector<PanelBase*> m_children;
   std::vector<Registration> m_widgets;
   std::vector<AssignedField*> m_assigned;
+  std::vector<HookField*> m_hooks;
   std::vector<std::string> m_bindProblems;  // of the last ResetRoot, checked by InitRoot
   bool m_started = false;
 };
@@ -141,7 +156,7 @@ void PanelBase::Util::ResizeArrayPanel(std::vector<std::unique_ptr<T>>& panelz, 
       SceneObject* clone = tmpl.Clone(tmpl.parent());
       if (!clone) throw std::logic_error("ResizeArrayPanel: cannot clone " + tmpl.Path());
       auto slot = std::make_unique<T>();
-      PrepareSlot(*slot, *clone);
+      PrepareSlot(*slot, *clone, *panelz[0]);
       panelz.push_back(std::move(slot));
     }
   }

@@ -32,7 +32,7 @@ void PanelInputName::OnStart() {
   });
   // The text may change without a notice (SetTextWithoutNotify), so the press checks it again.
   returnBtn->onClick().AddListener([this] {
-    if (m_func && IsNameValid(inputField->text())) m_func(inputField->text());
+    if (IsNameValid(inputField->text())) m_func(inputField->text());
   });
   returnBtn->SetInteractable(false);
 }

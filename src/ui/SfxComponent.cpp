@@ -1,11 +1,11 @@
 #include "ui/SfxComponent.h"
 
-#include "core/Global.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Toggle.h"
 #include "state/ConfigInfo.h"
+#include "state/Registry.h"
 
 namespace lm {
 
@@ -27,7 +27,7 @@ void SfxComponent::EnsureInitialised() {
 
 void SfxComponent::Play() {
   EnsureInitialised();
-  if (m_source && Global::config().useSfx) m_source->Play();
+  if (m_source && Registry::config().useSfx) m_source->Play();
 }
 
 void SfxComponent::UpdateByRoot() {

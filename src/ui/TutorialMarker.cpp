@@ -1,26 +1,38 @@
 #include "ui/TutorialMarker.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
-#include "core/Global.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Toggle.h"
-#include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
 #include "state/ConfigInfo.h"
+#include "state/Registry.h"
+#include "ui/UiServices.h"
 
 namespace lm {
+namespace {
+
+// A rule the markers call; throws naming it when the application gave none.
+template <class Fn>
+const Fn& Rule(const Fn& rule, const char* name) {
+  if (!rule) throw std::logic_error(std::string("UiServices.") + name + " is not set");
+  return rule;
+}
+
+}  // namespace
 
 void TutorialMarker::Refresh(SceneObject& marker) {
-  const auto& cleared = Global::account().hall.tutorialClearz;
+  const auto& cleared = Registry::account().hall.tutorialClearz;
   const bool isCleared = std::find(cleared.begin(), cleared.end(), marker.name()) != cleared.end();
-  marker.SetActive(!isCleared && !Global::config().skipTutorial);
+  marker.SetActive(!isCleared && !Registry::config().skipTutorial);
 }
 
 void TutorialMarker::Finish(SceneObject& marker) {
   marker.SetActive(false);
-  Global::model().FinishTutorial(marker.name());
+  Rule(UiServices::Get().finishTutorial, "finishTutorial")(marker.name());
 }
 
 void TutorialButton::Awake() {
@@ -32,8 +44,8 @@ void TutorialButton::Refresh() { TutorialMarker::Refresh(*sceneObject()); }
 
 // The grant is saved at once: the gem rule itself leaves saving to its caller.
 void TutorialButton::AddGem200() {
-  Global::model().AddGem(200);
-  Global::account().Save();
+  Rule(UiServices::Get().addGem, "addGem")(200);
+  Registry::account().Save();
 }
 
 void TutorialToggle::Awake() {

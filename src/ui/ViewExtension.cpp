@@ -1,12 +1,12 @@
 #include "ui/ViewExtension.h"
 
-#include "core/Global.h"
 #include "data/ConstValue.h"
 #include "data/Localization.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Text.h"
 #include "state/ConfigInfo.h"
+#include "state/Registry.h"
 #include "ui/UiServices.h"
 
 namespace lm {
@@ -46,7 +46,7 @@ void ViewExtension::LoadImage(Image& image, std::string_view localeKey) {
 }
 
 void ViewExtension::SetLocaleText(Text& text, const std::string& content) {
-  const LocaleType locale = Global::config().localeType;
+  const LocaleType locale = Registry::config().localeType;
   const std::string& fontName = ConstValue::localeFont().GetVal(locale);
   const auto& getFont = UiServices::Get().getFont;
   text.SetFont(getFont ? getFont(fontName) : nullptr);

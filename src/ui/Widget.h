@@ -16,6 +16,8 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -45,6 +47,11 @@ template <class T>
 T* ElementOn(SceneObject& obj) {
   if constexpr (std::is_same_v<T, SceneObject>) return &obj;
   else return obj.GetComponent<T>();
+}
+
+// The prefix of the paths below a field's object.
+inline std::string Below(const std::string& prefix, std::string_view path) {
+  return path.empty() ? prefix : prefix + std::string(path) + "/";
 }
 
 }  // namespace detail
@@ -93,6 +100,12 @@ class Widget final : public WidgetField {
   void AppendChildren(std::vector<PanelBase*>& children) override {
     if constexpr (detail::kIsPanel<T>)
       if (m_value) children.push_back(m_value.get());
+  }
+  void AppendPaths(const std::string& prefix, std::vector<std::string>& out) const override {
+    if (optional()) return;
+    WidgetField::AppendPaths(prefix, out);
+    if constexpr (detail::kIsPanel<T>)
+      if (m_value) PanelBase::Util::AppendPaths(*m_value, detail::Below(prefix, path()), out);
   }
 
   detail::WidgetSlot<T> m_value{};
@@ -149,6 +162,15 @@ class WidgetArray final : public WidgetField {
   void AppendChildren(std::vector<PanelBase*>& children) override {
     if constexpr (detail::kIsPanel<T>)
       for (auto& p : m_items) children.push_back(p.get());
+  }
+  // The array's object, and below "<path>/*/" what every child must hold (read off a fresh slot).
+  void AppendPaths(const std::string& prefix, std::vector<std::string>& out) const override {
+    if (optional()) return;
+    WidgetField::AppendPaths(prefix, out);
+    if constexpr (detail::kIsPanel<T>) {
+      T slot;
+      PanelBase::Util::AppendPaths(slot, detail::Below(prefix, path()) + "*/", out);
+    }
   }
 
   std::vector<detail::WidgetSlot<T>> m_items;

@@ -56,6 +56,9 @@ class WidgetField {
 
   // "widget <path> is not bound": thrown when an empty field is used.
   [[noreturn]] void ThrowUnbound() const;
+  // Appends the paths a layout must hold for this field, below `prefix` (see
+  // PanelBase::Util::DeclaredPaths): its own, unless optional or the panel's own object.
+  virtual void AppendPaths(const std::string& prefix, std::vector<std::string>& out) const;
 
  private:
   friend class PanelBase;

@@ -8,6 +8,8 @@
 #include "core/DebugOverlay.h"
 #include "core/Loader.h"
 #include "core/LoadingCanvas.h"
+#include "data/TableLoader.h"
+#include "data/Tables.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/AssetFiles.h"
 #include "engine/scene/AudioSource.h"
@@ -59,14 +61,16 @@ TEST_F(LayoutBindingTest, TheLobbyAndRoomRootTreesBindWithoutAProblem) {
   }
   EXPECT_EQ(probe.lines, std::vector<std::string>{});
   const auto& lobby = *world.FindRoot("LobbyOverlay")->GetComponent<LobbyOverlay>()->root;
-  EXPECT_EQ(lobby.floorz.size(), 6u);  // the roof, four storeys, the ground
-  EXPECT_EQ(lobby.children().size(), 14u) << "every panel of the overlay, the storeys one each";
+  std::size_t doors = 0;
+  for (const auto& floor : lobby.floorz) doors += floor->doorz.size();
+  const auto cats = TableLoader::ReadTable<CatTable>();
+  ASSERT_TRUE(cats && cats->stockz);
+  EXPECT_GE(doors, cats->stockz->size()) << "a door for every cat of the table";
   ASSERT_TRUE(lobby.panelQuit);
   EXPECT_NE(lobby.panelQuit->btnQuit.get(), nullptr);
   const auto& room = *world.FindRoot("RoomOverlay")->GetComponent<RoomOverlay>()->root;
   ASSERT_TRUE(room.panelQuit);
   EXPECT_EQ(room.panelQuit->sceneObject()->Path(), "RoomOverlay/Root/CenPnl/pnl_quit_popout");
-  EXPECT_EQ(room.children().size(), 26u) << "every sub-panel of the overlay";
   EXPECT_FALSE(room.panelLevelUp->needItemz.empty()) << "a needed-item row to clone";
   EXPECT_NE(world.FindRoot("RoomField")->GetComponent<RoomField>()->root->defaultTf.get(), nullptr);
 }

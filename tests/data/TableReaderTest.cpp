@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "data/CommonTable.h"
@@ -11,6 +13,7 @@
 #include "data/TableLoader.h"
 #include "engine/platform/AssetFiles.h"
 #include "support/LogProbe.h"
+#include "support/ShippedAssets.h"
 #include "support/TempDir.h"
 
 namespace lm {
@@ -153,6 +156,28 @@ TEST_F(TableReaderTest, RootStorageRules) {
   loader.LoadingTable<CatTable>();
   EXPECT_THROW(loader.LoadingTable<CatTable>(), std::runtime_error);
   EXPECT_EQ(TableLoader::Current(), &loader);
+}
+
+// The list of tables and the shipped table files name the same tables, and the shipped tables
+// fill the holder.
+TEST(TableList, EveryShippedTableFileHasItsTableAndEveryTableIsHeld) {
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(test::ShippedAssets() / "Data"))
+    if (entry.path().extension() == ".json") files.insert(entry.path().stem().string());
+  std::set<std::string> listed;
+  AllTables::ForEach([&](auto table) { listed.insert(std::string(decltype(table)::type::path)); });
+  EXPECT_EQ(files, listed);
+
+  const std::filesystem::path oldRoot = AssetFiles::Root();
+  AssetFiles::SetRoot(test::ShippedAssets());
+  TableLoader loader;
+  loader.LoadingAllTables();
+  AssetFiles::SetRoot(oldRoot);
+  DataMgr data;
+  ASSERT_NO_THROW(data.Init(loader));
+#define LM_EXPECT_ROWS(Name, Record, Path, accessor, rows) EXPECT_FALSE(data.accessor().empty()) << #Name;
+  LM_FOR_EACH_LIST_TABLE(LM_EXPECT_ROWS)
+#undef LM_EXPECT_ROWS
 }
 
 }  // namespace

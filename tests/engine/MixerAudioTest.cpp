@@ -1,8 +1,8 @@
 // The SDL_mixer output on SDL's dummy audio driver: good clips play, a damaged one is reported
 // once however often it is asked for, and the music streams from its file.
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerAudio.h"
-#include "engine/scene/AudioClip.h"
 #include "support/LogProbe.h"
 #include "support/TempDir.h"
 

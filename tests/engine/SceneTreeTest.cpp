@@ -117,6 +117,42 @@ TEST(SceneTree, DestroyWaitsForTheEndOfTheFrame) {
   EXPECT_EQ(log, (std::vector<std::string>{"inner:OnDisable", "inner:OnDestroy"}));
 }
 
+// The frame keeps its list of behaviours between frames; every change between two frames must
+// reach the next one, in pre-order.
+TEST(SceneTree, UpdatesFollowEveryChangeBetweenFrames) {
+  std::vector<std::string> log;
+  World world;
+  SceneObject& root = world.CreateRoot("R");
+  Probe& a = AddProbe(root.CreateChild("A"), log);
+  SceneObject& b = root.CreateChild("B");
+  AddProbe(b, log);
+  world.UpdateBehaviours();
+  log.clear();
+  auto frame = [&] {
+    log.clear();
+    world.UpdateBehaviours();
+    return log;
+  };
+  using Log = std::vector<std::string>;
+  EXPECT_EQ(frame(), (Log{"A:Update", "B:Update"}));
+
+  b.SetActive(false);
+  a.SetEnabled(false);
+  SceneObject& c = root.CreateChild("C");
+  AddProbe(c, log);
+  EXPECT_EQ(frame(), (Log{"C:Start", "C:Update"})) << "inactive, disabled and added";
+  EXPECT_EQ(frame(), (Log{"C:Update"}));
+
+  b.SetActive(true);
+  a.SetEnabled(true);
+  b.SetSiblingIndex(0);
+  EXPECT_EQ(frame(), (Log{"B:Update", "A:Update", "C:Update"})) << "back, and in the new order";
+
+  c.Destroy();
+  world.FlushDestroyed();
+  EXPECT_EQ(frame(), (Log{"B:Update", "A:Update"})) << "a freed behaviour is never reached";
+}
+
 TEST(SceneTree, CloneCopiesTheSubtreeAsLastChildKeepingLocalValues) {
   World world;
   SceneObject& parent = world.CreateRoot("List");

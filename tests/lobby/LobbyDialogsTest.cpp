@@ -12,7 +12,9 @@ namespace {
 
 class LobbyDialogsTest : public test::ScreenFixture {
  protected:
-  LobbyDialogsTest() : lobby((UseRootKinds<LobbyOverlay>(), StartRoot<LobbyOverlay>("Lobby", "LobbyOverlay"))) {
+  // What the view manager wires; these tests open no room.
+  static void WireView(LobbyOverlayRoot& lobby) { lobby.onOpenRoom = [](const CatInfo&) {}; }
+  LobbyDialogsTest() : lobby((UseRootKinds<LobbyOverlay>(), StartRoot<LobbyOverlay>("Lobby", "LobbyOverlay", WireView))) {
     AddLocale(LocalePreserveKeyExtension::ToKey(LocalePreserveKey::LACK_MILEAGE), "Offer more gems first");
     AddLocale(LocalePreserveKeyExtension::ToKey(LocalePreserveKey::ADS_REWARD_SUCCESS), "Thanks for watching");
   }

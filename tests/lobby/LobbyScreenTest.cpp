@@ -37,11 +37,17 @@ class LobbyScreenTest : public test::ScreenFixture {
     Global::SetModel(nullptr);
     Global::SetMessage(nullptr);
   }
-  LobbyOverlayRoot& Start() { return StartRoot<LobbyOverlay>("Lobby", "LobbyOverlay"); }
+  // Started with the view manager's hook recording the rooms opened.
+  LobbyOverlayRoot& Start() {
+    return StartRoot<LobbyOverlay>("Lobby", "LobbyOverlay", [this](LobbyOverlayRoot& lobby) {
+      lobby.onOpenRoom = [this](const CatInfo& cat) { openedRooms.push_back(cat.id); };
+    });
+  }
   static bool Shown(const Component& c) { return c.sceneObject()->activeSelf(); }
   static bool Shown(const PanelBase& p) { return p.sceneObject()->activeSelf(); }
 
   test::Calls calls;
+  std::vector<std::string> openedRooms;
   test::ProbeRuleScreens ruleScreens{calls};
   MessageMgr messages;
   ModelMgr model;
@@ -105,8 +111,6 @@ TEST_F(LobbyScreenTest, EachLookOfADoorLeadsWhereItShould) {
   account().money.setGold(ConstValue::MONEY_JAMMER + 2900);
   account().money.setGem(ConstValue::MONEY_JAMMER + 10);
   lobby.Refresh();
-  std::vector<std::string> opened;
-  lobby.onOpenRoom = [&](const CatInfo& cat) { opened.push_back(cat.id); };
 
   lobby.door(10)->dorrButton->onClick().Invoke();
   EXPECT_TRUE(Shown(*lobby.notice));
@@ -121,8 +125,9 @@ TEST_F(LobbyScreenTest, EachLookOfADoorLeadsWhereItShould) {
   lobby.ReturnPanel();
   EXPECT_FALSE(Shown(*lobby.notice) || Shown(*lobby.unlockCat));
 
+  EXPECT_EQ(openedRooms, std::vector<std::string>{});
   lobby.door(0)->dorrButton->onClick().Invoke();
-  EXPECT_EQ(opened, std::vector<std::string>{"c1"});
+  EXPECT_EQ(openedRooms, std::vector<std::string>{"c1"});
 }
 
 TEST_F(LobbyScreenTest, TheCurrencyBarShowsBalancesNotStoredAmounts) {

@@ -43,6 +43,7 @@ class LobbyVisitorsTest : public test::ScreenFixture {
     LobbyOverlay& component = LoadRoot<LobbyOverlay>("Lobby", "LobbyOverlay");
     loader.Store<LobbyOverlay>(std::shared_ptr<LobbyOverlay>(&component, [](LobbyOverlay*) {}), LobbyOverlay::kKind);
     component.BindRoot();
+    component.root->onOpenRoom = [](const CatInfo&) {};
     component.root->InitAll();
     lobby = component.root.get();
     Global::SetMessage(&messages);

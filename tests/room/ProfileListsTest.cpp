@@ -23,6 +23,9 @@ class ProfileListsTest : public test::RoomPanelFixture {
     cat = &AddCat("c1", "cat1", 2);
     AddLocale(LocalePreserveKeyExtension::ToKey(LocalePreserveKey::COUNT_FORMAT), "x{0}");
     AddLocale(LocalePreserveKeyExtension::ToKey(LocalePreserveKey::FOOD_SLOT_BUTTON), "Again");
+    // What the profile wires; the tests of the dialogs they open wire their own.
+    foods.onReplay = [](const ItemData&) {};
+    letters.onOpenLetter = [](const MemoData&) {};
   }
   // A food the cat scores `score`, named "<id> name".
   void AddFood(const std::string& id, int score) {

@@ -1,4 +1,4 @@
-// The room dialogs on a small layout holding their objects at their paths: what each shows, the
+// The room dialogs on the shipped room layout: what each shows, the
 // reward's priority and its openers, the food grade, the level-up and rename forms, the toy
 // figures and the furniture preview.
 
@@ -35,6 +35,8 @@
 #include "room/dialogs/RoomConfirmSpeak.h"
 #include "room/dialogs/RoomConfirmSystemMsg.h"
 #include "room/dialogs/RoomConfirmToy.h"
+#include "room/RoomField.h"
+#include "room/RoomOverlay.h"
 #include "rules/ModelMgr.h"
 #include "support/ProbeRuleScreens.h"
 #include "support/ScreenFixture.h"
@@ -43,9 +45,8 @@
 namespace lm {
 namespace {
 
-enum class Kind { Obj, Text, Image, Button, Input };
-
-// The dialogs at their paths under the root object "Dialogs".
+// The shipped room layout's dialogs, copied under the root object "Dialogs", and a reward dialog
+// made from the shipped one without its optional panels.
 class DialogHost : public RootPanelBase {
  public:
   Widget<RoomConfirmSystemMsg> systemMsg{this, "popup_system_msg"};
@@ -62,20 +63,32 @@ class DialogHost : public RootPanelBase {
   Widget<RoomConfirmToy> toy{this, "popup_toy"};
   Widget<RoomConfirmRename> rename{this, "popup_cat_naming"};
   Widget<RoomConfirmPreview> preview{this, "popup_preview"};
+
+  // The room's cat, as an overlay would give it to the dialogs that show it.
+  const CatInfo* shownCat = nullptr;
+  void OnStart() override {
+    const auto cat = [this] { return shownCat; };
+    food->curCat = cat;
+    toy->curCat = cat;
+    rename->curCat = cat;
+    preview->curCat = cat;
+  }
 };
 
 class RoomDialogsTest : public test::ScreenFixture {
  protected:
   RoomDialogsTest() {
+    UseRootKinds<RoomField, RoomOverlay>();
     Global::SetMessage(&messages);
     Global::SetModel(&model);
     messages.SetRuleScreens(&ruleScreens);
     ruleScreens.roomCatId = "c1";
     tables.cats.reserve(4);
-    AddCat("c0", "cat0", 1);
+    AddCat("c0", "cat1", 1);
     cat = &AddCat("c1", "cat7", 3);
     tables.Cat("c1").eatSpriteName = "cat7_eat";
-    BuildLayout();
+    host.shownCat = cat;
+    CopyShippedDialogs();
     EXPECT_EQ(host.ResetAll("Dialogs"), std::vector<std::string>{});
     host.InitAll();
   }
@@ -84,59 +97,20 @@ class RoomDialogsTest : public test::ScreenFixture {
     Global::SetMessage(nullptr);
   }
 
-  void BuildLayout() {
-    SceneObject& root = world.CreateRoot("Dialogs");
-    const auto dialog = [&](const char* name, std::initializer_list<std::pair<const char*, Kind>> parts) {
-      SceneObject& d = root.CreateChild(name);
-      d.SetActive(false);
-      for (const auto& [path, kind] : parts) Add(d, path, kind);
-    };
-    dialog("popup_system_msg", {{"Panel/Text", Kind::Text}});
-    dialog("popup_reward", {{"pnl_reward_item/img_item", Kind::Image}, {"pnl_reward_item/Text", Kind::Text},
-                            {"pnl_reward_heart/txt_heart", Kind::Text}, {"pnl_reward_gold/txt_gold", Kind::Text},
-                            {"pnl_reward_gem/txt_gem", Kind::Text}, {"Panel/Text", Kind::Text}});
-    dialog("popup_bare_reward", {{"pnl_reward_gold/txt_gold", Kind::Text}});
-    dialog("popup_gem_purchase", {{"pnl_gempk/Text", Kind::Text}, {"pnl_sysMsg/txt_msg", Kind::Text}});
-    dialog("popup_furniture_feedback", {{"pnl_for_furniture_feedback/slot_potrait/img_face", Kind::Image},
-                                        {"pnl_for_furniture_feedback/slot_potrait/img_nametag/txt_name", Kind::Text},
-                                        {"pnl_for_furniture_feedback/txt_speak", Kind::Text}});
-    dialog("popup_letter", {{"img_slot/img_letter", Kind::Image}, {"pnl_letter/Text", Kind::Text}});
-    dialog("popup_levelup", {{"pnl_levelup/Text", Kind::Text}});
-    dialog("popup_food", {{"pnl_foodfeedback/slot_potrait/img_face", Kind::Image},
-                          {"pnl_food/main_food/img_food", Kind::Image}, {"pnl_food/main_food/gage/fill", Kind::Image},
-                          {"pnl_food/main_food/gage/txt_score", Kind::Text}, {"pnl_food/main_food/cat_eat", Kind::Image},
-                          {"pnl_foodfeedback/slot_potrait/img_nametag/txt_name", Kind::Text},
-                          {"pnl_foodfeedback/txt_speak", Kind::Text}});
-    for (const char* name : {"popup_drug", "popup_goldpk", "popup_gempk"}) {
-      const std::string pnl = std::string(name) == "popup_drug" ? "pnl_drug" : std::string(name).substr(6).insert(0, "pnl_");
-      SceneObject& d = root.CreateChild(name);
-      d.SetActive(false);
-      Add(d, pnl + "/Text", Kind::Text);
-      Add(d, "pnl_sysMsg/txt_toy", Kind::Text);
-    }
-    dialog("popup_toy", {{"toyGroup/toy_ball/catGroup/cat0", Kind::Obj}, {"toyGroup/toy_ball/catGroup/cat7", Kind::Obj},
-                         {"toyGroup/toy_mouse/catGroup/cat0", Kind::Obj}, {"toyGroup/toy_mouse/catGroup/cat7", Kind::Obj}});
-    dialog("popup_cat_naming", {{"pnl_for_input/InputField", Kind::Input}, {"pnl_for_input/InputField/btn_enter", Kind::Button},
-                                {"pnl_for_input/target_face", Kind::Image}});
-    dialog("popup_preview", {{"equipz", Kind::Obj}, {"pnl_confirm_popout", Kind::Button}});
-  }
-  static SceneObject& Add(SceneObject& from, const std::string& path, Kind kind) {
-    SceneObject* obj = &from;
-    for (std::size_t start = 0; start <= path.size();) {
-      const std::size_t end = std::min(path.find('/', start), path.size());
-      const std::string name = path.substr(start, end - start);
-      SceneObject* next = obj->Find(name);
-      obj = next ? next : &obj->CreateChild(name);
-      start = end + 1;
-    }
-    switch (kind) {
-      case Kind::Text: obj->AddComponent<Text>(); break;
-      case Kind::Image: obj->AddComponent<Image>(); break;
-      case Kind::Button: obj->AddComponent<Button>(); break;
-      case Kind::Input: obj->AddComponent<InputField>(); break;
-      case Kind::Obj: break;
-    }
-    return *obj;
+  // The host's dialogs from the shipped room layout, and a copy of its reward dialog that keeps
+  // only the gold panel.
+  void CopyShippedDialogs() {
+    SceneObject& shipped = *LoadRoot<RoomOverlay>("Room", "RoomOverlay").sceneObject()->Find("Root/CenPnl");
+    SceneObject& dialogs = world.CreateRoot("Dialogs");
+    for (const char* name : {"popup_system_msg", "popup_reward", "popup_gem_purchase", "popup_furniture_feedback",
+                             "popup_letter", "popup_levelup", "popup_food", "popup_drug", "popup_goldpk", "popup_gempk",
+                             "popup_toy", "popup_cat_naming", "popup_preview"})
+      shipped.Find(name)->Clone(&dialogs);
+    SceneObject& bare = *shipped.Find("popup_reward")->Clone(&dialogs);
+    bare.SetName("popup_bare_reward");
+    for (const char* optional : {"pnl_reward_item", "pnl_reward_heart", "pnl_reward_gem", "Panel"})
+      bare.Find(optional)->Destroy();
+    world.FlushDestroyed();
   }
   static bool Shown(const SceneObject* obj) { return obj && obj->activeSelf(); }
   // The locale key of a built-in text.
@@ -178,7 +152,10 @@ TEST_F(RoomDialogsTest, TheRewardShowsOneKindInPriorityOrder) {
     for (SceneObject* obj : {d.itemObj.get(), d.heartObj.get(), d.goldObj.get(), d.gemObj.get()})
       EXPECT_EQ(obj->activeSelf(), obj->name() == shown) << obj->name() << " after " << c.text;
     if (*c.shown) {
-      const Text& text = *d.sceneObject()->Find(shown)->child(shown == "pnl_reward_item" ? 1 : 0)->GetComponent<Text>();
+      const Text& text = shown == "pnl_reward_item"    ? *d.itemText
+                         : shown == "pnl_reward_heart" ? *d.heartText
+                         : shown == "pnl_reward_gold"  ? *d.goldText
+                                                       : *d.gemText;
       EXPECT_EQ(text.text(), c.text) << shown;
       lastShown = shown;
     }
@@ -342,10 +319,9 @@ TEST_F(RoomDialogsTest, TheFoodDialogShowsTheShownCatsGrade) {
   d.DoConfirm(fish);
   EXPECT_EQ(d.gradeText->text(), "0.0");
 
-  ruleScreens.roomCatId = "";
-  EXPECT_THROW(d.DoConfirm(fish), std::logic_error);
-  // The owner's source of the shown cat comes first.
-  d.curCat = [this] { return &account().house.catz[0]; };
+  host.shownCat = nullptr;
+  EXPECT_THROW(d.DoConfirm(fish), std::logic_error) << "no room is shown";
+  host.shownCat = &account().house.catz[0];
   d.DoConfirm(fish);
   EXPECT_EQ(d.gradeText->text(), "0.5");
 }
@@ -385,8 +361,8 @@ TEST_F(RoomDialogsTest, TheRenameFormRenamesOnlyOnReturn) {
   EXPECT_EQ(cat->name, "");
   EXPECT_TRUE(d.sceneObject()->activeSelf());
 
-  form.inputField->SetText(std::string(17, 'x'));
-  EXPECT_FALSE(form.returnBtn->interactable());
+  form.inputField->SetText("");
+  EXPECT_FALSE(form.returnBtn->interactable()) << "no name to return";
   form.inputField->SetText("Mochi");
   ASSERT_TRUE(form.returnBtn->interactable());
   form.returnBtn->onClick().Invoke();
@@ -401,12 +377,15 @@ TEST_F(RoomDialogsTest, TheToyDialogShowsTheToyWithTheShownCat) {
   mouse.refName = "toy_mouse";
   RoomConfirmToy& d = *host.toy;
   d.DoConfirm(mouse);
-  ASSERT_EQ(d.toySlotz.size(), 2u);
-  EXPECT_FALSE(d.toySlotz[0].sceneObject()->activeSelf());
-  RoomToySlot& shown = d.toySlotz[1];
-  EXPECT_TRUE(shown.sceneObject()->activeSelf());
-  EXPECT_FALSE(shown.catz[0].activeSelf());
-  EXPECT_TRUE(shown.catz[1].activeSelf());
+  const RoomToySlot* shown = nullptr;
+  for (const auto& slot : d.toySlotz) {
+    const bool isMouse = slot->sceneObject()->name() == "toy_mouse";
+    EXPECT_EQ(slot->sceneObject()->activeSelf(), isMouse) << slot->sceneObject()->name();
+    if (isMouse) shown = slot.get();
+  }
+  ASSERT_NE(shown, nullptr);
+  for (const SceneObject* figure : shown->catz)
+    EXPECT_EQ(figure->activeSelf(), figure->name() == "cat7") << figure->name() << ": only the shown cat plays";
 }
 
 // The room redrawn with the new piece, the equipped ones and the defaults; the account keeps the

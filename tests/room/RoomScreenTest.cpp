@@ -26,6 +26,11 @@ namespace {
 
 class RoomScreenTest : public test::ScreenFixture {
  protected:
+  // What the room field manager wires, with no room shown.
+  static void WireNoRoom(RoomOverlayRoot& overlay) {
+    overlay.curCatOf = []() -> CatInfo* { return nullptr; };
+    overlay.openLobby = [] {};
+  }
   RoomScreenTest() {
     UseRootKinds<RoomField, RoomOverlay>();
     // A default piece per slot; the rug and the food bowl each offer a sleeping spot (the first
@@ -146,7 +151,7 @@ TEST_F(RoomScreenTest, ATemplateTheFactoryLacksIsAClearError) {
 }
 
 TEST_F(RoomScreenTest, BackWithNothingStackedOpensTheQuitPanelWhoseToggleQuits) {
-  RoomOverlayRoot& overlay = StartRoot<RoomOverlay>("Room", "RoomOverlay");
+  RoomOverlayRoot& overlay = StartRoot<RoomOverlay>("Room", "RoomOverlay", WireNoRoom);
   overlay.panelQuit->Close();
   back = true;
   overlay.UpdateAll();
@@ -160,7 +165,7 @@ TEST_F(RoomScreenTest, BackWithNothingStackedOpensTheQuitPanelWhoseToggleQuits) 
 }
 
 TEST_F(RoomScreenTest, RefreshComponentReappliesLocaleTextsAndTutorialMarkers) {
-  RoomOverlayRoot& overlay = StartRoot<RoomOverlay>("Room", "RoomOverlay");
+  RoomOverlayRoot& overlay = StartRoot<RoomOverlay>("Room", "RoomOverlay", WireNoRoom);
   AddLocale("UI/ROOM/TO_LOBBY", "To the lobby");
   SceneObject& tuto = overlay.sceneObject()->Find("Root/SubBotPnl")->CreateChild("tuto_lobby");
   tuto.AddComponent<Button>();
@@ -179,6 +184,7 @@ TEST_F(RoomScreenTest, BindingTheStartedOverlayAgainIsRefusedAndLeavesItWhole) {
   RoomOverlay& component = LoadRoot<RoomOverlay>("Room", "RoomOverlay");
   component.BindRoot();
   EXPECT_EQ(component.bindProblems(), std::vector<std::string>{});
+  WireNoRoom(*component.root);
   component.root->InitAll();
   PanelQuit* quit = component.root->panelQuit.get();
   EXPECT_THROW(component.BindRoot(), std::logic_error);

@@ -16,18 +16,10 @@ namespace lm::test {
 
 class MemoryTables final : public ILoader {
  public:
-  const std::vector<CatData>& cat() const override { return cats; }
-  const std::vector<LevelUpData>& levelUp() const override { return levelUps; }
-  const std::vector<ItemData>& item() const override { return items; }
-  const std::vector<ProductData>& product() const override { return products; }
-  const std::vector<JobData>& job() const override { return jobs; }
-  const std::vector<CatStateData>& catState() const override { return catStates; }
-  const std::vector<MemoData>& memoz() const override { return memos; }
-  const std::vector<EventData>& eventz() const override { return events; }
-  const std::vector<MileageData>& mileagez() const override { return mileages; }
-  const std::vector<AchieveData>& achievez() const override { return achieves; }
-  const std::vector<NpcSpeakData>& npcSpeakz() const override { return npcSpeaks; }
-  const std::vector<LocaleData>& localez() const override { return locales; }
+#define LM_MEMORY_LIST(Name, Record, Path, accessor, rows) \
+  const std::vector<Record>& accessor() const override { return rows; }
+  LM_FOR_EACH_LIST_TABLE(LM_MEMORY_LIST)
+#undef LM_MEMORY_LIST
   const CommonTable& commonTable() const override { return common; }
 
   // The row with that id; throws std::invalid_argument naming the id when there is none.
@@ -81,18 +73,9 @@ class MemoryTables final : public ILoader {
     return a;
   }
 
-  std::vector<CatData> cats;
-  std::vector<LevelUpData> levelUps;
-  std::vector<ItemData> items;
-  std::vector<ProductData> products;
-  std::vector<JobData> jobs;
-  std::vector<CatStateData> catStates;
-  std::vector<MemoData> memos;
-  std::vector<EventData> events;
-  std::vector<MileageData> mileages;
-  std::vector<AchieveData> achieves;
-  std::vector<NpcSpeakData> npcSpeaks;
-  std::vector<LocaleData> locales;
+#define LM_MEMORY_ROWS(Name, Record, Path, accessor, rows) std::vector<Record> rows;
+  LM_FOR_EACH_LIST_TABLE(LM_MEMORY_ROWS)
+#undef LM_MEMORY_ROWS
   CommonTable common;
 
  private:

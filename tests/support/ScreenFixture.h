@@ -30,6 +30,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "room/PrefabMgr.h"
+#include "rules/ModelMgr.h"
 #include "services/CloudDataMgr.h"
 #include "state/AccountInfo.h"
 #include "state/ConfigInfo.h"
@@ -66,6 +67,8 @@ class ScreenFixture : public ::testing::Test {
     ui.getFont = [this](std::string_view name) { return resources.FindFont(name); };
     ui.backPressed = [this] { return std::exchange(back, false); };
     ui.quit = [this] { ++quitCalls; };
+    ui.finishTutorial = [](const std::string& marker) { Global::model().FinishTutorial(marker); };
+    ui.addGem = [](int gems) { Global::model().AddGem(gems); };
     m_oldSeams = Localization::seams();
     Localization::Seams seams = m_oldSeams;
     seams.table = [this] { return &tables.locales; };
@@ -101,11 +104,13 @@ class ScreenFixture : public ::testing::Test {
     if (!root || !root->GetComponent<T>()) throw std::runtime_error("no root " + std::string(rootName) + " in " + std::string(scene));
     return *root->GetComponent<T>();
   }
-  // LoadRoot, then binds and starts the root's panel tree; returns the tree.
-  template <class T>
-  auto& StartRoot(std::string_view scene, std::string_view rootName) {
+  // LoadRoot, then binds the root's panel tree, calls `wire` on it (the hooks its owner wires:
+  // every hook must be wired before the start) and starts it; returns the tree.
+  template <class T, class Wire = void (*)(decltype(*T::root)&)>
+  auto& StartRoot(std::string_view scene, std::string_view rootName, Wire wire = [](decltype(*T::root)&) {}) {
     T& component = LoadRoot<T>(scene, rootName);
     component.BindRoot();
+    wire(*component.root);
     component.root->InitAll();
     return *component.root;
   }

@@ -50,6 +50,7 @@ class DialogTest : public ::testing::Test {
     input.CreateChild("btn_enter").AddComponent<Button>();
     ExtensionOfSceneObject::SetWorld(&world);
     EXPECT_EQ(tree.ResetAll("Dialogs"), std::vector<std::string>{});
+    tree.inputName->SetReturnFunc([this](const std::string& name) { returned.push_back(name); });
     tree.InitAll();
   }
   void TearDown() override {
@@ -60,6 +61,7 @@ class DialogTest : public ::testing::Test {
   test::LogProbe log;
   World world;
   DialogRoot tree;
+  std::vector<std::string> returned;  // the names the form returned
   Button* ownButton = nullptr;
   bool m_oldStrict = true;
 };
@@ -111,8 +113,6 @@ TEST_F(DialogTest, ADialogWithoutAnObjectCannotStartAndTheErrorNamesItsType) {
 // The return button follows the 1–16-byte rule, counted in UTF-8 bytes.
 TEST_F(DialogTest, TheNameFormAcceptsOneToSixteenBytesWithoutControls) {
   PanelInputName& form = *tree.inputName;
-  std::vector<std::string> returned;
-  form.SetReturnFunc([&](const std::string& name) { returned.push_back(name); });
   EXPECT_FALSE(form.returnBtn->interactable());  // nothing entered yet
   const struct {
     std::string name;

@@ -1,5 +1,5 @@
 // Panel binding by path, field order, child lists, the tree walks, slot arrays, strict binding,
-// optional and hand-assigned fields.
+// optional and hand-assigned fields, hooks.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "ui/AssignedRef.h"
 #include "ui/ChildLink.h"
 #include "ui/ExtensionOfSceneObject.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
@@ -106,6 +107,27 @@ TEST_F(PanelTreeTest, BindsByPathAndAbsentOptionalWidgetsAreNoProblem) {
   EXPECT_FALSE(root.maybeImage);  // found, but without an image: optional too
   EXPECT_EQ(log.lines, std::vector<std::string>{});
   root.InitAll();
+}
+
+// What the layout generator checks its scenes against: required paths in field order, a
+// sub-panel's below its own, a slot's below "<array>/*/", optional ones left out.
+class Cell : public PanelBase {
+ public:
+  Widget<Text> label{this, "label"};
+  Widget<Image> badge{this, "badge", WidgetNeed::Optional};
+};
+
+class Grid : public RootPanelBase {
+ public:
+  Widget<PanelA> head{this, "a"};
+  WidgetArray<Cell> cells{this, "list"};
+  Widget<Text> self{this};
+};
+
+TEST(DeclaredPathsTest, RequiredPathsInFieldOrderWithSubPanelsAndSlotsBelowTheirOwn) {
+  EXPECT_EQ(PanelBase::Util::DeclaredPaths(Grid{}), (std::vector<std::string>{"a", "a/a1", "list", "list/*/label"}));
+  EXPECT_EQ(PanelBase::Util::DeclaredPaths(RootPanel{}),
+            (std::vector<std::string>{"a", "a/a1", "b", "list", "list", "list", "b/base", "b/base"}));
 }
 
 TEST_F(PanelTreeTest, StartAndUpdateWalkOwnFieldsFirstThenTheBaseClasses) {
@@ -264,6 +286,67 @@ TEST_F(PanelTreeTest, AnUnassignedFieldAndAnUnclaimedMarkerAreProblems) {
   EXPECT_NE(problems[1].find("Root/b / maxLevelObj: no AssignedRef"), std::string::npos) << problems[1];
   EXPECT_THROW(root.InitAll(), std::runtime_error);
   EXPECT_THROW(root.sheet->maxLevelObj->SetActive(true), std::logic_error);
+}
+
+// Hooks: a row that asks its owner to open something, and the owner that wires the rows in
+// its start (or forgets to).
+class Row : public PanelBase {
+ public:
+  Hook<int(int)> onPick{this, "onPick"};
+};
+
+class RowList : public RootPanelBase {
+ public:
+  WidgetArray<Row> rows{this, "list"};
+  bool wire = true;
+  std::vector<int> picked;
+  void OnStart() override {
+    if (!wire) return;
+    for (auto& row : rows.items())
+      row->onPick = [this](int i) {
+        picked.push_back(i);
+        return i * 2;
+      };
+  }
+};
+
+TEST_F(PanelTreeTest, AWiredHookCallsItsOwnerAndAClonedRowTakesSlotZerosWiring) {
+  RowList list;
+  list.ResetAll("Root");
+  list.InitAll();
+  list.rows.Resize(6);  // two rows cloned after the start
+  EXPECT_EQ(list.rows[0].onPick(1), 2);
+  EXPECT_EQ(list.rows[5].onPick(5), 10);
+  EXPECT_EQ(list.picked, (std::vector<int>{1, 5}));
+}
+
+TEST_F(PanelTreeTest, AForgottenWireFailsTheStartNamingEachHook) {
+  RowList list;
+  list.wire = false;
+  list.ResetAll("Root");
+  try {
+    list.InitAll();
+    FAIL() << "an unwired hook must fail the start";
+  } catch (const std::runtime_error& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find("4 unwired hook(s)"), std::string::npos) << what;
+    EXPECT_NE(what.find("Hook Root/list/slot (3) / onPick is not wired"), std::string::npos) << what;
+  }
+}
+
+TEST_F(PanelTreeTest, WithoutStrictBindingAForgottenWireIsLoggedAndItsCallThrows) {
+  PanelBase::Util::SetStrictBinding(false);
+  RowList list;
+  list.wire = false;
+  list.ResetAll("Root");
+  list.InitAll();
+  EXPECT_TRUE(log.Contains("Hook Root/list/slot (0) / onPick is not wired"));
+  try {
+    list.rows[0].onPick(1);
+    FAIL() << "calling an empty hook must throw";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "Hook Root/list/slot (0) / onPick is not wired");
+  }
 }
 
 }  // namespace

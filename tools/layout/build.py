@@ -4,6 +4,9 @@ assets/Scenes/Lobby.json, from the generator in this folder.
 
     python3 tools/layout/build.py            writes the files
     python3 tools/layout/build.py --check    writes nothing; exit 1 when a committed file differs
+    ... --paths FILE                         also checks the layouts against the widget paths the
+                                             panels declare (FILE: written by the build,
+                                             build/<dir>/widget-paths.txt)
     python3 tools/layout/build.py --out F --show PATH[,PATH...]
                                              writes F with those objects (paths from a root, e.g.
                                              RoomOverlay/Root/CenPnl/popup_food, or
@@ -11,7 +14,8 @@ assets/Scenes/Lobby.json, from the generator in this folder.
                                              look at a dialog in a headless screenshot
 
 Before anything is written the layouts are checked: every object the room and lobby panels find
-by path exists (contract.py), and every locale key, sprite and sound they name exists in assets/.
+by path exists (with --paths; contract.py), and every locale key, sprite and sound they name exists
+in assets/.
 Exit status 1 and a list of problems otherwise.
 """
 
@@ -58,12 +62,15 @@ def read(path):
         return f.read()
 
 
-CONTRACTS = {"RoomField": contract.FIELD, "RoomOverlay": contract.OVERLAY, "LobbyOverlay": contract.LOBBY}
-
-
-def problems_of(*scenes):
+def problems_of(scenes, declared):
+    """The problems of the layouts; `declared` maps a root object's name to its panels' paths
+    (none: the paths are not checked)."""
     roots = [r for scene in scenes for r in scene["roots"]]
-    out = ["%s: no object at %s" % (r["name"], p) for r in roots for p in contract.missing(r, CONTRACTS[r["name"]])]
+    out = []
+    if declared is not None:
+        for name in sorted(set(declared) - {r["name"] for r in roots}):
+            out.append("no root object %s, which the panels bind" % name)
+        out += ["%s: no object at %s" % (r["name"], p) for r in roots for p in contract.missing(r, declared.get(r["name"], []))]
     with open(os.path.join(ASSETS, "Data", "Locale.json"), encoding="utf-8") as f:
         keys = {r["id"] for r in json.load(f)["stockz"]}
     out += ["locale key %s is not in the locale table" % k for k in sorted(kit.USED_KEYS - keys)]
@@ -93,7 +100,8 @@ def show(scenes, paths):
 def main(argv):
     scene = room_scene()
     lobby = lobby_scene()
-    problems = problems_of(scene, lobby)
+    declared = contract.load(argv[argv.index("--paths") + 1]) if "--paths" in argv else None
+    problems = problems_of((scene, lobby), declared)
     text = to_text(scene)
     lobby_text = to_text(lobby)
     if "--out" in argv:

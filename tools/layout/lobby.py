@@ -126,14 +126,3 @@ def lobby_scene():
     overlay = obj("LobbyOverlay", {"sizeDelta": [720, 1280]}, [{"kind": "Canvas", "sortingOrder": 0},
                                                              {"kind": "LobbyOverlay"}], [lobby_root()])
     return {"roots": [overlay]}
-
-
-# Every path the lobby's panels bind, from the lobby root object.
-PATHS = (["Root/pnl_rooms/Scroll View/Viewport/Content"]
-         + ["Root/pnl_currency/%s/Text" % p for p in ("pnl_gold", "pnl_gem", "pnl_heart")]
-         + ["Root/pnl_cat_unlock/Popup_Bg/" + p for p in ("pnl_currency/pnl_gem/Text", "pnl_currency/pnl_gold/Text",
-                                                          "img_Cat", "Button_Unlock")]
-         + ["Root/pnl_close_err", TUTORIAL, TUTORIAL + "/" + BUTLER_ASK + "/InputField",
-            TUTORIAL + "/" + BUTLER_ASK + "/InputField/btn_enter",
-            "Root/pnl_quit_popout", "Root/pnl_quit_popout/confirm_quit", "Root/testClear"]
-         + lobby_house.door_paths())

@@ -19,11 +19,6 @@ DOOR_W, DOOR_H = 180, 240
 FLOOR_H = 340
 ROOF_H, GROUND_H = 300, 260
 
-# What a door binds, from the door object.
-DOOR_PATHS = """btn_catslot btn_catslot/img_catface btn_catslot/slot_cathide/img_cathide btn_catslot/slot_cathide
-    pnl_nametag/img_event pnl_nametag/img_empty pnl_nametag/img_closed pnl_nametag/Text""".split()
-
-
 def cat_count():
     with open(CAT_TABLE, encoding="utf-8") as f:
         return len(json.load(f)["stockz"])
@@ -82,13 +77,3 @@ def house_front(cats=None):
     view = obj("Scroll View", fill(), [{"kind": "Image", "color": "#ffffff00"}, scroll("Viewport/Content")],
                [obj("Viewport", fill(), [{"kind": "RectMask2D"}], [content])])
     return view
-
-
-def door_paths(cats=None):
-    """Every path a door binds, from the lobby root."""
-    out = []
-    for n in range(1, floor_count(cats) + 1):
-        for i in range(DOORS_PER_FLOOR):
-            at = "Root/pnl_rooms/Scroll View/Viewport/Content/floor (%d)/door (%d)/" % (n, (n - 1) * DOORS_PER_FLOOR + i + 1)
-            out += [at + p for p in DOOR_PATHS]
-    return out

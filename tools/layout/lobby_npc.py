@@ -150,23 +150,3 @@ def npc_zone():
     """The complete "pnl_npczone" object, a child of the lobby overlay's "Root"."""
     return obj("pnl_npczone", strip("bottom", BAND_H), [image("panel_bg", hit=True), toggle_group()],
                [visitor(*v) for v in VISITORS])
-
-
-_TALK = ["pnl_talk/slot_potrait/img_face", "pnl_talk/txt_speak"]
-_OWN = {
-    "butler": [],
-    "catgod": ["pnl_milage", "pnl_milage/fill_area/fill", "pnl_milage/fill_area/fill/Text", "pnl_milage/btn_reward",
-               "pnl_talk/txt_RemainTime"],
-    "peddler": (["txt_RemainTime", "menu_goods"]
-                + ["menu_goods/slot_goods (%d)/%s" % (i, p) for i in range(1, 10) for p in tab_shop._SLOT]
-                + ["pnl_ItemInfo/" + p for p in tab_shop._SELECTION if p != "btn_group/btn_previews"]),
-    "newsboy": ["btn_ad", "pnl_talk/txt_RemainTime"],
-}
-
-# Every path under the lobby overlay's root object that the visitor panels bind.
-PATHS = ["Root/pnl_npczone"] + [
-    "Root/pnl_npczone/%s/%s" % (t, p)
-    for t, pnl, _, _, _, kind in VISITORS
-    for p in [""] + [pnl] + [pnl + "/" + q for q in _TALK + _OWN[kind]]
-]
-PATHS = [p.rstrip("/") for p in PATHS]

@@ -40,11 +40,3 @@ def content():
             [slot("icon_gem_pack_once")]),
     ])
     return [loop, once]
-
-
-_SLOT = ["img_gems", "charging_price/txt_cash", "img_gems/txt_gems_body", "img_gems/txt_bonus_body"]
-
-# Paths the tab's panels find, relative to the tab's panel object.
-CONTRACT = (["menu_charging", "pnl_bonus", "pnl_bonus/menu_charging"]
-            + ["%s/slot_charging/%s" % (area, p) for area in ("menu_charging", "pnl_bonus/menu_charging")
-               for p in _SLOT])

@@ -120,7 +120,3 @@ def manager():
         for what, _, field, _ in ROWS:
             c[side + field] = ROOT + col + "/row_" + what + "/txt_value"
     return c
-
-
-# Paths the component finds, relative to the pop-out.
-CONTRACT = [v for k, v in manager().items() if k != "kind"]

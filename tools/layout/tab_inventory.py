@@ -87,17 +87,3 @@ def _detail():
 def content():
     """The children added to the tab's panel object, after its title and close control."""
     return [_filters(), _items(), _detail()]
-
-
-# Paths the tab's panels find, relative to the tab's panel object.
-_SLOT = "pnl_main_inven/Scroll View/Viewport/menu_inventory/slot_item/"
-_DETAIL = "pnl_ItemInfo_forBag/"
-CONTRACT = (["pnl_filter/Viewport/Content", "pnl_filter/Viewport/Content/filter/Text", "pnl_main_inven/Scroll View",
-             "pnl_main_inven/Scroll View/Viewport/menu_inventory"]
-            + [_SLOT + p for p in ("ItemName", "img_itembg/ItemIcon", "img_itembg/img_equipmark",
-                                   "img_itembg/stacks/txt_stack")]
-            + [_DETAIL + p for p in ("pnl_iteminfo/item_name/txt_itemname", "pnl_iteminfo/item_type/txt_itemtype",
-                                     "pnl_iteminfo/item_resellprice/txt_price", "item_desc/txt_itemdesc",
-                                     "slot_item/img_item/img_stack/txt_stack", "btn_group/btn_equip",
-                                     "btn_group/btn_use", "btn_group/btn_takeoff", "btn_group/btn_resell",
-                                     "pnl_use_guide/txt_guide")])

@@ -45,10 +45,3 @@ def content():
     list carries the tab's own sound, which plays when a job starts."""
     return [obj("pnl_jobs", box(0, -88, SLOT_W, JOB_COUNT * SLOT_H + (JOB_COUNT - 1) * SLOT_GAP, "tc", "tc"),
                 [*sound("sfx_reward", "Click")], [_slot(i) for i in range(JOB_COUNT)])]
-
-
-_SLOT = """slot_icon/img_jobicon pnl_jobname/Text pnl_progressbar/txt_remaintime pnl_right/txt_jobreward
-    pnl_reqheart pnl_reqheart/Text pnl_progressbar/Fill pnl_right/pnl_normal pnl_right/pnl_ing pnl_right/pnl_finish"""
-
-# Paths the tab's panels find, relative to the tab's panel object.
-CONTRACT = ["pnl_jobs"] + ["pnl_jobs/%s/%s" % (_slot(i)["name"], p) for i in range(JOB_COUNT) for p in _SLOT.split()]

@@ -123,21 +123,3 @@ def popout_frame(button):
 def popout_components(button):
     """Components of the pop-out's own object past its frame."""
     return [tab_cloud.manager()] if button == "btn_cloud" else []
-
-
-_SLOT = "pnl_manage_btns/btn_achiv/pnl_achiv_popout/pnl_achiv/Scroll View/Viewport/main_achiv/slot_achiv/"
-_MARKS = ["img_gold", "img_gold/txt_gold_reward", "img_gem", "img_gem/txt_gem_reward", "img_item"]
-
-# Paths the tab's panels find, relative to the tab's panel object.
-CONTRACT = (["pnl_manage_btns/btn_tutorial_clear",
-             "pnl_manage_btns/btn_achiv/pnl_achiv_popout/pnl_achiv/Scroll View"]
-            + [_SLOT + p for p in ["slot_icon/img_achivicon", "pnl_achiv_name/pnl_progressbar/Fill",
-                                   "pnl_achiv_name/pnl_progressbar/txt_count", "pnl_achiv_name/Text"]]
-            + [_SLOT + "pnl_right/" + b + "/" + m for b in ("pnl_normal", "pnl_finish") for m in _MARKS]
-            + ["pnl_manage_btns/btn_language/pnl_naming_popout/pnl_language/" + n
-               for n in ["Button", "Button (1)", "Button (2)", "Button (3)", "Button (4)"]]
-            + ["pnl_manage_btns/btn_naming/pnl_naming_popout/pnl_naming/InputField",
-               "pnl_manage_btns/btn_naming/pnl_naming_popout/pnl_naming/InputField/btn_enter",
-               "pnl_manage_btns/btn_sound/pnl_sound_popout/pnl_soundsetting/SFX_Toggle",
-               "pnl_manage_btns/btn_sound/pnl_sound_popout/pnl_soundsetting/BGM_Toggle"]
-            + ["pnl_manage_btns/btn_cloud/pnl_cloud_popout/" + p for p in tab_cloud.CONTRACT])

@@ -81,17 +81,3 @@ def content():
     """The children added to the tab's panel object, after its title and close control."""
     goods = obj("menu_goods", fill(), [toggle_group()], [slot(i) for i in range(9)])
     return timer_row() + [goods, selection()]
-
-
-_SLOT = ("ItemName ItemIcon ItemIcon/img_stack ItemIcon/img_stack/txt_stack txt_price txt_price/img_pricegold "
-         "txt_price/img_pricegem txt_price/img_priceheart img_keep border_soldout").split()
-_PRICE = "pnl_iteminfo/item_price/txt_price"
-_SELECTION = ("btn_group/btn_keep btn_group/btn_buy btn_group/btn_previews pnl_iteminfo/item_name/txt_itemname "
-              "pnl_iteminfo/item_type/txt_itemtype item_desc/txt_itemdesc slot_item/img_item "
-              "slot_item/img_item/img_stack slot_item/img_item/img_stack/txt_stack").split() + [
-    _PRICE, _PRICE + "/img_pricegold", _PRICE + "/img_pricegem", _PRICE + "/img_priceheart"]
-
-# Paths the tab's panels find, relative to the tab's panel object.
-CONTRACT = (["txt_RefreshTime", "refresh_btn", "menu_goods"]
-            + ["menu_goods/slot_goods (%d)/%s" % (i, p) for i in range(1, 10) for p in _SLOT]
-            + ["pnl_ItemInfo/" + p for p in _SELECTION])

@@ -31,6 +31,9 @@ class AudioOutput {
   // Holds every sound and the music where they are (the window is minimised), or lets them go
   // on; sounds started while paused wait too.
   virtual void SetPaused(bool paused) = 0;
+  // Called by the frame loop after each frame is drawn; an output whose one-shot sounds last a
+  // frame ends them here.
+  virtual void EndFrame() {}
 
  private:
   static inline AudioOutput* s_current = nullptr;

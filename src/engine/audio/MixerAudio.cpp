@@ -1,7 +1,7 @@
 #include "engine/audio/MixerAudio.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/platform/DevLog.h"
-#include "engine/scene/AudioClip.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,6 +1,6 @@
 #include "engine/audio/SilentAudio.h"
 
-#include "engine/scene/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 #include <algorithm>
 

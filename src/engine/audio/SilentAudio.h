@@ -27,7 +27,7 @@ class SilentAudio final : public AudioOutput {
   const std::vector<std::string>& played() const { return m_played; }
   const std::string& music() const { return m_music; }
   // One-shot sounds end with the frame.
-  void EndFrame();
+  void EndFrame() override;
 
  private:
   std::vector<std::string> m_played;

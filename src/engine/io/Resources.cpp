@@ -1,11 +1,11 @@
 #include "engine/io/Resources.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/io/FontResolver.h"
 #include "engine/io/ResourceFolder.h"
+#include "engine/io/SpriteRasterizer.h"
 #include "engine/platform/AssetFiles.h"
 #include "engine/platform/DevLog.h"
-#include "engine/render/SpriteRasterizer.h"
-#include "engine/scene/AudioClip.h"
 #include "engine/scene/CallRegistry.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Font.h"

@@ -136,7 +136,7 @@ void Engine::RunFrame() {
   im.layout.Run(im.world, m_screen);
   im.input->EndFrame();
   if (im.renderer || im.offscreenFrames) Render();
-  if (auto* silent = dynamic_cast<SilentAudio*>(im.audio.get())) silent->EndFrame();
+  im.audio->EndFrame();
   RunPhase("destroy", [&im] { im.world.FlushDestroyed(); });
 }
 

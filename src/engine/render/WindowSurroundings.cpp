@@ -1,7 +1,7 @@
 #include "engine/render/WindowSurroundings.h"
 
 #include "engine/platform/DevLog.h"
-#include "engine/render/SpriteRasterizer.h"
+#include "engine/io/SpriteRasterizer.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #include "engine/scene/AudioSource.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
-#include "engine/scene/AudioClip.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 
 #include "engine/platform/DevLog.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 namespace lm {
 
@@ -18,6 +19,7 @@ void Behaviour::SetEnabled(bool enabled) {
   if (m_enabled == enabled) return;
   m_enabled = enabled;
   SceneObject* o = sceneObject();
+  if (o && o->world()) o->world()->NoteActivityChange();
   if (!o || !o->world() || !o->activeInHierarchy()) return;
   if (enabled) {
     Activate();

@@ -201,7 +201,10 @@ void SceneObject::SetActive(bool active) {
   bool was = activeInHierarchy();
   m_activeSelf = active;
   bool now = activeInHierarchy();
-  if (m_world && was != now) PropagateActivation(now);
+  if (m_world && was != now) {
+    m_world->NoteActivityChange();
+    PropagateActivation(now);
+  }
 }
 
 void SceneObject::PropagateActivation(bool now) {

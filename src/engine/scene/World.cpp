@@ -115,11 +115,19 @@ void World::DestroyAll() {
   for (const auto& r : m_roots) r->Destroy();
 }
 
-void World::UpdateBehaviours() {
+void World::CollectUpdateList() {
+  if (m_listStructure == m_structureVersion && m_listActivity == m_activityVersion) return;
   m_updateList.clear();
   for (const auto& r : m_roots) CollectBehaviours(*r, m_updateList);
-  // Objects are only freed at the end of the frame, so the collected pointers stay valid. A
-  // behaviour that throws is reported and the others still run.
+  m_listStructure = m_structureVersion;
+  m_listActivity = m_activityVersion;
+}
+
+void World::UpdateBehaviours() {
+  CollectUpdateList();
+  // Objects are only freed when they leave the tree (a structural change), so the listed
+  // pointers stay valid until the list is collected again. A behaviour that throws is reported
+  // and the others still run; one switched off during the pass is skipped.
   for (Behaviour* b : m_updateList) {
     if (b->isActiveAndEnabled()) Guarded(*b, "Start", [b] { b->RunStart(); });
   }

@@ -46,12 +46,16 @@ class World {
   void DestroyAll();
   bool HasPendingDestroys() const { return !m_destroyQueue.empty(); }
 
-  // One frame of behaviour callbacks: pending Starts, then Updates (see Behaviour.h).
+  // One frame of behaviour callbacks: pending Starts, then Updates (see Behaviour.h). The
+  // behaviours to run are kept in a list that is collected again only after the tree, an
+  // object's activity or a behaviour's enabled flag changed, so a settled frame walks no tree.
   void UpdateBehaviours();
 
   // Bumped by every structural change (adding, removing, moving objects or components).
   std::uint64_t structureVersion() const { return m_structureVersion; }
   void NoteStructureChange() { ++m_structureVersion; }
+  // Bumped when an object's activity in the hierarchy or a behaviour's enabled flag changes.
+  void NoteActivityChange() { ++m_activityVersion; }
 
  private:
   friend class SceneObject;
@@ -62,8 +66,14 @@ class World {
 
   std::vector<std::unique_ptr<SceneObject>> m_roots;
   std::vector<ObjectRef> m_destroyQueue;
+  void CollectUpdateList();
+
   std::vector<Behaviour*> m_updateList;
   std::uint64_t m_structureVersion = 0;
+  std::uint64_t m_activityVersion = 0;
+  // The versions m_updateList was collected at; the list is stale when either moved on.
+  std::uint64_t m_listStructure = ~std::uint64_t{0};
+  std::uint64_t m_listActivity = ~std::uint64_t{0};
 };
 
 }  // namespace lm

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Button.h"
 #include "lobby/npc/LobbyPanelNpcBase.h"
+#include "ui/Hook.h"
 
 namespace lm {
 
@@ -17,8 +18,8 @@ class LobbyPanelNewsboyBase : public LobbyPanelNpcBase {
   Widget<Text> refreshSecText{this, "pnl_talk/txt_RemainTime"};
   // The visitor toggles, switched off once the video starts; set by the visitor area.
   ToggleGroup* npcToggleGroup = nullptr;
-  // Plays the rewarded video; ModelMgr::ShowAds unless a test replaces it.
-  std::function<void()> showAds;
+  // Plays the rewarded video; ModelMgr::ShowAds unless a test wires another before the start.
+  Hook<void()> showAds{this, "showAds"};
 
   void OnStart() override;
   void OnUpdate() override;

@@ -6,8 +6,8 @@
 #include "data/CatData.h"
 #include "data/Enums.h"
 #include "engine/scene/Image.h"
-#include "room/dialogs/CurRoomCat.h"
 #include "state/CatInfo.h"
+#include "ui/Hook.h"
 #include "ui/UiServices.h"
 #include "ui/ViewExtension.h"
 #include "ui/ViewUtil.h"
@@ -32,8 +32,8 @@ void DialogView::SetItemName(Text& text, std::string_view itemNameKey) {
   ViewExtension::SetLocaleText(text, ViewUtil::GetLocaleText(itemNameKey));
 }
 
-const CatInfo& DialogView::RoomCat(const std::function<const CatInfo*()>& curCat, std::string_view dialog) {
-  const CatInfo* cat = curCat ? curCat() : CurRoomCat::Get();
+const CatInfo& DialogView::RoomCat(const Hook<const CatInfo*()>& curCat, std::string_view dialog) {
+  const CatInfo* cat = curCat();
   if (!cat) throw std::logic_error(std::string(dialog) + ": no room is shown");
   return *cat;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 namespace lm {
 
 class CatInfo;
+template <class Sig>
+class Hook;
 struct CatData;
 class Image;
 class Text;
@@ -20,9 +21,9 @@ class DialogView {
   static void SetItemName(Text& text, std::string_view itemNameKey);
   // The cat's table row; throws naming the cat when it is not bound to one.
   static const CatData& RowOf(const CatInfo& cat);
-  // The cat of the room shown: the owner's `curCat` when it set one, else the room the screens
-  // report to the rules. Throws naming `dialog` when no room is shown.
-  static const CatInfo& RoomCat(const std::function<const CatInfo*()>& curCat, std::string_view dialog);
+  // The cat of the room shown, from the dialog's `curCat` hook. Throws naming `dialog` when no
+  // room is shown.
+  static const CatInfo& RoomCat(const Hook<const CatInfo*()>& curCat, std::string_view dialog);
 };
 
 }  // namespace lm

@@ -6,6 +6,7 @@
 #include "data/ItemData.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
+#include "ui/Hook.h"
 #include "ui/RoomConfirmBase.h"
 
 namespace lm {
@@ -23,8 +24,8 @@ class RoomConfirmFood : public RoomConfirmBase<ItemData> {
   Widget<Image> catImage{this, "pnl_food/main_food/cat_eat"};
   Widget<Text> catNameText{this, "pnl_foodfeedback/slot_potrait/img_nametag/txt_name"};
   Widget<Text> scriptText{this, "pnl_foodfeedback/txt_speak"};
-  // The cat of the room shown (set by the owner; unset, the room the screens report is used).
-  std::function<const CatInfo*()> curCat;
+  // The cat of the room shown (wired by the owner).
+  Hook<const CatInfo*()> curCat{this, "curCat"};
 
 
  protected:

@@ -7,6 +7,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/RectTransform.h"
 #include "room/FieldAnchor.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
@@ -19,8 +20,8 @@ class RoomConfirmPreview : public PanelBase {
  public:
   Widget<RectTransform> equipTf{this, "equipz"};
   Widget<Button> confirmBtn{this, "pnl_confirm_popout"};
-  // The cat of the room shown (set by the owner; unset, the room the screens report is used).
-  std::function<const CatInfo*()> curCat;
+  // The cat of the room shown (wired by the owner).
+  Hook<const CatInfo*()> curCat{this, "curCat"};
 
   void OnStart() override;
   void DoConfirm(const ItemData& newItemData);

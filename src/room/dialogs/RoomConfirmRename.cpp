@@ -7,9 +7,13 @@
 
 namespace lm {
 
+void RoomConfirmRename::OnStart() {
+  RoomConfirmBase::OnStart();
+  inputName->SetReturnFunc([this](const std::string& name) { OnReturnText(name); });
+}
+
 void RoomConfirmRename::OnOpen() {
   DialogView::SetCatFace(*portraitImage, DialogView::RoomCat(curCat, "RoomConfirmRename"));
-  inputName->SetReturnFunc([this](const std::string& name) { OnReturnText(name); });
 }
 
 void RoomConfirmRename::OnReturnText(const std::string& name) {

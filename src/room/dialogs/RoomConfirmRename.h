@@ -5,6 +5,7 @@
 
 #include "engine/scene/Image.h"
 #include "state/ItemSlotInfo.h"
+#include "ui/Hook.h"
 #include "ui/PanelInputName.h"
 #include "ui/RoomConfirmBase.h"
 
@@ -18,13 +19,15 @@ class RoomConfirmRename : public RoomConfirmBase<ItemSlotInfo> {
  public:
   Widget<PanelInputName> inputName{this, "pnl_for_input/InputField"};
   Widget<Image> portraitImage{this, "pnl_for_input/target_face"};
-  // The cat of the room shown (set by the owner; unset, the room the screens report is used).
-  std::function<const CatInfo*()> curCat;
+  // The cat of the room shown (wired by the owner).
+  Hook<const CatInfo*()> curCat{this, "curCat"};
 
   bool isClickForEnd() const override { return false; }
   void OnReturnText(const std::string& name);
 
  protected:
+  // Wires the form's return to the rename.
+  void OnStart() override;
   void OnOpen() override;
   void OnClick() override {}
 };

@@ -4,6 +4,7 @@
 
 #include "data/ItemData.h"
 #include "room/dialogs/RoomToySlot.h"
+#include "ui/Hook.h"
 #include "ui/RoomConfirmBase.h"
 
 namespace lm {
@@ -16,8 +17,8 @@ class RoomConfirmToy : public RoomConfirmBase<ItemData> {
   using RoomToySlot = ::lm::RoomToySlot;
 
   WidgetArray<RoomToySlot> toySlotz{this, "toyGroup"};
-  // The cat of the room shown (set by the owner; unset, the room the screens report is used).
-  std::function<const CatInfo*()> curCat;
+  // The cat of the room shown (wired by the owner).
+  Hook<const CatInfo*()> curCat{this, "curCat"};
 
  protected:
   void OnOpen() override;

@@ -32,7 +32,7 @@ EventSrciptData RoomConfirmEvent::Page(int page) const {
 }
 
 const CatInfo& RoomConfirmEvent::CurCat() const {
-  const CatInfo* cat = curCat ? curCat() : nullptr;
+  const CatInfo* cat = curCat();
   if (!cat) throw std::logic_error("RoomConfirmEvent: no room is shown");
   return *cat;
 }
@@ -57,14 +57,13 @@ void RoomConfirmEvent::Finish(int selectionIndex) {
     DevLog::Info("RoomConfirmEvent: event " + std::to_string(m_eventData.id) + " of cat " + cat.id +
                  " was not applied; the dialog closes with " + LocalePreserveKeyExtension::ToKey(reason));
     Close();
-    if (openRefusal) openRefusal(reason);
+    openRefusal(reason);
     return;
   }
   const auto& choisez = m_eventData.choisez;
   if (selectionIndex >= 0 && static_cast<std::size_t>(selectionIndex) < choisez.size()) {
     const int hearts = choisez[static_cast<std::size_t>(selectionIndex)].reward;
-    if (openReward) openReward(RewardInfo(0, 0, hearts, {}, LocalePreserveKey::NONE));
-    else DevLog::Error("RoomConfirmEvent: no reward dialog to show " + std::to_string(hearts) + " hearts");
+    openReward(RewardInfo(0, 0, hearts, {}, LocalePreserveKey::NONE));
   }
   Close();
 }

@@ -5,6 +5,7 @@
 
 #include "data/EventData.h"
 #include "data/LocalePreserveKey.h"
+#include "ui/Hook.h"
 #include "ui/RoomConfirmBase.h"
 
 namespace lm {
@@ -21,11 +22,11 @@ struct RewardInfo;
 // applies nothing.
 class RoomConfirmEvent : public RoomConfirmBase<int> {
  public:
-  // The cat of the room shown, and the room's reward dialog (set by the room overlay).
-  std::function<const CatInfo*()> curCat;
-  std::function<void(const RewardInfo&)> openReward;
+  // The cat of the room shown, and the room's reward dialog (wired by the room overlay).
+  Hook<const CatInfo*()> curCat{this, "curCat"};
+  Hook<void(const RewardInfo&)> openReward{this, "openReward"};
   // The room's system-message dialog, for the reason an event was not applied.
-  std::function<void(LocalePreserveKey)> openRefusal;
+  Hook<void(LocalePreserveKey)> openRefusal{this, "openRefusal"};
 
   bool isClickForEnd() const override { return false; }
 

@@ -7,6 +7,11 @@
 
 namespace lm {
 
+void RoomConfirmTalk::OnStart() {
+  RoomConfirmEvent::OnStart();
+  for (auto& slot : selectionSlotz.items()) slot->onSelect = [this](int index) { OnSelection(index); };
+}
+
 void RoomConfirmTalk::OnOpen() {
   LoadEvent();
   m_selectionIndex = 0;
@@ -15,7 +20,6 @@ void RoomConfirmTalk::OnOpen() {
   selectionSlotz.Fill(choisez, [&, i = 0](RoomConfirmTalkSlot& slot, const EventChoiseData& choice) mutable {
     LoadScript(*slot.selectionText, choice.title);
     slot.SetIndex(i++);
-    slot.onSelect = [this](int index) { OnSelection(index); };
   });
   RefreshPage();
 }

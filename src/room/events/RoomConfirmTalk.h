@@ -26,6 +26,8 @@ class RoomConfirmTalk : public RoomConfirmEvent {
   int selectionIndex() const { return m_selectionIndex; }
 
  protected:
+  // Wires the answer slots.
+  void OnStart() override;
   void OnOpen() override;
 
  private:

@@ -3,9 +3,7 @@
 namespace lm {
 
 void RoomConfirmTalkSlot::OnStart() {
-  selectBtn->onClick().AddListener([this] {
-    if (onSelect) onSelect(m_index);
-  });
+  selectBtn->onClick().AddListener([this] { onSelect(m_index); });
 }
 
 }  // namespace lm

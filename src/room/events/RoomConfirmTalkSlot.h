@@ -4,6 +4,7 @@
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Text.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
@@ -14,8 +15,8 @@ class RoomConfirmTalkSlot : public PanelBase {
   Widget<Button> selectBtn{this};
   Widget<Text> selectionText{this, "txt_selection"};
 
-  // What the button does with the answer's index (set by the talk dialog).
-  std::function<void(int)> onSelect;
+  // What the button does with the answer's index (wired by the talk dialog).
+  Hook<void(int)> onSelect{this, "onSelect"};
 
   void SetIndex(int index) { m_index = index; }
   int index() const { return m_index; }

@@ -5,7 +5,7 @@
 #include "core/Global.h"
 #include "data/ItemData.h"
 #include "engine/platform/DevLog.h"
-#include "room/RoomOverlayRoot.h"
+#include "room/dialogs/ConfirmSpeakInfo.h"
 #include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
 #include "state/CatInfo.h"
@@ -45,7 +45,7 @@ void RoomPanelBottomInvenSelection::SetSeletItemInfo(const ItemSlotInfo& itemInf
 }
 
 void RoomPanelBottomInvenSelection::ShowButtons(const ItemData& item, const ItemSlotInfo& itemInfo) {
-  const CatInfo* cat = overlay ? overlay->curCat() : nullptr;
+  const CatInfo* cat = curCat();
   const bool inThisRoom = cat && itemInfo.equipCatId == cat->id;
   Show(*equipBtn, item.isEquipable() && !inThisRoom);
   Show(*takeoffBtn, item.isEquipable() && inThisRoom);
@@ -62,13 +62,11 @@ void RoomPanelBottomInvenSelection::ShowButtons(const ItemData& item, const Item
   if (reason != LocalePreserveKey::NONE) ViewExtension::LoadText(*guideText, reason);
 }
 
-void RoomPanelBottomInvenSelection::Finish() {
-  if (onDone) onDone();
-}
+void RoomPanelBottomInvenSelection::Finish() { onDone(); }
 
 void RoomPanelBottomInvenSelection::OnClickEquip() {
   Close();
-  const CatInfo* cat = overlay ? overlay->curCat() : nullptr;
+  const CatInfo* cat = curCat();
   if (!cat || !m_itemInfo.data) return;
   const CatInfo speaker = *cat;
   Global::model().EquipItem(speaker.id, m_itemInfo.id);
@@ -79,7 +77,7 @@ void RoomPanelBottomInvenSelection::OnClickEquip() {
     DevLog::Error("Inventory: item [" + m_itemInfo.id + "] has no remark for cat " + speaker.id);
     return;
   }
-  overlay->confirmSpeak->DoConfirm(ConfirmSpeakInfo(speaker, feedbackz[index].comment));
+  openSpeak(ConfirmSpeakInfo(speaker, feedbackz[index].comment));
 }
 
 void RoomPanelBottomInvenSelection::OnClickTakeoff() {
@@ -90,10 +88,10 @@ void RoomPanelBottomInvenSelection::OnClickTakeoff() {
 
 void RoomPanelBottomInvenSelection::OnClickUse() {
   Close();
-  const CatInfo* cat = overlay ? overlay->curCat() : nullptr;
+  const CatInfo* cat = curCat();
   if (!cat || !m_itemInfo.data) return;
   if (m_itemInfo.data->useType == ItemUseType::Rename) {
-    overlay->confirmName->DoConfirm(m_itemInfo);
+    openRename(m_itemInfo);
     return;
   }
   Global::model().UseItem(cat->id, m_itemInfo.id);
@@ -102,9 +100,8 @@ void RoomPanelBottomInvenSelection::OnClickUse() {
 
 void RoomPanelBottomInvenSelection::OnClickResell() {
   Close();
-  if (!overlay) return;
   Global::model().ResellItem(m_itemInfo.id);
-  overlay->confirmReward->DoConfirmResell(m_itemInfo.id);
+  openResell(m_itemInfo.id);
   Finish();
 }
 

@@ -6,11 +6,13 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "state/ItemSlotInfo.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
 
-class RoomOverlayRoot;
+class CatInfo;
+struct ConfirmSpeakInfo;
 
 // The detail panel of the selected item: its picture, name, kind, text and resale price, and the
 // actions the item allows in the room shown (place or put away furniture, use, sell). A use the
@@ -32,10 +34,14 @@ class RoomPanelBottomInvenSelection : public PanelBase {
   Widget<SceneObject> guideObj{this, "pnl_use_guide"};
   Widget<Text> guideText{this, "pnl_use_guide/txt_guide"};
 
-  // The overlay whose cat and dialogs the actions use (set by the tab).
-  RoomOverlayRoot* overlay = nullptr;
-  // Called after an action, to clear the item selection (set by the tab).
-  std::function<void()> onDone;
+  // The room's cat (none while no room is shown) and the dialogs the actions open (wired by the
+  // overlay).
+  Hook<const CatInfo*()> curCat{this, "curCat"};
+  Hook<void(const ConfirmSpeakInfo&)> openSpeak{this, "openSpeak"};
+  Hook<void(const ItemSlotInfo&)> openRename{this, "openRename"};
+  Hook<void(const std::string& itemId)> openResell{this, "openResell"};
+  // Called after an action, to clear the item selection (wired by the tab).
+  Hook<void()> onDone{this, "onDone"};
 
   void OnStart() override;
   void SetSeletItemInfo(const ItemSlotInfo& itemInfo);

@@ -32,7 +32,7 @@ void RoomPanelBottomInvenSlot::SetInvenItemInfo(const ItemSlotInfo* itemInfo) {
 }
 
 void RoomPanelBottomInvenSlot::OnChange(bool val) {
-  if (val && onSelect) onSelect(m_itemInfo);
+  if (val) onSelect(m_itemInfo);
 }
 
 }  // namespace lm

@@ -6,6 +6,7 @@
 #include "engine/scene/Text.h"
 #include "engine/scene/Toggle.h"
 #include "state/ItemSlotInfo.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
@@ -21,8 +22,8 @@ class RoomPanelBottomInvenSlot : public PanelBase {
   Widget<SceneObject> stackObj{this, "img_itembg/stacks"};
   Widget<Text> stackText{this, "img_itembg/stacks/txt_stack"};
 
-  // What selecting the slot does with its item (set by the tab).
-  std::function<void(const ItemSlotInfo&)> onSelect;
+  // What selecting the slot does with its item (wired by the tab).
+  Hook<void(const ItemSlotInfo&)> onSelect{this, "onSelect"};
 
   void OnStart() override;
   // Shows `itemInfo`; none closes the slot.

@@ -105,7 +105,7 @@ void RoomPanelBottomJobSlot::OnClickStart() {
 void RoomPanelBottomJobSlot::OnClickFinish() {
   const JobInfo* job = Job();
   if (!job || !job->data) return;
-  if (openReward) openReward(job->id);
+  openReward(job->id);
   Global::model().FinishJob(m_index);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
@@ -35,8 +36,8 @@ class RoomPanelBottomJobSlot : public PanelBase {
 
   // Played when a job starts (the office tab's own sound); none plays without it.
   SfxComponent* startSound = nullptr;
-  // Opens the reward dialog for a finished job's pay (set by the overlay through the tab).
-  std::function<void(int jobId)> openReward;
+  // Opens the reward dialog for a finished job's pay (wired by the tab).
+  Hook<void(int jobId)> openReward{this, "openReward"};
 
   void SetIndex(int index) { m_index = index; }
   int index() const { return m_index; }

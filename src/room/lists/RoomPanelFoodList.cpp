@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/platform/DevLog.h"
 #include "state/CatInfo.h"
 
 namespace lm {
@@ -17,12 +16,12 @@ int ScoreOf(const CatInfo& cat, const EatenFoodInfo& food) {
 
 }  // namespace
 
+void RoomPanelFoodList::OnStart() {
+  for (auto& slot : slotz.items()) slot->onReplay = [this](const ItemData& item) { onReplay(item); };
+}
+
 void RoomPanelFoodList::SetCatInfo(CatInfo& catInfo) {
   slotz.Fill(catInfo.eatenFoodz, [&](RoomPanelFoodSlot& slot, const EatenFoodInfo& food) {
-    slot.onReplay = [this](const ItemData& item) {
-      if (onReplay) onReplay(item);
-      else DevLog::Error("Food list: no food dialog to replay [" + item.id + "]");
-    };
     slot.SetFoodInfo(food, catInfo);
   });
   std::stable_sort(catInfo.eatenFoodz.begin(), catInfo.eatenFoodz.end(),

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "room/lists/RoomPanelFoodSlot.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
@@ -16,8 +17,10 @@ class RoomPanelFoodList : public PanelBase {
  public:
   WidgetArray<RoomPanelFoodSlot> slotz{this, "img_bg/Scroll View/Viewport/Content"};
 
-  // What a slot's replay button does (set by the owner: the room's food dialog).
-  std::function<void(const ItemData&)> onReplay;
+  // What a slot's replay button does (wired by the owner: the room's food dialog).
+  Hook<void(const ItemData&)> onReplay{this, "onReplay"};
+  // Wires the slots to onReplay.
+  void OnStart() override;
 
   void SetCatInfo(CatInfo& catInfo);
 };

@@ -30,9 +30,7 @@ void RoomPanelFoodSlot::SetFoodInfo(const EatenFoodInfo& food, const CatInfo& ca
 }
 
 void RoomPanelFoodSlot::OnStart() {
-  replayButton->onClick().AddListener([this] {
-    if (onReplay) onReplay(m_itemData);
-  });
+  replayButton->onClick().AddListener([this] { onReplay(m_itemData); });
 }
 
 }  // namespace lm

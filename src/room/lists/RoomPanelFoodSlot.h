@@ -6,6 +6,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
@@ -25,8 +26,8 @@ class RoomPanelFoodSlot : public PanelBase {
   Widget<Button> replayButton{this, "img_border/btn_replay"};
   Widget<Text> replayButtonText{this, "img_border/btn_replay/Text"};
 
-  // What the replay button does with the slot's food (set by the list).
-  std::function<void(const ItemData&)> onReplay;
+  // What the replay button does with the slot's food (wired by the list).
+  Hook<void(const ItemData&)> onReplay{this, "onReplay"};
 
   // Shows `food` as `cat` takes it. A food outside the item table shows its id and no grade.
   void SetFoodInfo(const EatenFoodInfo& food, const CatInfo& cat);

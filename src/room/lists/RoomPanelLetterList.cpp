@@ -11,6 +11,11 @@
 
 namespace lm {
 
+void RoomPanelLetterList::OnStart() {
+  for (auto* slots : {&normalMemoSlotz, &memoryMemoSlotz})
+    for (auto& slot : slots->items()) slot->onOpen = [this](const MemoData& m) { onOpenLetter(m); };
+}
+
 void RoomPanelLetterList::SetCatInfo(const CatInfo& catInfo) {
   std::vector<const MemoData*> normal;
   std::vector<const MemoData*> memory;
@@ -23,13 +28,7 @@ void RoomPanelLetterList::SetCatInfo(const CatInfo& catInfo) {
     if (memo->type == MemoType::NormalMemo) normal.push_back(memo);
     else if (memo->type == MemoType::MemoryMemo) memory.push_back(memo);
   }
-  const auto fill = [this](RoomPanelLetterSlot& slot, const MemoData* memo) {
-    slot.onOpen = [this](const MemoData& m) {
-      if (onOpenLetter) onOpenLetter(m);
-      else DevLog::Error("Letter list: no letter dialog to open memo " + std::to_string(m.id));
-    };
-    slot.SetData(*memo);
-  };
+  const auto fill = [](RoomPanelLetterSlot& slot, const MemoData* memo) { slot.SetData(*memo); };
   normalMemoSlotz.Fill(normal, fill);
   memoryMemoSlotz.Fill(memory, fill);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "room/lists/RoomPanelLetterSlot.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
@@ -16,8 +17,10 @@ class RoomPanelLetterList : public PanelBase {
   WidgetArray<RoomPanelLetterSlot> normalMemoSlotz{this, "img_bg/Scroll View_1/Viewport/Content"};
   WidgetArray<RoomPanelLetterSlot> memoryMemoSlotz{this, "img_bg/Scroll View_2/Viewport/Content"};
 
-  // What a tap on a letter does (set by the owner: the room's letter dialog).
-  std::function<void(const MemoData&)> onOpenLetter;
+  // What a tap on a letter does (wired by the owner: the room's letter dialog).
+  Hook<void(const MemoData&)> onOpenLetter{this, "onOpenLetter"};
+  // Wires the slots to onOpenLetter.
+  void OnStart() override;
 
   void SetCatInfo(const CatInfo& catInfo);
 };

@@ -10,9 +10,7 @@ void RoomPanelLetterSlot::SetData(const MemoData& memoData) {
 }
 
 void RoomPanelLetterSlot::OnStart() {
-  clickBtn->onClick().AddListener([this] {
-    if (onOpen) onOpen(m_memoData);
-  });
+  clickBtn->onClick().AddListener([this] { onOpen(m_memoData); });
 }
 
 }  // namespace lm

@@ -5,6 +5,7 @@
 #include "data/MemoData.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Text.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
@@ -15,8 +16,8 @@ class RoomPanelLetterSlot : public PanelBase {
   Widget<Button> clickBtn{this};
   Widget<Text> txt_letter{this, "txt_letter"};
 
-  // What a tap does with the slot's memo (set by the list).
-  std::function<void(const MemoData&)> onOpen;
+  // What a tap does with the slot's memo (wired by the list).
+  Hook<void(const MemoData&)> onOpen{this, "onOpen"};
 
   void SetData(const MemoData& memoData);
   void OnStart() override;

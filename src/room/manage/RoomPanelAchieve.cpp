@@ -21,13 +21,14 @@ std::vector<AchieveInfo> RoomPanelAchieve::ListOf(AccountInfo& account) {
   return ready;
 }
 
+void RoomPanelAchieve::OnStart() {
+  for (auto& slot : slotz.items()) slot->onFinished = [this](int id) { onFinished(id); };
+}
+
 void RoomPanelAchieve::Refresh() {
   scrollRect->SetVerticalNormalizedPosition(1);
   const std::vector<AchieveInfo> list = ListOf(Global::account());
   slotz.Fill(list, [this](RoomPanelAchieveSlot& slot, const AchieveInfo& info) {
-    slot.onFinished = [this](int id) {
-      if (onFinished) onFinished(id);
-    };
     slot.SetInfo(info);
   });
 }

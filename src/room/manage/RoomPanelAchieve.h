@@ -6,6 +6,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/ScrollRect.h"
 #include "room/manage/RoomPanelAchieveSlot.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
@@ -19,8 +20,10 @@ class RoomPanelAchieve : public PanelBase {
   WidgetArray<RoomPanelAchieveSlot> slotz{this, "pnl_achiv/Scroll View/Viewport/main_achiv"};
   Widget<ScrollRect> scrollRect{this, "pnl_achiv/Scroll View"};
 
-  // What a collect button does after the reward is taken (set by the overlay).
-  std::function<void(int)> onFinished;
+  // What a collect button does after the reward is taken (wired by the overlay).
+  Hook<void(int)> onFinished{this, "onFinished"};
+  // Wires the slots to onFinished.
+  void OnStart() override;
 
   void Refresh();
 

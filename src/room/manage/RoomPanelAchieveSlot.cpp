@@ -5,7 +5,6 @@
 
 #include "core/Global.h"
 #include "data/AchieveData.h"
-#include "engine/platform/DevLog.h"
 #include "rules/ModelMgr.h"
 #include "ui/ViewExtension.h"
 #include "ui/ViewUtil.h"
@@ -36,8 +35,7 @@ void RoomPanelAchieveSlot::OnStart() {
 void RoomPanelAchieveSlot::Finish() {
   const int id = m_achieveInfo.id;
   Global::model().FinishAchieve(id);
-  if (onFinished) onFinished(id);
-  else DevLog::Error("Achievement list: no reward dialog for achievement " + std::to_string(id));
+  onFinished(id);
 }
 
 }  // namespace lm

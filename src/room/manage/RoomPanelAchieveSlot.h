@@ -7,6 +7,7 @@
 #include "engine/scene/Text.h"
 #include "room/manage/RoomPanelAchieveSlotReward.h"
 #include "state/AchieveInfo.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
@@ -27,7 +28,7 @@ class RoomPanelAchieveSlot : public PanelBase {
 
   // What the collect button does after the reward is taken (set by the list): opens the reward
   // dialog for the achievement.
-  std::function<void(int)> onFinished;
+  Hook<void(int)> onFinished{this, "onFinished"};
 
   // Shows `achieveInfo`. Throws for an achievement not bound to its table row.
   void SetInfo(AchieveInfo achieveInfo);

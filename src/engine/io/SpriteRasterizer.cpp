@@ -1,4 +1,4 @@
-#include "engine/render/SpriteRasterizer.h"
+#include "engine/io/SpriteRasterizer.h"
 
 #include "engine/io/SvgSize.h"
 

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
+#include "state/GameClock.h"
 #include "state/PrefsKey.h"
 #include "state/SavedText.h"
 #include "ui/TutorialMarker.h"
@@ -22,6 +23,14 @@ void LobbyOverlayRoot::OnStart() {
   testClearBtn->sceneObject()->SetActive(UiServices::Get().dev);
   testClearBtn->onClick().AddListener([this] { ResetAccount(); });
   inputName->SetReturnFunc([this](const std::string& name) { OnNameEntered(name); });
+  ArmWelcome();
+}
+
+// A player still at the first start's name entry has no house to hear about yet.
+void LobbyOverlayRoot::ArmWelcome() {
+  const AccountInfo& account = Global::account();
+  if (account.hall.playerName.empty()) return;
+  welcome->Arm(GameClock::GetCurSec(), account.house.lastRefreshSec, account.shop.lastRefreshSec);
 }
 
 void LobbyOverlayRoot::OnClickQuit() { panelQuit->Open(); }
@@ -47,6 +56,7 @@ void LobbyOverlayRoot::ResetAccount() {
   const std::string old = SavedText::Read(PrefsKey::ACCOUNT);
   if (!old.empty()) SavedText::KeepAside(PrefsKey::ACCOUNT, "reset", old);
   AccountInfo::Util::Clear();
+  welcome->Disarm();
   Global::model().Init();
   Refresh();
 }

@@ -8,6 +8,7 @@
 #include "lobby/LobbyPanelNotice.h"
 #include "lobby/LobbyPanelTopBar.h"
 #include "lobby/LobbyPanelUnlockCat.h"
+#include "lobby/LobbyPanelWelcome.h"
 #include "lobby/npc/LobbyPanelNpc.h"
 #include "messages/ILobbyScreen.h"
 #include "room/dialogs/RoomConfirmReward.h"
@@ -38,6 +39,8 @@ class LobbyOverlayRoot : public BaseOverlay, public ILobbyScreen {
   Widget<Button> testClearBtn{this, "Root/testClear"};
   // The first start's tutorial marker, cleared once the player has a name.
   Widget<SceneObject> tutorialName{this, "Root/forTutorial/LobbyTutorial1"};
+  // The butler's welcome-back card, opened after the start's catch-up of a long absence.
+  Widget<LobbyPanelWelcome> welcome{this, "Root/pnl_welcome"};
 
   // Called when the player enters a living cat's room.
   std::function<void(const CatInfo&)> onOpenRoom;
@@ -70,6 +73,7 @@ class LobbyOverlayRoot : public BaseOverlay, public ILobbyScreen {
 
  private:
   void OnNameEntered(const std::string& name);
+  void ArmWelcome();
 };
 
 }  // namespace lm

@@ -5,7 +5,8 @@ quit panel and the developer's account reset.
 Screen plan (reference 720×1280): the currency bar along the top, the house front below it down
 to the visitor band along the bottom; the visitors' panels open above the band, over the house."""
 
-from kit import (INK, SOFT, WHITE, box, button, confirm_marker, fill, image, listener, obj, sound, strip, text)
+from kit import (INK, SOFT, WHITE, box, button, confirm_marker, fill, image, listener, obj, sound, strip, text,
+                 vertical)
 import lobby_house
 from lobby_dialogs import lobby_dialogs
 import lobby_npc
@@ -70,6 +71,31 @@ def closed_notice():
     ], tap_closes=True)
 
 
+WELCOME_ROWS = 5  # WelcomeBackReport::kMaxLines
+WELCOME_ROW_H = 88
+
+
+def welcome_row(i):
+    """A row of the welcome-back card: the news's icon and its line, two lines at most."""
+    return obj("line_%d" % i, box(0, 0, 540, WELCOME_ROW_H), [image("panel_inset")], [
+        icon("img_icon", "icon_event", box(10, 0, 56, 56, "ml", "ml")),
+        value("Text", fill(78, 4, 14, 4), 21, INK, "MiddleLeft"),
+    ])
+
+
+def welcome_card():
+    """The butler's welcome-back card: his portrait and how long the player was away, then one row
+    per piece of news, most pressing first; a tap anywhere closes it."""
+    rows_h = WELCOME_ROWS * WELCOME_ROW_H + (WELCOME_ROWS - 1) * 8
+    return popup("pnl_welcome", 920, [
+        obj("img_butler", box(-196, 290, 170, 210), [image("npc_butler", aspect=True)]),
+        obj("img_speech", box(86, 290, 380, 200), [image("panel_speech")]),
+        value("txt_away", box(92, 290, 340, 170), 22, INK, "MiddleLeft"),
+        obj("pnl_lines", box(0, -100, 540, rows_h), [vertical(8)], [welcome_row(i) for i in range(WELCOME_ROWS)]),
+        ok_hint(-400),
+    ], title_key="UI/WELCOME/TITLE", tap_closes=True)
+
+
 def butler_page(name, key, content, active=True):
     """A page of the butler's greeting: his portrait and name at the left, his line beside it."""
     return obj(name, box(0, 60, 660, 560), [image("panel_popup", hit=True)], [
@@ -116,7 +142,7 @@ def test_clear():
 
 def lobby_root():
     children = [obj("bg", fill(), [image("lobby_bg")]), rooms(), lobby_npc.npc_zone(), top_bar(), unlock_cat(),
-                closed_notice(), *lobby_dialogs(), tutorial(), quit_panel(), test_clear()]
+                closed_notice(), *lobby_dialogs(), welcome_card(), tutorial(), quit_panel(), test_clear()]
     children[-1]["active"] = False
     return obj("Root", fill(), [], children)
 
@@ -134,5 +160,8 @@ PATHS = (["Root/pnl_rooms/Scroll View/Viewport/Content"]
                                                           "img_Cat", "Button_Unlock")]
          + ["Root/pnl_close_err", TUTORIAL, TUTORIAL + "/" + BUTLER_ASK + "/InputField",
             TUTORIAL + "/" + BUTLER_ASK + "/InputField/btn_enter",
-            "Root/pnl_quit_popout", "Root/pnl_quit_popout/confirm_quit", "Root/testClear"]
+            "Root/pnl_quit_popout", "Root/pnl_quit_popout/confirm_quit", "Root/testClear",
+            "Root/pnl_welcome/Popup_Bg/txt_away"]
+         + ["Root/pnl_welcome/Popup_Bg/pnl_lines/line_%d/%s" % (i, p) for i in range(WELCOME_ROWS)
+            for p in ("img_icon", "Text")]
          + lobby_house.door_paths())

@@ -131,4 +131,9 @@ void RoomOverlayRoot::UseItem(const std::string& itemId, int resultArg) {
   bottomInven->Refresh();
 }
 
+void RoomOverlayRoot::ShowTabDots(bool jobFinished, bool goalReady) {
+  jobDot->SetActive(jobFinished);
+  manageDot->SetActive(goalReady);
+}
+
 }  // namespace lm

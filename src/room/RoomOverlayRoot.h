@@ -75,6 +75,9 @@ class RoomOverlayRoot : public BaseOverlay {
   Widget<Toggle> jobButton{this, "Root/BotPnl/tbtn_job"};
   Widget<Toggle> manageButton{this, "Root/BotPnl/tbtn_managing"};
   Widget<Toggle> achieveButton{this, "Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/btn_achiv"};
+  // The dots on the job and menu tabs: a finished job, a goal ready to collect.
+  Widget<SceneObject> jobDot{this, "Root/BotPnl/tbtn_job/img_dot"};
+  Widget<SceneObject> manageDot{this, "Root/BotPnl/tbtn_managing/img_dot"};
 
   // The cat of the room on display (set by the room field manager); null before a room opens.
   std::function<CatInfo*()> curCatOf;
@@ -99,6 +102,7 @@ class RoomOverlayRoot : public BaseOverlay {
   void RefreshCatProfile();
   void RefreshLevelUpCondition();
   void RefreshTopPanelCurrency();
+  void ShowTabDots(bool jobFinished, bool goalReady);
   // After the rule applied item `itemId` to the current cat: the dialog of the item's use
   // (none for a rename or an unknown use), then the panels it changes. Throws for an item
   // outside the table.

@@ -30,7 +30,8 @@ TABS = ([BOT + "tbtn_inventory/pnl_inventory/" + p for p in tab_inventory.CONTRA
         + [BOT + "tbtn_shop/pnl_shop/" + p for p in tab_shop.CONTRACT]
         + [BOT + "tbtn_job/pnl_job/" + p for p in tab_job.CONTRACT]
         + [BOT + "tbtn_charging/pnl_charging/" + p for p in tab_charge.CONTRACT]
-        + [BOT + "tbtn_managing/pnl_managing/" + p for p in tab_manage.CONTRACT])
+        + [BOT + "tbtn_managing/pnl_managing/" + p for p in tab_manage.CONTRACT]
+        + [BOT + t + "/img_dot" for t in ("tbtn_job", "tbtn_managing")])
 
 # the system-message and reward dialogs, in the room and in the lobby
 SYSTEM_MSG = "Panel/Text"

@@ -21,7 +21,8 @@ ROOF_H, GROUND_H = 300, 260
 
 # What a door binds, from the door object.
 DOOR_PATHS = """btn_catslot btn_catslot/img_catface btn_catslot/slot_cathide/img_cathide btn_catslot/slot_cathide
-    pnl_nametag/img_event pnl_nametag/img_empty pnl_nametag/img_closed pnl_nametag/Text""".split()
+    pnl_nametag/img_event pnl_nametag/img_empty pnl_nametag/img_closed pnl_nametag/Text img_badge
+    img_badge/img_icon""".split()
 
 
 def cat_count():
@@ -55,7 +56,10 @@ def door_template():
         marker("img_empty", "mark_empty", 44, 44),
         marker("img_closed", "mark_closed", 80, 60, 2),
     ])
-    return obj("door", box(0, 34, DOOR_W, DOOR_H, "bl", "bc"), [], [slot, plate])
+    # The cat's most pressing need, on the door's top corner; the door's button takes its taps.
+    badge = obj("img_badge", box(10, 10, 64, 64, "tr", "tr"), [image("npc_plate")],
+                [obj("img_icon", box(0, 2, 42, 42), [image("icon_sick", aspect=True)])], active=False)
+    return obj("door", box(0, 34, DOOR_W, DOOR_H, "bl", "bc"), [], [slot, plate, badge])
 
 
 def door(template, number, x):

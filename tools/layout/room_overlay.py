@@ -272,6 +272,7 @@ TABS = [("tbtn_inventory", "pnl_inventory", "icon_tab_inven", "UI/ROOM/TAB_INVEN
         ("tbtn_charging", "pnl_charging", "icon_tab_charge", "UI/ROOM/TAB_CHARGE"),
         ("tbtn_managing", "pnl_managing", "icon_tab_manage", "UI/ROOM/TAB_MANAGE")]
 TAB_W = 144
+DOTTED_TABS = ("tbtn_job", "tbtn_managing")  # a dot while something waits to be collected there
 TAB_CONTENTS = {"pnl_inventory": tab_inventory.content, "pnl_job": tab_job.content, "pnl_shop": tab_shop.content,
                 "pnl_charging": tab_charge.content, "pnl_managing": tab_manage.content}
 PANEL_H = 640
@@ -330,6 +331,8 @@ def tab(i, name, panel, sprite, key):
         obj("img_on", fill(), [image("tab_on")]),
         icon("icon", sprite, box(0, -12, 60, 60, "tc", "tc")),
         label("Text", key, box(0, 10, 132, 36, "bc", "bc"), 20, INK, fit=(11, 20)),
+    ] + ([dict(icon("img_dot", "badge_dot", box(-14, -8, 30, 30, "tr", "tr")), active=False)]
+         if name in DOTTED_TABS else []) + [
         tab_panel(panel, key, i),
     ])
 

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
+#include "state/CatInfo.h"
 #include "state/GameClock.h"
 #include "state/PrefsKey.h"
 #include "state/SavedText.h"
@@ -19,7 +20,7 @@ void LobbyOverlayRoot::OnStart() {
       door->SetLobby(this);
       doorz.push_back(door.get());
     }
-  unlockCat->onUnlocked = [this] { ReturnPanel(); };
+  unlockCat->onUnlocked = [this] { OnUnlocked(unlockCat->catId()); };
   testClearBtn->sceneObject()->SetActive(UiServices::Get().dev);
   testClearBtn->onClick().AddListener([this] { ResetAccount(); });
   inputName->SetReturnFunc([this](const std::string& name) { OnNameEntered(name); });
@@ -45,6 +46,12 @@ void LobbyOverlayRoot::OpenNotice() { notice->Open(); }
 void LobbyOverlayRoot::ReturnPanel() {
   unlockCat->Close();
   notice->Close();
+}
+
+void LobbyOverlayRoot::OnUnlocked(const std::string& catId) {
+  ReturnPanel();
+  for (const CatInfo& cat : Global::account().house.catz)
+    if (cat.id == catId && cat.level > 0) moveIn->Show(cat);
 }
 
 void LobbyOverlayRoot::OpenRoom(const CatInfo& cat) {

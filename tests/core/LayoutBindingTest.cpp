@@ -60,7 +60,7 @@ TEST_F(LayoutBindingTest, TheLobbyAndRoomRootTreesBindWithoutAProblem) {
   EXPECT_EQ(probe.lines, std::vector<std::string>{});
   const auto& lobby = *world.FindRoot("LobbyOverlay")->GetComponent<LobbyOverlay>()->root;
   EXPECT_EQ(lobby.floorz.size(), 6u);  // the roof, four storeys, the ground
-  EXPECT_EQ(lobby.children().size(), 15u) << "every panel of the overlay, the storeys one each";
+  EXPECT_EQ(lobby.children().size(), 16u) << "every panel of the overlay, the storeys one each";
   ASSERT_TRUE(lobby.panelQuit);
   EXPECT_NE(lobby.panelQuit->btnQuit.get(), nullptr);
   const auto& room = *world.FindRoot("RoomOverlay")->GetComponent<RoomOverlay>()->root;

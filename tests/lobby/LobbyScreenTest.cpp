@@ -159,6 +159,22 @@ TEST_F(LobbyScreenTest, EachLookOfADoorLeadsWhereItShould) {
   EXPECT_EQ(opened, std::vector<std::string>{"c1"});
 }
 
+// The line under an unusable Welcome names what the wallet lacks: the gold, the gems, both, or
+// the wallet's general line when only hearts are short.
+TEST_F(LobbyScreenTest, TheUnlockGuideSaysWhatTheWalletLacks) {
+  AddLocale("UI/LOBBY/NEED_GOLD", "gold {0}");
+  AddLocale("UI/LOBBY/NEED_GEM", "gems {0}");
+  AddLocale("UI/LOBBY/NEED_GOLD_GEM", "gold {0} gems {1}");
+  AddLocale("RESERVE/LACK_CURRENCY", "short");
+  account().money.setGold(ConstValue::MONEY_JAMMER + 500);
+  account().money.setGem(ConstValue::MONEY_JAMMER + 5);
+  const std::pair<MoneyData, const char*> cases[] = {{{.gem = 0, .gold = 600, .heart = 0}, "gold 600"},
+                                                      {{.gem = 10, .gold = 500, .heart = 0}, "gems 10"},
+                                                      {{.gem = 10, .gold = 1200, .heart = 0}, "gold 1,200 gems 10"},
+                                                      {{.gem = 5, .gold = 500, .heart = 99}, "short"}};
+  for (const auto& [price, text] : cases) EXPECT_EQ(LobbyPanelUnlockCat::NeedText(price), text);
+}
+
 TEST_F(LobbyScreenTest, TheCurrencyBarShowsBalancesNotStoredAmounts) {
   LobbyOverlayRoot& lobby = Start();
   account().money.setGold(ConstValue::MONEY_JAMMER + 1000);

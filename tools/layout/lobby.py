@@ -15,6 +15,7 @@ from room_dialogs import quit_panel
 from room_overlay import currency
 
 TOP_H = 110
+UNUSABLE = "#b2333cff"  # ViewUtil::UNUSABLE_COLOR: what cannot be paid
 DIM = "#2a1a1099"
 TUTORIAL = "Root/forTutorial/LobbyTutorial1"
 BUTLER_ASK = "tuto1_pnl_buttler (2)"  # the butler's second page: the name entry
@@ -54,11 +55,12 @@ def price(name, sprite, x):
 def unlock_cat():
     """The unlock pop-up of a locked cat's door: the cat, the gem and gold price of its first level
     and the button that lets it move in."""
-    return popup("pnl_cat_unlock", 620, [
-        obj("img_Cat", box(0, 70, 260, 260), [image("", aspect=True)]),
-        obj("pnl_currency", box(0, -110, 460, 64), [], [price("pnl_gem", "icon_gem", -115),
-                                                       price("pnl_gold", "icon_gold", 115)]),
-        text_button("Button_Unlock", "UI/LOBBY/UNLOCK_BUTTON", box(0, -220, 280, 88), "btn_gold", confirm=True),
+    return popup("pnl_cat_unlock", 680, [
+        obj("img_Cat", box(0, 90, 260, 260), [image("", aspect=True)]),
+        obj("pnl_currency", box(0, -90, 460, 64), [], [price("pnl_gem", "icon_gem", -115),
+                                                      price("pnl_gold", "icon_gold", 115)]),
+        text_button("Button_Unlock", "UI/LOBBY/UNLOCK_BUTTON", box(0, -200, 280, 88), "btn_gold", confirm=True),
+        value("txt_guide", box(0, -276, 540, 56), 21, UNUSABLE),
     ], title_key="UI/LOBBY/UNLOCK_TITLE", title_width=520, title_size=22)
 
 
@@ -94,6 +96,20 @@ def welcome_card():
         obj("pnl_lines", box(0, -100, 540, rows_h), [vertical(8)], [welcome_row(i) for i in range(WELCOME_ROWS)]),
         ok_hint(-400),
     ], title_key="UI/WELCOME/TITLE", tap_closes=True)
+
+
+def move_in():
+    """A cat has moved in: its picture, name and room, and its first words about the room; a tap
+    anywhere closes it."""
+    return popup("pnl_move_in", 800, [
+        obj("img_glow", box(0, 150, 340, 340), [image("npc_plate")]),
+        obj("img_cat", box(0, 150, 280, 280), [image("", aspect=True)]),
+        value("txt_name", box(0, -42, 480, 56), 34, INK),
+        value("txt_room", box(0, -90, 300, 36), 22, SOFT),
+        obj("img_speech", box(0, -200, 520, 150), [image("panel_speech")],
+            [value("txt_line", fill(28, 18, 28, 18), 23, INK)]),
+        ok_hint(-330),
+    ], title_key="UI/LOBBY/MOVE_IN_TITLE", tap_closes=True, title_width=520, title_size=24)
 
 
 def butler_page(name, key, content, active=True):
@@ -142,7 +158,7 @@ def test_clear():
 
 def lobby_root():
     children = [obj("bg", fill(), [image("lobby_bg")]), rooms(), lobby_npc.npc_zone(), top_bar(), unlock_cat(),
-                closed_notice(), *lobby_dialogs(), welcome_card(), tutorial(), quit_panel(), test_clear()]
+                closed_notice(), *lobby_dialogs(), welcome_card(), move_in(), tutorial(), quit_panel(), test_clear()]
     children[-1]["active"] = False
     return obj("Root", fill(), [], children)
 
@@ -157,11 +173,12 @@ def lobby_scene():
 PATHS = (["Root/pnl_rooms/Scroll View/Viewport/Content"]
          + ["Root/pnl_currency/%s/Text" % p for p in ("pnl_gold", "pnl_gem", "pnl_heart")]
          + ["Root/pnl_cat_unlock/Popup_Bg/" + p for p in ("pnl_currency/pnl_gem/Text", "pnl_currency/pnl_gold/Text",
-                                                          "img_Cat", "Button_Unlock")]
+                                                          "img_Cat", "Button_Unlock", "txt_guide")]
          + ["Root/pnl_close_err", TUTORIAL, TUTORIAL + "/" + BUTLER_ASK + "/InputField",
             TUTORIAL + "/" + BUTLER_ASK + "/InputField/btn_enter",
             "Root/pnl_quit_popout", "Root/pnl_quit_popout/confirm_quit", "Root/testClear",
             "Root/pnl_welcome/Popup_Bg/txt_away"]
+         + ["Root/pnl_move_in/Popup_Bg/" + p for p in ("img_cat", "txt_name", "txt_room", "img_speech/txt_line")]
          + ["Root/pnl_welcome/Popup_Bg/pnl_lines/line_%d/%s" % (i, p) for i in range(WELCOME_ROWS)
             for p in ("img_icon", "Text")]
          + lobby_house.door_paths())

@@ -60,4 +60,19 @@ WELCOME = [
     ("UI/WELCOME/NAME_SEPARATOR", (", ", ", ", "、", "、", "、")),
 ]
 
-UI += WELCOME
+# Why the unlock pop-up's button cannot act.
+NEEDS = [
+    ("UI/LOBBY/NEED_GOLD", ("맞이하려면 골드가 {0} 필요해요.", "You need {0} gold to welcome this cat.",
+                            "むかえるには{0}ゴールドが必要です。", "需要{0}金幣才能迎接牠。", "需要{0}金币才能迎接它。")),
+    ("UI/LOBBY/NEED_GEM", ("맞이하려면 보석이 {0}개 필요해요.", "You need {0} gems to welcome this cat.",
+                           "むかえるには宝石が{0}個必要です。", "需要{0}顆寶石才能迎接牠。", "需要{0}颗宝石才能迎接它。")),
+    ("UI/LOBBY/NEED_GOLD_GEM", ("맞이하려면 골드 {0}, 보석 {1}개가 필요해요.",
+                                "You need {0} gold and {1} gems to welcome this cat.",
+                                "むかえるには{0}ゴールドと宝石{1}個が必要です。",
+                                "需要{0}金幣和{1}顆寶石才能迎接牠。", "需要{0}金币和{1}颗宝石才能迎接它。")),
+]
+
+UI += WELCOME + NEEDS + [
+    ("UI/LOBBY/MOVE_IN_TITLE", ("새 가족이 이사 왔어요!", "A new friend has moved in!", "新しい家族が引っこしてきました！",
+                                "新家人搬進來了！", "新家人搬进来了！")),
+]

@@ -25,6 +25,7 @@ void RoomOverlayRoot::OnStart() {
     if (openLobby) openLobby();
   };
   panelLevelUp->overlay = this;
+  confirmLevelUp->onLevelledUp = [this](const CatInfo& cat) { confirmLevelUpDone->DoConfirm(LevelUpNews::Of(cat)); };
   bottomInven->overlay = this;
   bottomShop->overlay = this;
   panelShopReset->overlay = this;
@@ -88,6 +89,7 @@ void RoomOverlayRoot::ShowLevelGauge(const CatInfo& cat) {
   const float rate = cat.GetLevelUpRate();
   panelTopBar->expGage->SetFillAmount(rate);
   panelTopBar->expText->SetText(ViewUtil::GetRateText(rate));
+  panelTopBar->levelGlow->SetActive(rate >= 1.0f && cat.GetNextLevelUpData());
   panelLevelUp->SetCatInfo(cat);
 }
 

@@ -21,6 +21,7 @@
 #include "room/dialogs/RoomConfirmHeal.h"
 #include "room/dialogs/RoomConfirmLetter.h"
 #include "room/dialogs/RoomConfirmLevelUp.h"
+#include "room/dialogs/RoomConfirmLevelUpDone.h"
 #include "room/dialogs/RoomConfirmPreview.h"
 #include "room/dialogs/RoomConfirmPurchase.h"
 #include "room/dialogs/RoomConfirmRename.h"
@@ -59,6 +60,7 @@ class RoomOverlayRoot : public BaseOverlay {
   Widget<RoomConfirmHeal> confirmHeal{this, "Root/CenPnl/popup_drug"};
   Widget<RoomConfirmLetter> confirmLetter{this, "Root/CenPnl/popup_letter"};
   Widget<RoomConfirmLevelUp> confirmLevelUp{this, "Root/CenPnl/popup_levelup"};
+  Widget<RoomConfirmLevelUpDone> confirmLevelUpDone{this, "Root/CenPnl/popup_levelup_done"};
   Widget<RoomConfirmReward> confirmReward{this, "Root/CenPnl/popup_reward"};
   Widget<RoomConfirmTalk> confirmTalk{this, "Root/CenPnl/popup_talk"};
   Widget<RoomConfirmToy> confirmToy{this, "Root/CenPnl/popup_toy"};

@@ -9,6 +9,7 @@
 #include "data/AchieveData.h"
 #include "data/CatData.h"
 #include "data/ConstValue.h"
+#include "data/EventData.h"
 #include "data/JobData.h"
 #include "data/LevelUpData.h"
 #include "data/LoadableDataExtension.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/InputField.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Text.h"
+#include "engine/scene/Time.h"
 #include "messages/MessageMgr.h"
 #include "room/dialogs/RoomConfirmFood.h"
 #include "room/dialogs/RoomConfirmGemPk.h"
@@ -25,6 +27,7 @@
 #include "room/dialogs/RoomConfirmHeal.h"
 #include "room/dialogs/RoomConfirmLetter.h"
 #include "room/dialogs/RoomConfirmLevelUp.h"
+#include "room/dialogs/RoomConfirmLevelUpDone.h"
 #include "room/dialogs/RoomConfirmPreview.h"
 #include "room/dialogs/RoomConfirmPurchase.h"
 #include "room/dialogs/RoomConfirmRename.h"
@@ -52,6 +55,7 @@ class DialogHost : public RootPanelBase {
   Widget<RoomConfirmSpeak> speak{this, "popup_furniture_feedback"};
   Widget<RoomConfirmLetter> letter{this, "popup_letter"};
   Widget<RoomConfirmLevelUp> levelUp{this, "popup_levelup"};
+  Widget<RoomConfirmLevelUpDone> levelUpDone{this, "popup_levelup_done"};
   Widget<RoomConfirmFood> food{this, "popup_food"};
   Widget<RoomConfirmHeal> heal{this, "popup_drug"};
   Widget<RoomConfirmGoldPk> gold{this, "popup_goldpk"};
@@ -98,7 +102,14 @@ class RoomDialogsTest : public test::ScreenFixture {
                                         {"pnl_for_furniture_feedback/slot_potrait/img_nametag/txt_name", Kind::Text},
                                         {"pnl_for_furniture_feedback/txt_speak", Kind::Text}});
     dialog("popup_letter", {{"img_slot/img_letter", Kind::Image}, {"pnl_letter/Text", Kind::Text}});
-    dialog("popup_levelup", {{"pnl_levelup/Text", Kind::Text}});
+    dialog("popup_levelup", {{"pnl_levelup/Text", Kind::Text}, {"pnl_price/pnl_gold", Kind::Obj},
+                             {"pnl_price/pnl_gold/Text", Kind::Text}, {"pnl_price/pnl_gem", Kind::Obj},
+                             {"pnl_price/pnl_gem/Text", Kind::Text}, {"pnl_price/pnl_heart", Kind::Obj},
+                             {"pnl_price/pnl_heart/Text", Kind::Text}});
+    dialog("popup_levelup_done", {{"img_glow", Kind::Obj}, {"img_cat", Kind::Image}, {"pnl_levelup/Text", Kind::Text},
+                                  {"pnl_news/line_0/img_icon", Kind::Image}, {"pnl_news/line_0/Text", Kind::Text},
+                                  {"pnl_news/line_1/img_icon", Kind::Image}, {"pnl_news/line_1/Text", Kind::Text},
+                                  {"pnl_news/line_2/img_icon", Kind::Image}, {"pnl_news/line_2/Text", Kind::Text}});
     dialog("popup_food", {{"pnl_foodfeedback/slot_potrait/img_face", Kind::Image},
                           {"pnl_food/main_food/img_food", Kind::Image}, {"pnl_food/main_food/gage/fill", Kind::Image},
                           {"pnl_food/main_food/gage/txt_score", Kind::Text}, {"pnl_food/main_food/cat_eat", Kind::Image},
@@ -327,24 +338,55 @@ TEST_F(RoomDialogsTest, TheFoodDialogShowsTheShownCatsGrade) {
   EXPECT_EQ(d.gradeText->text(), "0.5");
 }
 
-TEST_F(RoomDialogsTest, TheLevelUpDialogShowsTheNextLevelAndLevelsUpOnce) {
+// The confirmation shows the level reached and the currencies the step asks for; a tap levels up
+// once and hands the cat to the fanfare, which lists the talks, walks and letters the level opens
+// and the next step's needs, swells its glow for a moment and then rests.
+TEST_F(RoomDialogsTest, TheLevelUpDialogShowsItsPriceLevelsUpOnceAndCelebrates) {
   for (int lv : {4, 5}) {
     LevelUpData& row = tables.levelUps.emplace_back();
     row.groupId = "c1";
     row.lv = lv;
     row.needCurrency.gold = 100;
+    row.gainHeart = lv == 5 ? 7 : 0;
   }
+  for (int lv : {4, 4, 5}) {
+    EventData& event = tables.events.emplace_back();
+    event.catId = "c1";
+    event.unlockCatLv = lv;
+  }
+  tables.memos.emplace_back().catGroupId = "c0";
+  tables.memos.back().catLv = 4;
+  AddLocale("UI/LEVELUP/NEWS_STORIES", "stories {0}");
+  AddLocale("UI/LEVELUP/NEWS_NEXT", "next {0} {1} {2} {3}");
   tables.common.maxMoney = {10'000'000, 10'000'000, 10'000'000};
   account().money.setGold(ConstValue::MONEY_JAMMER + 250);
   account().money.setGem(ConstValue::MONEY_JAMMER);  // enough for two level-ups
   cat->RefreshData(cat->index(), cat->data(), {&tables.levelUps[0], &tables.levelUps[1]});
   RoomConfirmLevelUp& d = *host.levelUp;
+  RoomConfirmLevelUpDone& done = *host.levelUpDone;
+  d.onLevelledUp = [&](const CatInfo& c) { done.DoConfirm(LevelUpNews::Of(c)); };
   d.DoConfirm(*cat);
   EXPECT_EQ(d.lvText->text(), "4");
+  EXPECT_TRUE(d.goldPlate->activeSelf());
+  EXPECT_EQ(d.goldText->text(), "100");
+  EXPECT_FALSE(d.gemPlate->activeSelf() || d.heartPlate->activeSelf());
   d.confirmBtn->onClick().Invoke();
   EXPECT_EQ(cat->level, 4);
   EXPECT_EQ(account().money.goldBalance(), 150);
   EXPECT_FALSE(d.sceneObject()->activeSelf());
+
+  ASSERT_TRUE(done.sceneObject()->activeSelf());
+  EXPECT_EQ(done.lvText->text(), "4");
+  EXPECT_EQ(done.linez[0].text->text(), "stories 2");
+  EXPECT_EQ(done.linez[1].text->text(), "next 7 0 0 0");
+  EXPECT_FALSE(done.linez[2].sceneObject()->activeSelf()) << "no letter of this cat opens at 4";
+  EXPECT_TRUE(done.swelling());
+  for (int frame = 0; frame < 100 && done.swelling(); ++frame) {
+    Time::BeginFrame(Time::time() + 0.05);
+    done.OnUpdate();
+  }
+  EXPECT_FALSE(done.swelling());
+  EXPECT_EQ(done.glow->rectTransform().localScale().x, 1.0f);
 }
 
 TEST_F(RoomDialogsTest, TheRenameFormRenamesOnlyOnReturn) {

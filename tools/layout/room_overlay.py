@@ -41,21 +41,33 @@ def room_info():
     ])
 
 
+GAUGE_Y = -10  # the gauges sit low in the bar, their names above them
+
+
+def gauge_name(name, key, x, w):
+    """A gauge's name, small above its left end."""
+    return label(name, key, box(x + 6, 24, w - 12, 24, "ml", "ml"), 16, SOFT, "MiddleLeft", fit=(11, 16))
+
+
 def progress():
     return obj("tpnl_progress", box(16, -180, 688, 76, "tl"), touch_area(
         listener("onClick", "pnl_catinfo", "SetActive", True),
         listener("onClick", "../tpnl_roominfo/pnl_profile", "SetActive", False)), [
         obj("pnl_hunger", box(0, 0, 330, 76, "ml", "ml"), [], [
             icon("icon", "icon_hunger", box(0, 0, 60, 60, "ml", "ml")),
-            gauge("gage_hunger", box(66, 0, 256, 40, "ml", "ml"), "gauge_fill_green"),
+            gauge_name("txt_name", "UI/ROOM/GAUGE_FULLNESS", 66, 256),
+            gauge("gage_hunger", box(66, GAUGE_Y, 256, 36, "ml", "ml"), "gauge_fill_green"),
         ]),
         obj("pnl_catlevel", box(0, 0, 344, 76, "mr", "mr"), [], [
+            # the halo of a cat whose growth is full: its level-up is ready
+            obj("img_glow", box(-22, 0, 128, 128, "ml", "ml"), [image("glow_gold", aspect=True)], active=False),
+            gauge_name("txt_name", "UI/ROOM/GAUGE_GROWTH", 96, 248),
             obj("pnl_text", box(0, 0, 84, 76, "ml", "ml"), [image("badge_dot", "#f3a3a0ff")], [
                 obj("Text", box(0, 14, 84, 26), [text("Lv.", 18, WHITE)], [
                     value("txt_level", box(0, -26, 84, 36), 30, WHITE, initial="1"),
                 ]),
             ]),
-            gauge("gage_level", box(0, 0, 248, 40, "mr", "mr"), "gauge_fill_pink"),
+            gauge("gage_level", box(0, GAUGE_Y, 248, 36, "mr", "mr"), "gauge_fill_pink"),
         ]),
         icon("img_levelup", "icon_levelup", box(0, 30, 36, 36, "mr", "mr")),
         level_up(),

@@ -1,0 +1,24 @@
+"""Screen labels of the room's moments: the level-up's fanfare and what it changed, and the names
+of the top bar's two gauges.
+
+Each entry is (key, (Korean, English, Japanese, Traditional Chinese, Simplified Chinese)), written natively."""
+
+UI = [
+    ("UI/ROOM/GAUGE_FULLNESS", ("배부름", "Fullness", "おなか", "飽足度", "饱腹度")),
+    ("UI/ROOM/GAUGE_GROWTH", ("성장", "Growth", "せいちょう", "成長", "成长")),
+    ("UI/LEVELUP/DONE_TITLE", ("축하해요!", "Congratulations!", "おめでとう！", "恭喜！", "恭喜！")),
+    ("UI/LEVELUP/NEWS_STORIES", ("새로 열린 이야기와 산책: {0}개", "New talks and walks opened: {0}",
+                                 "新しく開いたおしゃべりとおさんぽ：{0}こ", "新開啟的聊天與散步：{0}個",
+                                 "新开启的聊天与散步：{0}个")),
+    ("UI/LEVELUP/NEWS_LETTERS", ("새로 받을 수 있는 편지: {0}통", "New letters it may write you: {0}",
+                                 "新しくもらえるかもしれない手紙：{0}通", "可能收到的新信：{0}封",
+                                 "可能收到的新信：{0}封")),
+    ("UI/LEVELUP/NEWS_NEXT", ("다음 레벨까지: 하트 {0}, 이야기 {1}, 산책 {2}, 식사 {3}",
+                              "Next level: {0} hearts, {1} chats, {2} walks, {3} meals",
+                              "次のレベルまで：ハート{0}・おしゃべり{1}・おさんぽ{2}・ごはん{3}",
+                              "下一級：愛心{0}、聊天{1}、散步{2}、用餐{3}",
+                              "下一级：爱心{0}、聊天{1}、散步{2}、用餐{3}")),
+    ("UI/LEVELUP/NEWS_MAX", ("가장 높은 레벨이에요. 정말 잘하셨어요!", "This is the highest level. Well done!",
+                             "いちばん高いレベルです。よくがんばりました！", "已經是最高等級了，做得好！",
+                             "已经是最高等级了，做得好！")),
+]

@@ -25,6 +25,7 @@ void RoomOverlayRoot::OnStart() {
     if (openLobby) openLobby();
   };
   panelLevelUp->overlay = this;
+  confirmPlaceNow->curCat = [this] { return static_cast<const CatInfo*>(curCat()); };
   confirmLevelUp->onLevelledUp = [this](const CatInfo& cat) { confirmLevelUpDone->DoConfirm(LevelUpNews::Of(cat)); };
   bottomInven->overlay = this;
   bottomShop->overlay = this;

@@ -22,6 +22,7 @@
 #include "room/dialogs/RoomConfirmLetter.h"
 #include "room/dialogs/RoomConfirmLevelUp.h"
 #include "room/dialogs/RoomConfirmLevelUpDone.h"
+#include "room/dialogs/RoomConfirmPlaceNow.h"
 #include "room/dialogs/RoomConfirmPreview.h"
 #include "room/dialogs/RoomConfirmPurchase.h"
 #include "room/dialogs/RoomConfirmRename.h"
@@ -69,6 +70,7 @@ class RoomOverlayRoot : public BaseOverlay {
   Widget<RoomConfirmRename> confirmName{this, "Root/CenPnl/popup_cat_naming"};
   Widget<RoomConfirmPreview> confirmPreview{this, "Root/CenPnl/popup_preview"};
   Widget<RoomConfirmPurchase> confirmPurchase{this, "Root/CenPnl/popup_gem_purchase"};
+  Widget<RoomConfirmPlaceNow> confirmPlaceNow{this, "Root/CenPnl/popup_place_now"};
   Widget<RoomConfirmSystemMsg> confirmSystemMsg{this, "Root/CenPnl/popup_system_msg"};
   Widget<PanelQuit> panelQuit{this, "Root/CenPnl/pnl_quit_popout"};
   Widget<PanelShopReset> panelShopReset{this, "Root/CenPnl/pnl_shop_reset_popout"};

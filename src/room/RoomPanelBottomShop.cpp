@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "data/CommonTable.h"
 #include "data/ILoader.h"
+#include "data/ItemData.h"
 #include "data/LocalePreserveKey.h"
 #include "room/RoomOverlayRoot.h"
 #include "room/shop/ProductView.h"
@@ -40,19 +41,33 @@ void RoomPanelBottomShop::OnKeep() {
   ReIndex();
 }
 
-// Too little money opens the refusal and calls no rule.
+// Too little money opens the refusal and calls no rule. A furniture piece bought is offered to
+// the room shown at once.
 void RoomPanelBottomShop::OnBuy() {
   if (const ProductInfo* product = Selected()) {
-    if (Global::account().IsEnableBuyProduct(*product)) Global::model().BuyAtShop(m_index);
-    else if (overlay) overlay->confirmSystemMsg->DoConfirm(LocalePreserveKey::LACK_CURRENCY);
+    if (Global::account().IsEnableBuyProduct(*product)) {
+      const ItemData& item = ProductView::ItemOf(*product);
+      const int before = OwnedAmount(item.id);
+      Global::model().BuyAtShop(m_index);
+      if (overlay && item.type == ItemType::Furniture && OwnedAmount(item.id) > before)
+        overlay->confirmPlaceNow->DoConfirm(item);
+    } else if (overlay) {
+      overlay->confirmSystemMsg->DoConfirm(LocalePreserveKey::LACK_CURRENCY);
+    }
   }
   ReIndex();
 }
 
+int RoomPanelBottomShop::OwnedAmount(const std::string& itemId) {
+  for (const ItemSlotInfo& slot : Global::account().inven.itemz)
+    if (slot.id == itemId) return slot.amount;
+  return 0;
+}
+
+// The chosen good stays chosen behind the preview, so Buy after it buys what was previewed.
 void RoomPanelBottomShop::OnPreview() {
   if (const ProductInfo* product = Selected(); product && overlay)
     overlay->confirmPreview->DoConfirm(ProductView::ItemOf(*product));
-  ReIndex();
 }
 
 const ProductInfo* RoomPanelBottomShop::Selected() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Text.h"
@@ -43,6 +44,7 @@ class RoomPanelBottomShop : public PanelBase {
   void OnKeep();
   void OnBuy();
   void OnPreview();
+  static int OwnedAmount(const std::string& itemId);
   // The product of the chosen slot; null when none is chosen.
   const ProductInfo* Selected() const;
 

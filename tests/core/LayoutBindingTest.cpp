@@ -66,7 +66,7 @@ TEST_F(LayoutBindingTest, TheLobbyAndRoomRootTreesBindWithoutAProblem) {
   const auto& room = *world.FindRoot("RoomOverlay")->GetComponent<RoomOverlay>()->root;
   ASSERT_TRUE(room.panelQuit);
   EXPECT_EQ(room.panelQuit->sceneObject()->Path(), "RoomOverlay/Root/CenPnl/pnl_quit_popout");
-  EXPECT_EQ(room.children().size(), 27u) << "every sub-panel of the overlay";
+  EXPECT_EQ(room.children().size(), 28u) << "every sub-panel of the overlay";
   EXPECT_FALSE(room.panelLevelUp->needItemz.empty()) << "a needed-item row to clone";
   EXPECT_NE(world.FindRoot("RoomField")->GetComponent<RoomField>()->root->defaultTf.get(), nullptr);
 }

@@ -73,6 +73,7 @@ OVERLAY = (
     + _pages("popup_letter", "img_slot/img_letter pnl_letter/Text")
     + _pages("popup_levelup", "pnl_levelup/Text pnl_price/pnl_gold pnl_price/pnl_gold/Text pnl_price/pnl_gem "
              "pnl_price/pnl_gem/Text pnl_price/pnl_heart pnl_price/pnl_heart/Text")
+    + _pages("popup_place_now", "img_item txt_name")
     + _pages("popup_levelup_done", "img_glow img_cat pnl_levelup/Text pnl_news "
              + " ".join("pnl_news/line_%d/%s" % (i, p) for i in range(3) for p in ("img_icon", "Text")))
     + _pages("popup_food", """pnl_foodfeedback/slot_potrait/img_face pnl_food/main_food/img_food

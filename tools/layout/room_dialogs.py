@@ -213,6 +213,18 @@ def preview():
     ], confirm=False)
 
 
+def place_now():
+    """After a furniture piece is bought: place it in this room now, or later from the bag."""
+    return dialog("popup_place_now", "UI/SHOP/PLACE_TITLE", 560, [
+        obj("img_item", box(0, 120, 160, 160), [image("", aspect=True)]),
+        value("txt_name", box(0, 10, 520, 50), 28, INK),
+        label("txt_ask", "UI/SHOP/PLACE_ASK", box(0, -62, 520, 56), 24, INK, fit=(14, 24)),
+        text_button("img_ok", "UI/SHOP/PLACE_NOW", box(-130, -180, 230, 84), picture=True),
+        text_button("btn_cancel", "UI/SHOP/PLACE_LATER", box(130, -180, 230, 84), "btn_secondary",
+                    [listener("onClick", "..", "SetActive", False)]),
+    ])
+
+
 def shop_reset():
     ask = obj("pnl_confirm", box(0, 40, 520, 200), [assigned("pnlConfirm")], [
         label("txt_title", "UI/SHOP/RESET_TITLE", box(0, 40, 500, 100), 28, INK, line=False),
@@ -256,5 +268,5 @@ def all_dialogs():
         result("popup_drug", "UI/DIALOG/HEAL_TITLE", "pnl_drug", "bubble_heart"),
         letter(), level_up(), level_up_done(), talk(), toy(), walk(), speak(), rename(), preview(),
         result("popup_gem_purchase", "UI/DIALOG/PURCHASE_TITLE", "pnl_gempk", "icon_gem_pile", "txt_msg", "sfx_buy"),
-        reward(), system_msg(), shop_reset(), quit_panel(),
+        place_now(), reward(), system_msg(), shop_reset(), quit_panel(),
     ]

@@ -21,4 +21,9 @@ UI = [
     ("UI/LEVELUP/NEWS_MAX", ("가장 높은 레벨이에요. 정말 잘하셨어요!", "This is the highest level. Well done!",
                              "いちばん高いレベルです。よくがんばりました！", "已經是最高等級了，做得好！",
                              "已经是最高等级了，做得好！")),
+    ("UI/SHOP/PLACE_TITLE", ("새 가구가 왔어요!", "New furniture!", "家具が届きました！", "新家具到了！", "新家具到了！")),
+    ("UI/SHOP/PLACE_ASK", ("지금 이 방에 놓을까요?", "Place it in this room now?", "いまこの部屋に置きますか？",
+                           "現在放進這個房間嗎？", "现在放进这个房间吗？")),
+    ("UI/SHOP/PLACE_NOW", ("지금 놓기", "Place now", "いま置く", "立即擺放", "立即摆放")),
+    ("UI/SHOP/PLACE_LATER", ("나중에", "Later", "あとで", "稍後", "稍后")),
 ]

@@ -134,6 +134,12 @@ void RoomOverlayRoot::UseItem(const std::string& itemId, int resultArg) {
   bottomInven->Refresh();
 }
 
+bool RoomOverlayRoot::IsDialogShown() const {
+  for (const auto& child : dialogLayer->children())
+    if (child->activeSelf()) return true;
+  return false;
+}
+
 void RoomOverlayRoot::ShowTabDots(bool jobFinished, bool goalReady) {
   jobDot->SetActive(jobFinished);
   manageDot->SetActive(goalReady);

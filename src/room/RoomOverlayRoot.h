@@ -82,6 +82,7 @@ class RoomOverlayRoot : public BaseOverlay {
   // The dots on the job and menu tabs: a finished job, a goal ready to collect.
   Widget<SceneObject> jobDot{this, "Root/BotPnl/tbtn_job/img_dot"};
   Widget<SceneObject> manageDot{this, "Root/BotPnl/tbtn_managing/img_dot"};
+  Widget<SceneObject> dialogLayer{this, "Root/CenPnl"};
 
   // The cat of the room on display (set by the room field manager); null before a room opens.
   std::function<CatInfo*()> curCatOf;
@@ -107,6 +108,8 @@ class RoomOverlayRoot : public BaseOverlay {
   void RefreshLevelUpCondition();
   void RefreshTopPanelCurrency();
   void ShowTabDots(bool jobFinished, bool goalReady);
+  // Whether one of the room's dialogs is open (the layer of dialogs has a shown child).
+  bool IsDialogShown() const;
   // After the rule applied item `itemId` to the current cat: the dialog of the item's use
   // (none for a rename or an unknown use), then the panels it changes. Throws for an item
   // outside the table.

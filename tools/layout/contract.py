@@ -24,7 +24,7 @@ def _pages(dialog, paths):
     return _under(CEN + dialog + "/", paths)
 
 
-FIELD = ["Root", "Root/EventBubble", "Root/Default"]
+FIELD = ["Root", "Root/EventBubble", "Root/Default", "Root/PetHeart", "Root/PetMeow", "Root/PetPurr"]
 
 TABS = ([BOT + "tbtn_inventory/pnl_inventory/" + p for p in tab_inventory.CONTRACT]
         + [BOT + "tbtn_shop/pnl_shop/" + p for p in tab_shop.CONTRACT]

@@ -73,6 +73,13 @@ NEEDS = [
 ]
 
 UI += WELCOME + NEEDS + [
+    # what a newsboy's video pays
+    ("UI/NPC/ADS_PAY_GOLD", ("영상을 보면 골드 {0}", "Watch to earn {0} gold", "見ると{0}ゴールド", "觀看可得{0}金幣",
+                             "观看可得{0}金币")),
+    ("UI/NPC/ADS_PAY_GEM", ("영상을 보면 보석 {0}개", "Watch to earn {0} gems", "見ると宝石{0}個", "觀看可得{0}顆寶石",
+                            "观看可得{0}颗宝石")),
+    ("UI/NPC/ADS_PAY_HEART", ("영상을 보면 하트 {0}개", "Watch to earn {0} hearts", "見るとハート{0}個",
+                              "觀看可得{0}顆愛心", "观看可得{0}颗爱心")),
     # how a visitor's line names the cats it speaks of, two or more
     ("UI/NPC/CATS_TWO", ("{0}, {1} 두 아이", "{0} and {1}", "{0}と{1}", "{0}和{1}", "{0}和{1}")),
     ("UI/NPC/CATS_MANY", ("아이 {0}마리", "{0} of the cats", "{0}匹の猫たち", "{0}隻貓咪", "{0}只猫咪")),

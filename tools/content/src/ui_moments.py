@@ -26,4 +26,9 @@ UI = [
                            "現在放進這個房間嗎？", "现在放进这个房间吗？")),
     ("UI/SHOP/PLACE_NOW", ("지금 놓기", "Place now", "いま置く", "立即擺放", "立即摆放")),
     ("UI/SHOP/PLACE_LATER", ("나중에", "Later", "あとで", "稍後", "稍后")),
+    ("UI/CHARGE/BONUS_PART", ("그중 보너스 {0}", "{0} of them bonus", "うちボーナス{0}", "其中{0}為加贈", "其中{0}为赠送")),
+    ("UI/CHARGE/UNAVAILABLE", ("지금은 상점을 이용할 수 없어요. 잠시 후 다시 열어 주세요.",
+                               "The store is not available right now. Please try again later.",
+                               "いまはストアを利用できません。しばらくしてからもう一度開いてください。",
+                               "目前無法使用商店，請稍後再試。", "目前无法使用商店，请稍后再试。")),
 ]

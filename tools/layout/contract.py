@@ -86,7 +86,8 @@ OVERLAY = (
     + _pages("popup_cat_naming", "pnl_for_input/InputField pnl_for_input/InputField/btn_enter pnl_for_input/target_face")
     + _pages("popup_preview", "equipz pnl_confirm_popout")
     + _pages("popup_talk", """pnl_for_talk/slot_potrait/img_face pnl_for_talk/slot_potrait/img_nametag/txt_name
-        pnl_for_talk/txt_speak pnl_for_talk/pnl_selection pnl_for_talk/pnl_selection/btn_selection/txt_selection""")
+        pnl_for_talk/txt_speak pnl_for_talk/pnl_selection pnl_for_talk/pnl_selection/btn_selection/txt_selection
+        img_next""")
     + _pages("popup_walk", """pnl_for_walk/slot_bg/img_walkbg pnl_for_walk/img_placename/txt_placename
         pnl_for_walk/slot_bg/img_obj pnl_for_walk/pnl_forComment/Text""")
     + _under(CEN, "pnl_quit_popout pnl_quit_popout/confirm_quit pnl_shop_reset_popout/confirm_shop_reset")

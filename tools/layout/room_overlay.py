@@ -293,7 +293,7 @@ MANAGE = [("btn_achiv", "pnl_achiv_popout", "icon_achieve", "UI/MANAGE/ACHIEVE")
           # the language choice has a pop-out of its own under its button (the name is the one its panel finds)
           ("btn_language", "pnl_naming_popout", "icon_language", "UI/MANAGE/LANGUAGE"),
           ("btn_naming", "pnl_naming_popout", "icon_profile", "UI/MANAGE/PLAYER_NAME"),
-          ("btn_sound", "pnl_sound_popout", "icon_sound", "UI/MANAGE/SOUND"),
+          ("btn_sound", "pnl_sound_popout", "icon_sound", "UI/MANAGE/SOUND_TAB"),
           ("btn_tutorial_clear", None, "icon_refresh", "UI/MANAGE/TUTORIAL_RESET"),
           # last, so that its pop-out, which covers the row of buttons, lies above them
           ("btn_cloud", "pnl_cloud_popout", "icon_cloud", "UI/MANAGE/CLOUD")]
@@ -334,10 +334,17 @@ def tab_panel(name, title_key, i):
                [image("panel_bg", hit=True), button(tint=False)], kids, active=False)
 
 
+# The menu tab opens on its first button, never on an empty panel.
+FIRST_OF_TAB = {"pnl_managing": "pnl_manage_btns/" + MANAGE[0][0]}
+
+
 def tab(i, name, panel, sprite, key):
+    calls = [listener("onValueChanged", panel, "SetActive")]
+    if panel in FIRST_OF_TAB:
+        calls.append(listener("onValueChanged", panel + "/" + FIRST_OF_TAB[panel], "Toggle.SetIsOn", True))
     return obj(name, box(i * TAB_W, 0, TAB_W, TABS_H, "bl"), [
         image("tab_off", hit=True),
-        toggle("../..", "img_on", listener("onValueChanged", panel, "SetActive")),
+        toggle("../..", "img_on", *calls),
         *sound("sfx_click", "Click"),
     ], [
         obj("img_on", fill(), [image("tab_on")]),

@@ -31,4 +31,5 @@ UI = [
                                "The store is not available right now. Please try again later.",
                                "いまはストアを利用できません。しばらくしてからもう一度開いてください。",
                                "目前無法使用商店，請稍後再試。", "目前无法使用商店，请稍后再试。")),
+    ("UI/MANAGE/SOUND_TAB", ("소리", "Sound & music", "サウンド", "聲音", "声音")),
 ]

@@ -24,6 +24,8 @@ void LobbyOverlayRoot::OnStart() {
   testClearBtn->sceneObject()->SetActive(UiServices::Get().dev);
   testClearBtn->onClick().AddListener([this] { ResetAccount(); });
   inputName->SetReturnFunc([this](const std::string& name) { OnNameEntered(name); });
+  // A player who replays the tutorial keeps the name: the entry offers it, OK confirms it.
+  if (const std::string& name = Global::account().hall.playerName; !name.empty()) inputName->inputField->SetText(name);
   ArmWelcome();
 }
 

@@ -8,7 +8,7 @@ import tab_inventory
 import tab_job
 import tab_manage
 import tab_shop
-from parts import (amount_pair, gauge, icon, label, row, scroll_list, sheet, text_button,
+from parts import (DIM, amount_pair, closer, gauge, icon, label, row, scroll_list, sheet, text_button,
                    touch_area, value)
 
 TOP_H = 268
@@ -318,6 +318,22 @@ def manage_button(i, name, popout, sprite, key):
                 *sound("sfx_click", "Click")], kids)
 
 
+def replay_ask():
+    """The question before the tutorial replays: over the menu tab, a tap on its veil stops there;
+    No, the close control and the back input close it."""
+    frame = obj("img_frame", box(0, 20, 600, 420), [image("panel_popup", hit=True)], [
+        obj("img_title", box(0, 206, 440, 72), [image("ribbon")],
+            [label("txt_title", "UI/MANAGE/TUTORIAL_RESET", fill(56, 10, 56, 12), 26, WHITE, fit=(14, 26))]),
+        closer("../..", box(-14, -14, 72, 72, "tr", "tr")),
+        icon("img_icon", "icon_refresh", box(0, 90, 90, 90)),
+        label("txt_ask", "UI/MANAGE/REPLAY_ASK", box(0, -20, 540, 110), 23, INK, line=False),
+        text_button("btn_yes", "UI/COMMON/YES", box(-130, -140, 230, 84), confirm=True),
+        text_button("btn_no", "UI/COMMON/NO", box(130, -140, 230, 84), "btn_secondary",
+                    [listener("onClick", "../..", "SetActive", False)]),
+    ])
+    return obj("pnl_replay_ask", fill(), [image("dim", DIM, hit=True), button(tint=False)], [frame], active=False)
+
+
 def tab_panel(name, title_key, i):
     """A tab's panel above the tab bar: a frame with its title and a close control that switches the
     tab off. The contents come with the tab's own screen."""
@@ -329,6 +345,7 @@ def tab_panel(name, title_key, i):
     if name == "pnl_managing":
         kids.append(obj("pnl_manage_btns", fill(), [toggle_group()],
                         [manage_button(j, *m) for j, m in enumerate(MANAGE)]))
+        kids.append(replay_ask())
     kids += TAB_CONTENTS.get(name, list)()
     return obj(name, box(-i * TAB_W, TABS_H, 720, PANEL_H, "bl", "bl"),
                [image("panel_bg", hit=True), button(tint=False)], kids, active=False)

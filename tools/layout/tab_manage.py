@@ -128,7 +128,7 @@ _SLOT = "pnl_manage_btns/btn_achiv/pnl_achiv_popout/pnl_achiv/Scroll View/Viewpo
 _MARKS = ["img_gold", "img_gold/txt_gold_reward", "img_gem", "img_gem/txt_gem_reward", "img_item"]
 
 # Paths the tab's panels find, relative to the tab's panel object.
-CONTRACT = (["pnl_manage_btns/btn_tutorial_clear",
+CONTRACT = (["pnl_manage_btns/btn_tutorial_clear", "pnl_replay_ask", "pnl_replay_ask/img_frame/btn_yes",
              "pnl_manage_btns/btn_achiv/pnl_achiv_popout/pnl_achiv/Scroll View"]
             + [_SLOT + p for p in ["slot_icon/img_achivicon", "pnl_achiv_name/pnl_progressbar/Fill",
                                    "pnl_achiv_name/pnl_progressbar/txt_count", "pnl_achiv_name/Text"]]

@@ -32,4 +32,10 @@ UI = [
                                "いまはストアを利用できません。しばらくしてからもう一度開いてください。",
                                "目前無法使用商店，請稍後再試。", "目前无法使用商店，请稍后再试。")),
     ("UI/MANAGE/SOUND_TAB", ("소리", "Sound & music", "サウンド", "聲音", "声音")),
+    ("UI/MANAGE/REPLAY_ASK", ("튜토리얼을 처음부터 다시 볼까요? 게임이 로비에서 다시 시작되고, 고양이와 물건, 이름은 그대로 남아요.",
+                              "Replay the tutorial from the start? The game starts again in the lobby; your cats, "
+                              "your things and your name stay as they are.",
+                              "チュートリアルを最初から見ますか？ゲームはロビーから始まり、猫も持ち物も名前もそのままです。",
+                              "要從頭重看教學嗎？遊戲會從大廳重新開始，貓咪、物品和名字都會保留。",
+                              "要从头重看教程吗？游戏会从大厅重新开始，猫咪、物品和名字都会保留。")),
 ]

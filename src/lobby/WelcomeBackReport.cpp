@@ -154,9 +154,11 @@ std::string WelcomeBackReport::AwayLine(std::int64_t awaySec) {
 std::string WelcomeBackReport::JoinNames(const std::vector<std::string>& names) {
   const std::size_t listed = names.size() <= kMaxNames ? names.size() : kMaxNames - 1;
   const std::string separator = Say("UI/WELCOME/NAME_SEPARATOR");
+  // A whole list ends "A, B and C"; a list cut short ends with the count of the others instead.
+  const std::string last = listed == names.size() ? Say("UI/WELCOME/NAME_LAST") : separator;
   std::string joined;
   for (std::size_t i = 0; i < listed; ++i) {
-    if (i > 0) joined += separator;
+    if (i > 0) joined += i + 1 == listed ? last : separator;
     joined += names[i];
   }
   if (listed == names.size()) return joined;

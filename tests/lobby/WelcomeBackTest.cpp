@@ -37,6 +37,7 @@ class WelcomeBackTest : public test::ScreenFixture {
     AddLocale("UI/WELCOME/QUIET", "QUIET");
     AddLocale("UI/WELCOME/MORE", "MORE {0}");
     AddLocale("UI/WELCOME/NAME_SEPARATOR", ", ");
+    AddLocale("UI/WELCOME/NAME_LAST", " and ");
     AddLocale("UI/WELCOME/NAMES_MORE", "{0} +{1}");
     AddLocale("UI/WELCOME/AWAY", "away {0}");
     AddLocale("UI/WELCOME/AWAY_HOUR_ONE", "an hour");
@@ -151,7 +152,8 @@ TEST_F(WelcomeBackTest, TheRowsFitTheCardWhateverHappened) {
   EXPECT_EQ(lines.back().text, "MORE 4");
   EXPECT_EQ(lines.front().icon, "icon_sick");
 
-  EXPECT_EQ(WelcomeBackReport::JoinNames({"A", "B", "C"}), "A, B, C");
+  EXPECT_EQ(WelcomeBackReport::JoinNames({"A", "B", "C"}), "A, B and C");
+  EXPECT_EQ(WelcomeBackReport::JoinNames({"A"}), "A");
   EXPECT_EQ(WelcomeBackReport::JoinNames({"A", "B", "C", "D", "E", "F", "G", "H"}), "A, B +6");
 }
 

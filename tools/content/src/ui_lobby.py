@@ -58,6 +58,7 @@ WELCOME = [
     ("UI/WELCOME/NAMES_MORE", ("{0} 외 {1}마리", "{0} and {1} others", "{0}ほか{1}匹", "{0}和另外{1}隻",
                                "{0}和另外{1}只")),
     ("UI/WELCOME/NAME_SEPARATOR", (", ", ", ", "、", "、", "、")),
+    ("UI/WELCOME/NAME_LAST", (", ", " and ", "と", "和", "和")),
 ]
 
 # Why the unlock pop-up's button cannot act.

@@ -321,7 +321,7 @@ def manage_button(i, name, popout, sprite, key):
 def replay_ask():
     """The question before the tutorial replays: over the menu tab, a tap on its veil stops there;
     No, the close control and the back input close it."""
-    frame = obj("img_frame", box(0, 20, 600, 420), [image("panel_popup", hit=True)], [
+    frame = obj("img_frame", box(0, -24, 600, 420), [image("panel_popup", hit=True)], [
         obj("img_title", box(0, 206, 440, 72), [image("ribbon")],
             [label("txt_title", "UI/MANAGE/TUTORIAL_RESET", fill(56, 10, 56, 12), 26, WHITE, fit=(14, 26))]),
         closer("../..", box(-14, -14, 72, 72, "tr", "tr")),

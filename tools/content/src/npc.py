@@ -1,7 +1,8 @@
 """What the lobby's visitors say, for every visitor and every situation of the house.
 
-Every visitor's lines about sick, hungry or waiting cats name them with #CAT#: the lobby fills it with the cats the line speaks of (one name, two names, or a count),
-so those lines are written to read alike for one cat or several."""
+Every visitor's lines about sick, hungry or waiting cats name them with #CAT#: the lobby fills it
+with the cats the line speaks of (one name, two names, or a count), so those lines are written to
+read alike for one cat or several."""
 
 PORTRAIT = {"Butler": "npc_butler", "CatGod": "npc_catgod", "Peddler": "npc_peddler", "GemBoy": "npc_gemboy",
             "GoldBoy": "npc_goldboy", "HeartBoy": "npc_heartboy"}

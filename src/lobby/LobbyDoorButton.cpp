@@ -1,6 +1,9 @@
 #include "lobby/LobbyDoorButton.h"
 
+#include "core/Global.h"
 #include "data/CatData.h"
+#include "data/LevelUpData.h"
+#include "state/AccountInfo.h"
 #include "state/CatInfo.h"
 #include "ui/ViewExtension.h"
 #include "ui/ViewUtil.h"
@@ -39,6 +42,24 @@ void LobbyDoorButton::ApplyCatInfo(const CatInfo* cat) {
   eventGo->SetActive(event);
   catNameText->sceneObject()->SetActive(home && !event);
   if (home) ViewExtension::SetLocaleText(*catNameText, cat->GetCatName());
+  const std::string badge = home ? BadgeSprite(*cat) : std::string();
+  badgeGo->SetActive(!badge.empty());
+  if (!badge.empty()) ViewExtension::LoadSprite(*badgeIcon, badge);
+}
+
+std::string LobbyDoorButton::BadgeSprite(const CatInfo& cat) {
+  switch (cat.state.type()) {
+    case CatStateType::Sick: return "icon_sick";
+    case CatStateType::Hungry: return "icon_hunger";
+    case CatStateType::Talk: return "icon_talk";
+    case CatStateType::Walk: return "icon_walk";
+    default: break;
+  }
+  const AccountInfo& account = Global::account();
+  if (account.IsEnableReadMemo(cat)) return "icon_letter";
+  const LevelUpData* next = cat.GetNextLevelUpData();
+  if (next && account.IsEnableLevelUpAtCatInfo(cat, *next)) return "icon_levelup";
+  return {};
 }
 
 void LobbyDoorButton::OnClickButton() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
@@ -23,10 +25,16 @@ class LobbyDoorButton : public PanelBase {
   Widget<SceneObject> emptyGo{this, "pnl_nametag/img_empty"};
   Widget<SceneObject> closedGo{this, "pnl_nametag/img_closed"};
   Widget<Text> catNameText{this, "pnl_nametag/Text"};
+  // The badge of the cat's most pressing state, on the door's corner.
+  Widget<SceneObject> badgeGo{this, "img_badge"};
+  Widget<Image> badgeIcon{this, "img_badge/img_icon"};
 
   void OnStart() override;
   // Shows the look for `cat` (none: a closed door).
   void ApplyCatInfo(const CatInfo* cat);
+  // The sprite of the badge for a living cat's most pressing state (sick, hungry, a talk or walk
+  // waiting, a letter, a level-up it can pay for), or "" when nothing waits.
+  static std::string BadgeSprite(const CatInfo& cat);
   // Closed: the notice; locked: the unlock pop-up; home: the cat's room.
   void OnClickButton();
 

@@ -3,6 +3,8 @@
 #include "core/Global.h"
 #include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
+#include "state/CatInfo.h"
+#include "state/GameClock.h"
 #include "state/PrefsKey.h"
 #include "state/SavedText.h"
 #include "ui/TutorialMarker.h"
@@ -20,10 +22,20 @@ void LobbyOverlayRoot::OnStart() {
       door->openRoom = [this](const CatInfo& cat) { OpenRoom(cat); };
       doorz.push_back(door.get());
     }
-  unlockCat->onUnlocked = [this] { ReturnPanel(); };
+  unlockCat->onUnlocked = [this] { OnUnlocked(unlockCat->catId()); };
   testClearBtn->sceneObject()->SetActive(UiServices::Get().dev);
   testClearBtn->onClick().AddListener([this] { ResetAccount(); });
   inputName->SetReturnFunc([this](const std::string& name) { OnNameEntered(name); });
+  // A player who replays the tutorial keeps the name: the entry offers it, OK confirms it.
+  if (const std::string& name = Global::account().hall.playerName; !name.empty()) inputName->inputField->SetText(name);
+  ArmWelcome();
+}
+
+// A player still at the first start's name entry has no house to hear about yet.
+void LobbyOverlayRoot::ArmWelcome() {
+  const AccountInfo& account = Global::account();
+  if (account.hall.playerName.empty()) return;
+  welcome->Arm(GameClock::GetCurSec(), account.house.lastRefreshSec, account.shop.lastRefreshSec);
 }
 
 void LobbyOverlayRoot::OnClickQuit() { panelQuit->Open(); }
@@ -40,6 +52,12 @@ void LobbyOverlayRoot::ReturnPanel() {
   notice->Close();
 }
 
+void LobbyOverlayRoot::OnUnlocked(const std::string& catId) {
+  ReturnPanel();
+  for (const CatInfo& cat : Global::account().house.catz)
+    if (cat.id == catId && cat.level > 0) moveIn->Show(cat);
+}
+
 void LobbyOverlayRoot::OpenRoom(const CatInfo& cat) {
   onOpenRoom(cat);
 }
@@ -49,6 +67,7 @@ void LobbyOverlayRoot::ResetAccount() {
   const std::string old = SavedText::Read(PrefsKey::ACCOUNT);
   if (!old.empty()) SavedText::KeepAside(PrefsKey::ACCOUNT, "reset", old);
   AccountInfo::Util::Clear();
+  welcome->Disarm();
   Global::model().Init();
   Refresh();
 }

@@ -5,9 +5,11 @@
 
 #include "engine/scene/Button.h"
 #include "lobby/LobbyPanelFloor.h"
+#include "lobby/LobbyPanelMoveIn.h"
 #include "lobby/LobbyPanelNotice.h"
 #include "lobby/LobbyPanelTopBar.h"
 #include "lobby/LobbyPanelUnlockCat.h"
+#include "lobby/LobbyPanelWelcome.h"
 #include "lobby/npc/LobbyPanelNpc.h"
 #include "messages/ILobbyScreen.h"
 #include "room/dialogs/RoomConfirmReward.h"
@@ -40,6 +42,10 @@ class LobbyOverlayRoot : public BaseOverlay, public ILobbyScreen {
   Widget<Button> testClearBtn{this, "Root/testClear"};
   // The first start's tutorial marker, cleared once the player has a name.
   Widget<SceneObject> tutorialName{this, "Root/forTutorial/LobbyTutorial1"};
+  // The butler's welcome-back card, opened after the start's catch-up of a long absence.
+  Widget<LobbyPanelWelcome> welcome{this, "Root/pnl_welcome"};
+  // The scene of a cat that has just moved in.
+  Widget<LobbyPanelMoveIn> moveIn{this, "Root/pnl_move_in"};
 
   // Called when the player enters a living cat's room (wired by the view manager).
   Hook<void(const CatInfo&)> onOpenRoom{this, "onOpenRoom"};
@@ -72,6 +78,9 @@ class LobbyOverlayRoot : public BaseOverlay, public ILobbyScreen {
 
  private:
   void OnNameEntered(const std::string& name);
+  void ArmWelcome();
+  // After an unlock: the pop-ups close and, when the cat now lives in its room, its move-in.
+  void OnUnlocked(const std::string& catId);
 };
 
 }  // namespace lm

@@ -12,6 +12,7 @@
 namespace lm {
 
 class CatInfo;
+struct MoneyData;
 
 // The unlock pop-up of a locked cat's door: the cat, the gem and gold price of its first level,
 // and the button that pays it (usable only when the account can).
@@ -21,6 +22,8 @@ class LobbyPanelUnlockCat : public PanelBase {
   Widget<Text> goldText{this, "Popup_Bg/pnl_currency/pnl_gold/Text"};
   Widget<Image> imgCat{this, "Popup_Bg/img_Cat"};
   Widget<Button> unlockButton{this, "Popup_Bg/Button_Unlock"};
+  // Why the button cannot act ("You need 600 gold"), under it; hidden while it can.
+  Widget<Text> guideText{this, "Popup_Bg/txt_guide"};
 
   // Runs after an unlock (the overlay closes its pop-ups).
   Hook<void()> onUnlocked{this, "onUnlocked"};
@@ -29,6 +32,9 @@ class LobbyPanelUnlockCat : public PanelBase {
   void SetCatInfo(const CatInfo& cat);
   void OnUnlockRoom();
   const std::string& catId() const { return m_id; }
+  // The line that says what the wallet lacks for `price`: the gold, the gems or both it asks for;
+  // the wallet's general line when it lacks something else (hearts).
+  static std::string NeedText(const MoneyData& price);
 
  private:
   std::string m_id;

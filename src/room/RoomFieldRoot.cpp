@@ -1,5 +1,6 @@
 #include "room/RoomFieldRoot.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Global.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "room/PrefabMgr.h"
 #include "room/RoomFieldMgr.h"
 #include "room/RoomOverlayRoot.h"
@@ -59,6 +61,49 @@ void RoomFieldRoot::ListenToDrags(SceneObject& slideLayer) {
   trigger.AddListener(EventTrigger::Type::EndDrag, [this](const PointerData&) {
     if (roomMgr) roomMgr->EndSlide();
   });
+  trigger.AddListener(EventTrigger::Type::PointerClick, [this](const PointerData& d) { OnClickField(d); });
+}
+
+void RoomFieldRoot::OnClickField(const PointerData& pointer) {
+  const SceneObject* cat = m_catAnchor ? m_catAnchor->inst : nullptr;
+  if (cat && cat->rectTransform().screenRect().Contains(pointer.position)) Pet();
+}
+
+bool RoomFieldRoot::Pet() {
+  if (!roomMgr || !m_catInfo || roomMgr->curCat() != m_catInfo || !m_catAnchor || !m_catAnchor->inst) return false;
+  if (roomMgr->m_slideState != RoomFieldMgr::SlideState::Stop) return false;
+  if (const RoomOverlayRoot* overlay = roomMgr->overlay(); overlay && overlay->IsDialogShown()) return false;
+  if (Time::time() - m_lastPetTime < kPetCooldownSec) return false;
+  m_lastPetTime = Time::time();
+  SceneObject& heart = *petHeartTf->sceneObject();
+  // The heart starts on the cat's head, then lives in the event layer above the slide layer.
+  heart.SetParent(m_catAnchor->inst, false);
+  petHeartTf->SetAnchoredPosition({0, 0});
+  if (m_eventAnchor) heart.SetParent(m_eventAnchor->parent, true);
+  heart.SetActive(true);
+  // Shown from hidden, so its sound plays: a sleeping cat purrs, any other meows.
+  const bool asleep = m_catInfo->state.type() == CatStateType::Sleep;
+  (asleep ? purrGo : meowGo)->SetActive(true);
+  m_heartLeft = kHeartRiseSec;
+  m_heartBase = petHeartTf->anchoredPosition();
+  return true;
+}
+
+void RoomFieldRoot::OnUpdate() {
+  if (m_heartLeft <= 0) return;
+  m_heartLeft = std::max(0.0f, m_heartLeft - Time::deltaTime());
+  const float t = 1.0f - m_heartLeft / kHeartRiseSec;
+  petHeartTf->SetAnchoredPosition({m_heartBase.x, m_heartBase.y + kHeartRisePx * t});
+  if (Image* image = petHeartTf->sceneObject()->GetComponent<Image>()) {
+    Color c = image->color();
+    c.a = static_cast<std::uint8_t>(255.0f * std::min(1.0f, 2.0f * (1.0f - t)));
+    image->SetColor(c);
+  }
+  if (m_heartLeft <= 0) {
+    petHeartTf->sceneObject()->SetActive(false);
+    meowGo->SetActive(false);
+    purrGo->SetActive(false);
+  }
 }
 
 void RoomFieldRoot::OnClickBubble() {
@@ -76,7 +121,8 @@ void RoomFieldRoot::OnClickBubble() {
     }
     case CatStateType::Hungry: overlay.confirmSystemMsg->DoConfirm(LocalePreserveKey::CAT_HUNGRY); break;
     case CatStateType::Sick: overlay.confirmSystemMsg->DoConfirm(LocalePreserveKey::CAT_SICK); break;
-    default: break;
+    // A bubble that asks for nothing (a sleeping cat's): the tap pets the cat.
+    default: Pet(); break;
   }
 }
 

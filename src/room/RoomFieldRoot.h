@@ -11,6 +11,7 @@
 namespace lm {
 
 class CatInfo;
+struct PointerData;
 class RoomFieldMgr;
 
 // The panel tree of one room: the twelve furniture layers, the cat layer, the slide layer and
@@ -23,6 +24,15 @@ class RoomFieldRoot : public BaseRoot {
   Widget<RectTransform> rootTf{this, "Root"};
   Widget<RectTransform> bubbleTf{this, "Root/EventBubble"};
   Widget<RectTransform> defaultTf{this, "Root/Default"};
+  // Petting: the heart that rises from the cat, and the meow and the purr (of a sleeping cat),
+  // each played when its object is shown.
+  Widget<RectTransform> petHeartTf{this, "Root/PetHeart"};
+  Widget<SceneObject> meowGo{this, "Root/PetMeow"};
+  Widget<SceneObject> purrGo{this, "Root/PetPurr"};
+
+  static constexpr double kPetCooldownSec = 3.0;
+  static constexpr float kHeartRiseSec = 1.0f;
+  static constexpr float kHeartRisePx = 90.0f;
 
   void OnStart() override;
   // Redraws the room for its cat; nothing without a cat. Throws "Prefab [name] is not exist"
@@ -33,6 +43,13 @@ class RoomFieldRoot : public BaseRoot {
   // The bubble tap: in the room on display, the talk or walk dialog of the cat's event, or the
   // message of a hungry or sick cat; nothing in any other room or state.
   void OnClickBubble();
+  // Pets the cat of the room on display: a meow (a purr while it sleeps) and a heart rising, at
+  // most once every kPetCooldownSec; nothing while the room slides or a dialog is open, in any
+  // other room, or without a cat. Changes nothing in the account. True when it petted.
+  bool Pet();
+  bool heartRising() const { return m_heartLeft > 0; }
+  // Moves the rising heart; nothing once it has risen.
+  void OnUpdate() override;
 
   RoomFieldMgr* roomMgr = nullptr;  // set by the room manager
 
@@ -40,12 +57,17 @@ class RoomFieldRoot : public BaseRoot {
   void PlaceCat(SceneObject& cat, const std::vector<SceneObject*>& spots);
   void PlaceBubble(SceneObject& cat, const std::string& bubble);
   void ListenToDrags(SceneObject& slideLayer);
+  // A tap on the slide layer over the cat pets it.
+  void OnClickField(const PointerData& pointer);
 
   std::vector<FieldAnchor> m_equipAnchorz;
   std::unique_ptr<FieldAnchor> m_catAnchor;
   std::unique_ptr<FieldAnchor> m_slideAnchor;
   std::unique_ptr<FieldAnchor> m_eventAnchor;
   CatInfo* m_catInfo = nullptr;
+  float m_heartLeft = 0;
+  Vec2 m_heartBase;
+  double m_lastPetTime = -kPetCooldownSec;
 };
 
 }  // namespace lm

@@ -44,6 +44,8 @@ void RoomOverlayRoot::WireOpeners() {
   selection.openResell = [this](const std::string& itemId) { confirmReward->DoConfirmResell(itemId); };
   bottomShop->showMessage = message;
   bottomShop->openPreview = [this](const ItemData& item) { confirmPreview->DoConfirm(item); };
+  bottomShop->openPlaceNow = [this](const ItemData& item) { confirmPlaceNow->DoConfirm(item); };
+  panelShortcut->showTabDots = [this](bool jobFinished, bool goalReady) { ShowTabDots(jobFinished, goalReady); };
   panelShopReset->showMessage = message;
   for (RoomConfirmEvent* event : {static_cast<RoomConfirmEvent*>(confirmTalk.get()), static_cast<RoomConfirmEvent*>(confirmWalk.get())}) {
     event->curCat = cat;
@@ -54,6 +56,8 @@ void RoomOverlayRoot::WireOpeners() {
   confirmPreview->curCat = cat;
   confirmName->curCat = cat;
   confirmToy->curCat = cat;
+  confirmPlaceNow->curCat = cat;
+  confirmLevelUp->onLevelledUp = [this](const CatInfo& c) { confirmLevelUpDone->DoConfirm(LevelUpNews::Of(c)); };
   profile->foodList->onReplay = [this](const ItemData& item) { confirmFood->DoConfirm(item); };
   profile->letterList->onOpenLetter = [this](const MemoData& memo) { confirmLetter->DoConfirm(memo); };
   bottomJob->openReward = [this](int jobId) { confirmReward->DoConfirmJob(jobId); };
@@ -97,6 +101,7 @@ void RoomOverlayRoot::ShowLevelGauge(const CatInfo& cat) {
   const float rate = cat.GetLevelUpRate();
   panelTopBar->expGage->SetFillAmount(rate);
   panelTopBar->expText->SetText(ViewUtil::GetRateText(rate));
+  panelTopBar->levelGlow->SetActive(rate >= 1.0f && cat.GetNextLevelUpData());
   panelLevelUp->SetCatInfo(cat);
 }
 
@@ -138,6 +143,17 @@ void RoomOverlayRoot::UseItem(const std::string& itemId, int resultArg) {
   RefreshCatProfile();
   RefreshLevelUpCondition();
   bottomInven->Refresh();
+}
+
+bool RoomOverlayRoot::IsDialogShown() const {
+  for (const auto& child : dialogLayer->children())
+    if (child->activeSelf()) return true;
+  return false;
+}
+
+void RoomOverlayRoot::ShowTabDots(bool jobFinished, bool goalReady) {
+  jobDot->SetActive(jobFinished);
+  manageDot->SetActive(goalReady);
 }
 
 }  // namespace lm

@@ -21,6 +21,8 @@
 #include "room/dialogs/RoomConfirmHeal.h"
 #include "room/dialogs/RoomConfirmLetter.h"
 #include "room/dialogs/RoomConfirmLevelUp.h"
+#include "room/dialogs/RoomConfirmLevelUpDone.h"
+#include "room/dialogs/RoomConfirmPlaceNow.h"
 #include "room/dialogs/RoomConfirmPreview.h"
 #include "room/dialogs/RoomConfirmPurchase.h"
 #include "room/dialogs/RoomConfirmRename.h"
@@ -61,6 +63,7 @@ class RoomOverlayRoot : public BaseOverlay {
   Widget<RoomConfirmHeal> confirmHeal{this, "Root/CenPnl/popup_drug"};
   Widget<RoomConfirmLetter> confirmLetter{this, "Root/CenPnl/popup_letter"};
   Widget<RoomConfirmLevelUp> confirmLevelUp{this, "Root/CenPnl/popup_levelup"};
+  Widget<RoomConfirmLevelUpDone> confirmLevelUpDone{this, "Root/CenPnl/popup_levelup_done"};
   Widget<RoomConfirmReward> confirmReward{this, "Root/CenPnl/popup_reward"};
   Widget<RoomConfirmTalk> confirmTalk{this, "Root/CenPnl/popup_talk"};
   Widget<RoomConfirmToy> confirmToy{this, "Root/CenPnl/popup_toy"};
@@ -69,6 +72,7 @@ class RoomOverlayRoot : public BaseOverlay {
   Widget<RoomConfirmRename> confirmName{this, "Root/CenPnl/popup_cat_naming"};
   Widget<RoomConfirmPreview> confirmPreview{this, "Root/CenPnl/popup_preview"};
   Widget<RoomConfirmPurchase> confirmPurchase{this, "Root/CenPnl/popup_gem_purchase"};
+  Widget<RoomConfirmPlaceNow> confirmPlaceNow{this, "Root/CenPnl/popup_place_now"};
   Widget<RoomConfirmSystemMsg> confirmSystemMsg{this, "Root/CenPnl/popup_system_msg"};
   Widget<PanelQuit> panelQuit{this, "Root/CenPnl/pnl_quit_popout"};
   Widget<PanelShopReset> panelShopReset{this, "Root/CenPnl/pnl_shop_reset_popout"};
@@ -77,6 +81,10 @@ class RoomOverlayRoot : public BaseOverlay {
   Widget<Toggle> jobButton{this, "Root/BotPnl/tbtn_job"};
   Widget<Toggle> manageButton{this, "Root/BotPnl/tbtn_managing"};
   Widget<Toggle> achieveButton{this, "Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/btn_achiv"};
+  // The dots on the job and menu tabs: a finished job, a goal ready to collect.
+  Widget<SceneObject> jobDot{this, "Root/BotPnl/tbtn_job/img_dot"};
+  Widget<SceneObject> manageDot{this, "Root/BotPnl/tbtn_managing/img_dot"};
+  Widget<SceneObject> dialogLayer{this, "Root/CenPnl"};
 
   // The cat of the room on display (wired by the room field manager); null before a room opens.
   Hook<CatInfo*()> curCatOf{this, "curCatOf"};
@@ -101,6 +109,9 @@ class RoomOverlayRoot : public BaseOverlay {
   void RefreshCatProfile();
   void RefreshLevelUpCondition();
   void RefreshTopPanelCurrency();
+  void ShowTabDots(bool jobFinished, bool goalReady);
+  // Whether one of the room's dialogs is open (the layer of dialogs has a shown child).
+  bool IsDialogShown() const;
   // After the rule applied item `itemId` to the current cat: the dialog of the item's use
   // (none for a rename or an unknown use), then the panels it changes. Throws for an item
   // outside the table.

@@ -10,6 +10,7 @@
 #include "data/CommonTable.h"
 #include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
+#include "ui/CompositeFormat.h"
 #include "ui/ViewExtension.h"
 #include "ui/ViewUtil.h"
 
@@ -35,6 +36,8 @@ void RoomPanelBottomCharge::Refresh() {
   const std::vector<PurchaseData> once = shop.GetOncePurchaseDataz();
   onceProductSlotz.Fill(once, [this](RoomPanelBottomChargeSlot& slot, const PurchaseData& pack) { SetSlot(slot, pack); });
   onceProductObj->SetActive(!once.empty());
+  // A store that has not started lists no pack: a line says so instead of an empty tab.
+  unavailableText->sceneObject()->SetActive(!model.IsInitialized());
 }
 
 void RoomPanelBottomCharge::SetSlot(RoomPanelBottomChargeSlot& slot, const PurchaseData& purchaseData) {
@@ -45,7 +48,12 @@ void RoomPanelBottomCharge::SetSlot(RoomPanelBottomChargeSlot& slot, const Purch
   }
   slot.priceText->SetText(product->localizedPriceString);
   slot.gemText->SetText(ViewUtil::GetCurrencyText(purchaseData.gem));
-  slot.bonusText->SetText("BONUS + " + ViewUtil::GetCurrencyText(purchaseData.bonus));
+  // The gems are the pack's whole grant; the bonus is a part of them, not added to them.
+  slot.bonusText->sceneObject()->SetActive(purchaseData.bonus > 0);
+  if (purchaseData.bonus > 0)
+    ViewExtension::SetLocaleText(*slot.bonusText,
+                                 CompositeFormat::Format(ViewUtil::GetLocaleText("UI/CHARGE/BONUS_PART"),
+                                                         {ViewUtil::GetCurrencyText(purchaseData.bonus)}));
   slot.SetBuy(purchaseData.productId);
 }
 

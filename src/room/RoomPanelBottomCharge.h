@@ -1,6 +1,7 @@
 #pragma once
 
 #include "room/charge/RoomPanelBottomChargeSlot.h"
+#include "engine/scene/Text.h"
 #include "ui/Widget.h"
 
 namespace lm {
@@ -15,6 +16,8 @@ class RoomPanelBottomCharge : public PanelBase {
   WidgetArray<RoomPanelBottomChargeSlot> loopProductSlotz{this, "menu_charging"};
   WidgetArray<RoomPanelBottomChargeSlot> onceProductSlotz{this, "pnl_bonus/menu_charging"};
   Widget<SceneObject> onceProductObj{this, "pnl_bonus"};
+  // "The store is not available", shown while the store has not started.
+  Widget<Text> unavailableText{this, "txt_unavailable"};
 
   void Refresh();
   // Shows `purchaseData` in `slot` when the store offers it; closes the slot otherwise.

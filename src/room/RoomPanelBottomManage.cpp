@@ -8,7 +8,16 @@
 namespace lm {
 
 void RoomPanelBottomManage::OnStart() {
-  tutorialClearButton->onValueChanged().AddListener([this](bool on) { ResetTutorial(on); });
+  tutorialClearButton->onValueChanged().AddListener([this](bool on) { AskReset(on); });
+  replayAsk->onYes = [this](bool on) {
+    tutorialClearButton->SetIsOnWithoutNotify(on);
+    ResetTutorial(on);
+  };
+}
+
+void RoomPanelBottomManage::AskReset(bool on) {
+  tutorialClearButton->SetIsOnWithoutNotify(!on);
+  replayAsk->Ask(on);
 }
 
 void RoomPanelBottomManage::Refresh() {
@@ -17,7 +26,6 @@ void RoomPanelBottomManage::Refresh() {
   sound->Refresh();
 }
 
-// Any change restarts the game; only switching on clears the tutorial marks first.
 void RoomPanelBottomManage::ResetTutorial(bool on) {
   if (on) Global::model().ClearTutorial();
   if (const auto& restart = UiServices::Get().restart) restart();

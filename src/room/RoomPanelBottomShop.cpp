@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "data/CommonTable.h"
 #include "data/ILoader.h"
+#include "data/ItemData.h"
 #include "data/LocalePreserveKey.h"
 #include "room/shop/ProductView.h"
 #include "rules/ModelMgr.h"
@@ -39,18 +40,32 @@ void RoomPanelBottomShop::OnKeep() {
   ReIndex();
 }
 
-// Too little money opens the refusal and calls no rule.
+// Too little money opens the refusal and calls no rule. A furniture piece bought is offered to
+// the room shown at once.
 void RoomPanelBottomShop::OnBuy() {
   if (const ProductInfo* product = Selected()) {
-    if (Global::account().IsEnableBuyProduct(*product)) Global::model().BuyAtShop(m_index);
-    else showMessage(LocalePreserveKey::LACK_CURRENCY);
+    if (Global::account().IsEnableBuyProduct(*product)) {
+      const ItemData& item = ProductView::ItemOf(*product);
+      const int before = OwnedAmount(item.id);
+      Global::model().BuyAtShop(m_index);
+      if (item.type == ItemType::Furniture && OwnedAmount(item.id) > before) openPlaceNow(item);
+    } else {
+      showMessage(LocalePreserveKey::LACK_CURRENCY);
+    }
   }
   ReIndex();
 }
 
+int RoomPanelBottomShop::OwnedAmount(const std::string& itemId) {
+  for (const ItemSlotInfo& slot : Global::account().inven.itemz)
+    if (slot.id == itemId) return slot.amount;
+  return 0;
+}
+
+// The chosen good stays chosen behind the preview, so Buy after it buys what was previewed.
 void RoomPanelBottomShop::OnPreview() {
+  // The selection stays, so Buy after a preview buys what was previewed.
   if (const ProductInfo* product = Selected()) openPreview(ProductView::ItemOf(*product));
-  ReIndex();
 }
 
 const ProductInfo* RoomPanelBottomShop::Selected() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/scene/Button.h"
 #include "engine/scene/Text.h"
@@ -29,6 +30,8 @@ class RoomPanelBottomShop : public PanelBase {
   // The dialogs it opens: a refusal, the preview of a good (wired by the overlay).
   Hook<void(LocalePreserveKey)> showMessage{this, "showMessage"};
   Hook<void(const ItemData&)> openPreview{this, "openPreview"};
+  // Offers to place a furniture piece just bought in the room shown.
+  Hook<void(const ItemData&)> openPlaceNow{this, "openPlaceNow"};
 
   void OnStart() override;
   // Draws every slot from the account's shop; slots beyond the shop's products close.
@@ -46,6 +49,7 @@ class RoomPanelBottomShop : public PanelBase {
   void OnKeep();
   void OnBuy();
   void OnPreview();
+  static int OwnedAmount(const std::string& itemId);
   // The product of the chosen slot; null when none is chosen.
   const ProductInfo* Selected() const;
 

@@ -44,10 +44,14 @@ void RoomPanelShortcut::Refresh() {
   Show(*adsButton, account.lobby.newsboyLastType != NpcType::None);
   Show(*catGodButton, account.lobby.isCatGodOpened);
   const auto& jobz = account.office.jobz;
-  Show(*jobButton, std::any_of(jobz.begin(), jobz.end(), [&](const JobInfo& j) { return account.IsEnableFinishJob(j); }));
+  const bool jobFinished =
+      std::any_of(jobz.begin(), jobz.end(), [&](const JobInfo& j) { return account.IsEnableFinishJob(j); });
+  Show(*jobButton, jobFinished);
   const auto& achievez = account.hall.achievez;
-  Show(*achieveButton,
-       std::any_of(achievez.begin(), achievez.end(), [&](const AchieveInfo& a) { return account.IsEnableFinishAchieve(a.id); }));
+  const bool goalReady =
+      std::any_of(achievez.begin(), achievez.end(), [&](const AchieveInfo& a) { return account.IsEnableFinishAchieve(a.id); });
+  Show(*achieveButton, goalReady);
+  showTabDots(jobFinished, goalReady);
 }
 
 void RoomPanelShortcut::OnClickOpenLobby() { openLobby(); }

@@ -43,6 +43,8 @@ class RoomPanelShortcut : public PanelBase {
   Hook<void(const MemoData&)> openLetter{this, "openLetter"};
   Hook<void()> selectJob{this, "selectJob"};
   Hook<void()> selectAchieve{this, "selectAchieve"};
+  // Shows the tabs' dots: a finished job to collect, a goal ready.
+  Hook<void(bool jobFinished, bool goalReady)> showTabDots{this, "showTabDots"};
 };
 
 }  // namespace lm

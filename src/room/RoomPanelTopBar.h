@@ -22,6 +22,8 @@ class RoomPanelTopBar : public PanelBase {
   Widget<Image> expGage{this, "tpnl_progress/pnl_catlevel/gage_level/Background/Fill"};
   Widget<Text> lvText{this, "tpnl_progress/pnl_catlevel/pnl_text/Text/txt_level"};
   Widget<Text> expText{this, "tpnl_progress/pnl_catlevel/gage_level/pnl_ratio/txt_ratio"};
+  // The level badge's halo, shown while growth is full and a next level exists.
+  Widget<SceneObject> levelGlow{this, "tpnl_progress/pnl_catlevel/img_glow"};
 
   // The current cat's hunger: the gauge at hunger / 100 and its percentage rounded up. The gauge
   // is set when the hunger changed, the text only when the percentage did, so a settled frame

@@ -95,6 +95,40 @@ TEST_F(LobbyScreenTest, DoorsShowHomeLockedClosedAndTheEventMarker) {
   EXPECT_TRUE(Shown(*lobby.door(1)->catNameText));
 }
 
+// A living cat's door wears the badge of its most pressing state: sickness over hunger over a
+// waiting talk or walk over a letter over a level-up it can pay for; a cat with nothing waiting,
+// a locked cat and a closed door wear none.
+TEST_F(LobbyScreenTest, EachDoorBadgeShowsItsCatsMostPressingState) {
+  LobbyOverlayRoot& lobby = Start();
+  LevelUpData step;
+  step.groupId = "c";
+  step.lv = 2;
+  struct Case {
+    CatStateType state;
+    bool letter, levelUp;
+    const char* badge;
+  };
+  const Case cases[] = {{CatStateType::Sick, true, true, "icon_sick"},   {CatStateType::Hungry, true, true, "icon_hunger"},
+                        {CatStateType::Talk, true, true, "icon_talk"},   {CatStateType::Walk, false, true, "icon_walk"},
+                        {CatStateType::Idle, true, true, "icon_letter"}, {CatStateType::Sleep, false, true, "icon_levelup"},
+                        {CatStateType::Idle, false, false, ""}};
+  account().money.setGold(ConstValue::MONEY_JAMMER + 1000);
+  account().money.setGem(ConstValue::MONEY_JAMMER);
+  AddCat("c", "cat1", 1);
+  AddCat("locked", "cat2", 0).memory.state = CatMemoryState::Ready;
+  for (const Case& c : cases) {
+    CatInfo& cat = account().house.catz[0];
+    cat.state.setType(c.state);
+    cat.memory.state = c.letter ? CatMemoryState::Ready : CatMemoryState::Wait;
+    cat.RefreshData(0, &tables.cats.at(0), c.levelUp ? std::vector<const LevelUpData*>{&step} : std::vector<const LevelUpData*>{});
+    EXPECT_EQ(LobbyDoorButton::BadgeSprite(cat), c.badge);
+    lobby.Refresh();
+    EXPECT_EQ(lobby.door(0)->badgeGo->activeSelf(), *c.badge != '\0') << c.badge;
+  }
+  EXPECT_FALSE(lobby.door(1)->badgeGo->activeSelf()) << "a locked cat";
+  EXPECT_FALSE(lobby.door(2)->badgeGo->activeSelf()) << "a closed door";
+}
+
 // A closed door opens the notice, a locked cat's door the unlock pop-up with the gem and gold of
 // its first level (the button usable only when the wallet holds them), a living cat's door its
 // room; ReturnPanel closes both pop-ups.
@@ -128,6 +162,22 @@ TEST_F(LobbyScreenTest, EachLookOfADoorLeadsWhereItShould) {
   EXPECT_EQ(openedRooms, std::vector<std::string>{});
   lobby.door(0)->dorrButton->onClick().Invoke();
   EXPECT_EQ(openedRooms, std::vector<std::string>{"c1"});
+}
+
+// The line under an unusable Welcome names what the wallet lacks: the gold, the gems, both, or
+// the wallet's general line when only hearts are short.
+TEST_F(LobbyScreenTest, TheUnlockGuideSaysWhatTheWalletLacks) {
+  AddLocale("UI/LOBBY/NEED_GOLD", "gold {0}");
+  AddLocale("UI/LOBBY/NEED_GEM", "gems {0}");
+  AddLocale("UI/LOBBY/NEED_GOLD_GEM", "gold {0} gems {1}");
+  AddLocale("RESERVE/LACK_CURRENCY", "short");
+  account().money.setGold(ConstValue::MONEY_JAMMER + 500);
+  account().money.setGem(ConstValue::MONEY_JAMMER + 5);
+  const std::pair<MoneyData, const char*> cases[] = {{{.gem = 0, .gold = 600, .heart = 0}, "gold 600"},
+                                                      {{.gem = 10, .gold = 500, .heart = 0}, "gems 10"},
+                                                      {{.gem = 10, .gold = 1200, .heart = 0}, "gold 1,200 gems 10"},
+                                                      {{.gem = 5, .gold = 500, .heart = 99}, "short"}};
+  for (const auto& [price, text] : cases) EXPECT_EQ(LobbyPanelUnlockCat::NeedText(price), text);
 }
 
 TEST_F(LobbyScreenTest, TheCurrencyBarShowsBalancesNotStoredAmounts) {

@@ -196,6 +196,27 @@ TEST_F(LobbyVisitorsTest, TheButlerSpeaksOfTheMostPressingMatterHeHasLinesFor) {
   EXPECT_NE(std::find(spriteRequests.begin(), spriteRequests.end(), "npc_butler"), spriteRequests.end());
 }
 
+// A line's #CAT# names the living cats it speaks of, in house order: one name, two names, or a
+// count from three on; a line about something else leaves it empty.
+TEST_F(LobbyVisitorsTest, ALineNamesTheCatsItSpeaksOfAndCountsThem) {
+  AddLine(NpcType::Butler, Check::Sick, "#CAT# is poorly");
+  AddLine(NpcType::Butler, Check::Job, "job #CAT#");
+  AddLocale("UI/NPC/CATS_TWO", "{0} and {1}");
+  AddLocale("UI/NPC/CATS_MANY", "{0} of the cats");
+  AddCat("c4", "cat4", 1);
+  for (int i = 0; i < 4; ++i) Cat(i).name = "N" + std::to_string(i);
+  const std::pair<std::vector<int>, const char*> cases[] = {
+      {{1}, "N1 is poorly"}, {{0, 3}, "N0 and N3 is poorly"}, {{0, 1, 3}, "3 of the cats is poorly"}};
+  for (const auto& [sick, text] : cases) {
+    for (int i = 0; i < 4; ++i) Cat(i).state.setType(CatStateType::Idle);
+    Cat(2).state.setType(CatStateType::Sick);  // locked: never spoken of
+    for (int i : sick) Cat(i).state.setType(CatStateType::Sick);
+    npc().butler->Click();
+    EXPECT_EQ(npc().butler->scriptText->text(), text);
+  }
+  EXPECT_EQ(LobbyPanelNpcBase::CatPhrase({}), "");
+}
+
 TEST_F(LobbyVisitorsTest, TheSeedPicksTheLineAndAVisitorWithoutAMatchingLineKeepsHisLast) {
   for (int i = 0; i < 4; ++i) AddLine(NpcType::GemBoy, Check::None, "line " + std::to_string(i), "npc_gemboy");
   AddLine(NpcType::Peddler, Check::Job, "a job is done", "npc_peddler");

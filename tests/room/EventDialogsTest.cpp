@@ -94,6 +94,7 @@ TEST_F(EventDialogsTest, ATalkWithAnswersWaitsForOneThenRepliesAndPaysItsHearts)
   Tap(talk);
   EXPECT_EQ(TextOf(*talk.catScriptText), "page 2");
   EXPECT_TRUE(AnswersShown());
+  EXPECT_FALSE(talk.nextHint->activeSelf()) << "no page to turn while an answer is wanted";
   Tap(talk);  // waiting for an answer: nothing happens
   Tap(talk);
   EXPECT_EQ(TextOf(*talk.catScriptText), "page 2");
@@ -102,6 +103,7 @@ TEST_F(EventDialogsTest, ATalkWithAnswersWaitsForOneThenRepliesAndPaysItsHearts)
   talk.selectionSlotz[1].selectBtn->Press();
   EXPECT_EQ(TextOf(*talk.catScriptText), "reply 1");
   EXPECT_FALSE(AnswersShown());
+  EXPECT_TRUE(talk.nextHint->activeSelf());
   talk.OnSelection(0);  // one answer only
   EXPECT_EQ(TextOf(*talk.catScriptText), "reply 1");
   EXPECT_TRUE(rewards.empty());

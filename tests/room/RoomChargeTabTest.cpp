@@ -49,17 +49,23 @@ class RoomChargeTabTest : public test::RoomFixture {
   test::ProbeView view;
 };
 
+// The gems shown are the pack's whole grant; its bonus is named as a part of them, and a pack
+// without one shows none. While the store has not started, a line says it is not available.
 TEST_F(RoomChargeTabTest, OfferedPacksShowTheStoresPriceTheirGemsAndBonusAndBuyWhenPressed) {
+  AddLocale("UI/CHARGE/BONUS_PART", "{0} of them bonus");
+  tab().Refresh();
+  EXPECT_TRUE(tab().unavailableText->sceneObject()->activeSelf());
   store.Ready();
   tab().Refresh();
+  EXPECT_FALSE(tab().unavailableText->sceneObject()->activeSelf());
   EXPECT_EQ(ShownGems(tab().loopProductSlotz), (std::vector<std::string>{"60", "330", "1,500"}));
   EXPECT_EQ(ShownGems(tab().onceProductSlotz), (std::vector<std::string>{"150", "500"}));
   EXPECT_TRUE(OnceAreaShown());
   RoomPanelBottomChargeSlot& big = tab().loopProductSlotz[2];
   EXPECT_EQ(big.priceText->text(), "$gem_1500");
-  EXPECT_EQ(big.bonusText->text(), "BONUS + 300");
-  EXPECT_EQ(tab().loopProductSlotz[0].bonusText->text(), "BONUS + 0");
-  EXPECT_EQ(tab().onceProductSlotz[1].bonusText->text(), "BONUS + 20");
+  EXPECT_EQ(big.bonusText->text(), "300 of them bonus");
+  EXPECT_FALSE(tab().loopProductSlotz[0].bonusText->sceneObject()->activeSelf());
+  EXPECT_EQ(tab().onceProductSlotz[1].bonusText->text(), "20 of them bonus");
   for (const char* icon : {"icon_gem_pack_1", "icon_gem_pack_2", "icon_gem_pack_3"})
     EXPECT_NE(std::find(spriteRequests.begin(), spriteRequests.end(), icon), spriteRequests.end()) << icon;
 

@@ -12,6 +12,7 @@
 #include "data/CatData.h"
 #include "data/ConstValue.h"
 #include "data/FieldList.h"
+#include "data/EventData.h"
 #include "data/JobData.h"
 #include "data/LevelUpData.h"
 #include "data/LoadableDataExtension.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/InputField.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Text.h"
+#include "engine/scene/Time.h"
 #include "messages/MessageMgr.h"
 #include "room/dialogs/RoomConfirmFood.h"
 #include "room/dialogs/RoomConfirmGemPk.h"
@@ -28,6 +30,7 @@
 #include "room/dialogs/RoomConfirmHeal.h"
 #include "room/dialogs/RoomConfirmLetter.h"
 #include "room/dialogs/RoomConfirmLevelUp.h"
+#include "room/dialogs/RoomConfirmLevelUpDone.h"
 #include "room/dialogs/RoomConfirmPreview.h"
 #include "room/dialogs/RoomConfirmPurchase.h"
 #include "room/dialogs/RoomConfirmRename.h"
@@ -56,6 +59,7 @@ class DialogHost : public RootPanelBase {
   Widget<RoomConfirmSpeak> speak{this, "popup_furniture_feedback"};
   Widget<RoomConfirmLetter> letter{this, "popup_letter"};
   Widget<RoomConfirmLevelUp> levelUp{this, "popup_levelup"};
+  Widget<RoomConfirmLevelUpDone> levelUpDone{this, "popup_levelup_done"};
   Widget<RoomConfirmFood> food{this, "popup_food"};
   Widget<RoomConfirmHeal> heal{this, "popup_drug"};
   Widget<RoomConfirmGoldPk> gold{this, "popup_goldpk"};
@@ -72,6 +76,7 @@ class DialogHost : public RootPanelBase {
     toy->curCat = cat;
     rename->curCat = cat;
     preview->curCat = cat;
+    levelUp->onLevelledUp = [](const CatInfo&) {};
   }
 };
 
@@ -104,7 +109,7 @@ class RoomDialogsTest : public test::ScreenFixture {
     SceneObject& dialogs = world.CreateRoot("Dialogs");
     for (const char* name : {"popup_system_msg", "popup_reward", "popup_gem_purchase", "popup_furniture_feedback",
                              "popup_letter", "popup_levelup", "popup_food", "popup_drug", "popup_goldpk", "popup_gempk",
-                             "popup_toy", "popup_cat_naming", "popup_preview"})
+                             "popup_toy", "popup_cat_naming", "popup_preview", "popup_levelup_done"})
       shipped.Find(name)->Clone(&dialogs);
     SceneObject& bare = *shipped.Find("popup_reward")->Clone(&dialogs);
     bare.SetName("popup_bare_reward");
@@ -326,24 +331,55 @@ TEST_F(RoomDialogsTest, TheFoodDialogShowsTheShownCatsGrade) {
   EXPECT_EQ(d.gradeText->text(), "0.5");
 }
 
-TEST_F(RoomDialogsTest, TheLevelUpDialogShowsTheNextLevelAndLevelsUpOnce) {
+// The confirmation shows the level reached and the currencies the step asks for; a tap levels up
+// once and hands the cat to the fanfare, which lists the talks, walks and letters the level opens
+// and the next step's needs, swells its glow for a moment and then rests.
+TEST_F(RoomDialogsTest, TheLevelUpDialogShowsItsPriceLevelsUpOnceAndCelebrates) {
   for (int lv : {4, 5}) {
     LevelUpData& row = tables.levelUps.emplace_back();
     row.groupId = "c1";
     row.lv = lv;
     row.needCurrency.gold = 100;
+    row.gainHeart = lv == 5 ? 7 : 0;
   }
+  for (int lv : {4, 4, 5}) {
+    EventData& event = tables.events.emplace_back();
+    event.catId = "c1";
+    event.unlockCatLv = lv;
+  }
+  tables.memos.emplace_back().catGroupId = "c0";
+  tables.memos.back().catLv = 4;
+  AddLocale("UI/LEVELUP/NEWS_STORIES", "stories {0}");
+  AddLocale("UI/LEVELUP/NEWS_NEXT", "next {0} {1} {2} {3}");
   tables.common.maxMoney = {10'000'000, 10'000'000, 10'000'000};
   account().money.setGold(ConstValue::MONEY_JAMMER + 250);
   account().money.setGem(ConstValue::MONEY_JAMMER);  // enough for two level-ups
   cat->RefreshData(cat->index(), cat->data(), {&tables.levelUps[0], &tables.levelUps[1]});
   RoomConfirmLevelUp& d = *host.levelUp;
+  RoomConfirmLevelUpDone& done = *host.levelUpDone;
+  d.onLevelledUp = [&](const CatInfo& c) { done.DoConfirm(LevelUpNews::Of(c)); };
   d.DoConfirm(*cat);
   EXPECT_EQ(d.lvText->text(), "4");
+  EXPECT_TRUE(d.goldPlate->activeSelf());
+  EXPECT_EQ(d.goldText->text(), "100");
+  EXPECT_FALSE(d.gemPlate->activeSelf() || d.heartPlate->activeSelf());
   d.confirmBtn->onClick().Invoke();
   EXPECT_EQ(cat->level, 4);
   EXPECT_EQ(account().money.goldBalance(), 150);
   EXPECT_FALSE(d.sceneObject()->activeSelf());
+
+  ASSERT_TRUE(done.sceneObject()->activeSelf());
+  EXPECT_EQ(done.lvText->text(), "4");
+  EXPECT_EQ(done.linez[0].text->text(), "stories 2");
+  EXPECT_EQ(done.linez[1].text->text(), "next 7 0 0 0");
+  EXPECT_FALSE(done.linez[2].sceneObject()->activeSelf()) << "no letter of this cat opens at 4";
+  EXPECT_TRUE(done.swelling());
+  for (int frame = 0; frame < 100 && done.swelling(); ++frame) {
+    Time::BeginFrame(Time::time() + 0.05);
+    done.OnUpdate();
+  }
+  EXPECT_FALSE(done.swelling());
+  EXPECT_EQ(done.glow->rectTransform().localScale().x, 1.0f);
 }
 
 TEST_F(RoomDialogsTest, TheRenameFormRenamesOnlyOnReturn) {

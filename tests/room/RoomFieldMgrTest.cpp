@@ -8,6 +8,7 @@
 #include "engine/scene/EventTrigger.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Text.h"
+#include "engine/scene/Time.h"
 #include "room/RoomFieldRoot.h"
 #include "room/RoomFixture.h"
 
@@ -137,6 +138,52 @@ TEST_F(RoomFieldMgrTest, TheSlideLayerTurnsPointerDragsIntoSlides) {
 }
 
 // The bubble tap, by the cat's state: which dialog opens (none for a state without a reaction).
+// Petting the cat of the room shown: a heart rises with a meow (a purr for a sleeping cat), then
+// the field rests; again only after the cooldown; never in another room, during a slide or under
+// a dialog; the account is untouched.
+TEST_F(RoomFieldMgrTest, PettingTheCatRaisesAHeartAndChangesNothing) {
+  AddCats(2);
+  Start();
+  mgr.OpenRoom("c1");
+  RoomFieldRoot& room = *mgr.field();
+  const std::string before = account().ToJson();
+  const auto step = [&](double sec) {
+    Time::BeginFrame(Time::time() + sec);
+    room.OnUpdate();
+  };
+  step(10);  // a clock well past any earlier petting
+  EXPECT_FALSE(mgr.fieldz()[1]->Pet()) << "a room not shown";
+  ASSERT_TRUE(room.Pet());
+  EXPECT_TRUE(room.petHeartTf->sceneObject()->activeSelf());
+  EXPECT_TRUE(room.meowGo->activeSelf());
+  EXPECT_FALSE(room.purrGo->activeSelf());
+  const float y0 = room.petHeartTf->anchoredPosition().y;
+  step(0.5);
+  EXPECT_GT(room.petHeartTf->anchoredPosition().y, y0);
+  EXPECT_FALSE(room.Pet()) << "within the cooldown";
+  step(0.6);
+  EXPECT_FALSE(room.heartRising());
+  EXPECT_FALSE(room.petHeartTf->sceneObject()->activeSelf());
+  EXPECT_EQ(account().ToJson(), before);
+
+  step(RoomFieldRoot::kPetCooldownSec);
+  Cat(0).state.setType(CatStateType::Sleep);
+  const std::string asleep = account().ToJson();
+  ASSERT_TRUE(room.Pet());
+  EXPECT_TRUE(room.purrGo->activeSelf());
+  EXPECT_FALSE(room.meowGo->activeSelf());
+
+  step(RoomFieldRoot::kPetCooldownSec + 1);
+  overlay().confirmSystemMsg->DoConfirm(LocalePreserveKey::CAT_SICK);
+  EXPECT_FALSE(room.Pet()) << "under a dialog";
+  overlay().confirmSystemMsg->Close();
+  mgr.m_slideState = RoomFieldMgr::SlideState::Slide;
+  EXPECT_FALSE(room.Pet()) << "during a slide";
+  mgr.m_slideState = RoomFieldMgr::SlideState::Stop;
+  EXPECT_TRUE(room.Pet());
+  EXPECT_EQ(account().ToJson(), asleep);
+}
+
 struct BubbleCase {
   CatStateType state;
   const char* dialog;  // path under Root/CenPnl, or "" for none

@@ -223,17 +223,30 @@ TEST_F(RoomManageTest, TheSoundSwitchesShowAndStoreTheSettingsAndMusicStopsAtOnc
   EXPECT_EQ(bgmCalls, (std::vector<bool>{false, true}));
 }
 
-TEST_F(RoomManageTest, TheTutorialSwitchRestartsTheGameAndClearsTheMarksOnlyWhenSwitchedOn) {
+// The tutorial switch asks first: No (or closing the question) leaves the switch, the marks and
+// the game as they were; Yes restarts the game, clearing the marks only when switched on.
+TEST_F(RoomManageTest, TheTutorialSwitchAsksThenRestartsTheGameAndClearsTheMarksOnlyWhenSwitchedOn) {
   StartAndRefresh();
   Toggle& reset = *manage().tutorialClearButton;
+  RoomPanelReplayAsk& ask = *manage().replayAsk;
   account().hall.tutorialClearz = {"ROOM"};
+  reset.SetIsOn(true);
+  EXPECT_TRUE(ask.sceneObject()->activeSelf());
+  EXPECT_FALSE(reset.isOn()) << "back where it was until Yes";
+  ask.Close();
+  EXPECT_EQ(restarts, 0);
+  EXPECT_EQ(account().hall.tutorialClearz, std::vector<std::string>{"ROOM"});
+
   reset.SetIsOnWithoutNotify(true);
   reset.SetIsOn(false);
+  ask.yesBtn->onClick().Invoke();
   EXPECT_EQ(restarts, 1);
   EXPECT_EQ(account().hall.tutorialClearz, std::vector<std::string>{"ROOM"});
   reset.SetIsOn(true);
+  ask.yesBtn->onClick().Invoke();
   EXPECT_EQ(restarts, 2);
   EXPECT_TRUE(account().hall.tutorialClearz.empty());
+  EXPECT_FALSE(ask.sceneObject()->activeSelf());
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The room overlay for a fixture cat: the top bar, the level-up sheet and its rows, the shortcut
 // row, the profile sheet, the result of an item used, and what opening the overlay closes.
 
+#include "data/AchieveData.h"
 #include "data/ConstValue.h"
+#include "data/JobData.h"
 #include "data/ItemData.h"
 #include "data/LevelUpData.h"
 #include "data/MemoData.h"
+#include "engine/platform/VirtualWallClock.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "room/RoomFixture.h"
@@ -159,6 +162,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, MemoShortcut,
                          ::testing::Values(MemoCase{CatMemoryState::Ready, MemoType::NormalMemo, true, false},
                                            MemoCase{CatMemoryState::Ready, MemoType::MemoryMemo, false, true},
                                            MemoCase{CatMemoryState::Wait, MemoType::NormalMemo, false, false}));
+
+// The job tab wears a dot while a job has run its time, the menu tab while a goal is ready; both
+// go with the shortcuts that lead there.
+TEST_F(RoomOverlayTest, TheTabsWearADotWhileSomethingWaitsToBeCollected) {
+  VirtualWallClock wall{LocalDateTime{2026, 3, 1, 9, 0, 0}};
+  WallClock::Scope wallScope{wall};
+  account().createTick = wall.NowTicks();
+  JobData& job = tables.jobs.emplace_back();
+  job.id = 1;
+  job.duration = 10;
+  account().office.jobz = {JobInfo{1, -3600, &job}};
+  AchieveData& goal = tables.achieves.emplace_back();
+  goal.id = 1;
+  goal.targetCount = 2;
+  AchieveInfo& entry = account().hall.achievez.emplace_back();
+  entry.id = 1;
+  entry.data = &goal;
+  entry.setAmmount(2);
+  mgr.OpenRoom("c1");
+  EXPECT_TRUE(overlay().jobDot->activeSelf());
+  EXPECT_TRUE(overlay().manageDot->activeSelf());
+
+  account().office.jobz[0].startSec = 0;
+  entry.isEnd = true;
+  mgr.RefreshShortcut();
+  EXPECT_FALSE(overlay().jobDot->activeSelf());
+  EXPECT_FALSE(overlay().manageDot->activeSelf());
+}
 
 TEST_F(RoomOverlayTest, TheShortcutsLeadToTheLobbyTheirTabOrTheLetter) {
   int lobbies = 0;

@@ -113,6 +113,10 @@ class RoomShopTest : public test::RoomFixture {
     const ItemSlotInfo* held = LoadableDataExtension::First(account().inven.itemz, itemId);
     return held ? held->amount : 0;
   }
+  std::string EquippedBy(const std::string& itemId) {
+    const ItemSlotInfo* held = LoadableDataExtension::First(account().inven.itemz, itemId);
+    return held ? held->equipCatId : std::string();
+  }
   static bool On(const SceneObject* obj) { return obj && obj->activeSelf(); }
 
   VirtualWallClock wall{LocalDateTime{2026, 5, 1, 12, 0, 0}};
@@ -226,11 +230,26 @@ TEST_F(RoomShopTest, KeepMarksTheProductAndASecondKeepReleasesIt) {
   EXPECT_EQ(account().shop.keepItemID, "");
 }
 
-TEST_F(RoomShopTest, PreviewOpensTheRoomWithTheFurnitureAndClearsTheSelection) {
-  Select(3);
+// The preview leaves the good chosen, so Buy after it buys what was previewed; a furniture piece
+// bought is offered to the room shown at once ("Later" places nothing), a food is not.
+TEST_F(RoomShopTest, PreviewKeepsTheChoiceAndABoughtPieceIsOfferedToTheRoom) {
+  Select(6);
   detail().previewButton->Press();
   EXPECT_TRUE(On(overlay().confirmPreview->sceneObject()));
-  EXPECT_EQ(shop().selectedIndex(), -1);
+  EXPECT_EQ(shop().selectedIndex(), 6);
+  overlay().confirmPreview->confirmBtn->Press();
+  detail().buyButton->Press();
+  EXPECT_EQ(Held("rug"), 1);
+  RoomConfirmPlaceNow& place = *overlay().confirmPlaceNow;
+  ASSERT_TRUE(On(place.sceneObject()));
+  EXPECT_EQ(place.arg().id, "rug");
+  EXPECT_EQ(place.nameText->text(), "Rug");
+  place.Close();
+  EXPECT_TRUE(EquippedBy("rug").empty());
+
+  Select(0);
+  detail().buyButton->Press();
+  EXPECT_FALSE(On(place.sceneObject())) << "a food is not placed";
 }
 
 TEST_F(RoomShopTest, TheTimerShowsMinutesAndSecondsLeftWithinTheHour) {

@@ -175,6 +175,8 @@ class PlayScript:
         self.add(f'tap "{SHOP}/menu_goods/slot_goods ({slot})"')
         self.add(f"tap {SHOP}/pnl_ItemInfo/btn_group/btn_buy")
         self.add(f'expect-active "{SHOP}/menu_goods/slot_goods ({slot})/border_soldout"')
+        # a furniture piece bought offers to be placed at once: back declines (or closes the tab)
+        self.add("key back")
         self.wallet.gold -= self.costs.buy["gold"] + self.costs.restock_gold
         self.wallet.gem -= self.costs.buy["gem"]
         self.wallet.heart -= self.costs.buy["heart"]

@@ -67,6 +67,20 @@ def wall_plain(s, w, h):
     wainscot(s, w, h, panel_top(h), "#ecd6b8", "#dcc2a0")
 
 
+def wall_cream(s, w, h):
+    """Cream paper with a small sprig print in a half-drop lattice, over a pale wainscot: the first
+    wallpaper a player buys, plainly not the bare wall."""
+    wall_base(s, w, h, "#fbf0dc", "#ecd9bb")
+    top = panel_top(h)
+    for row, y in enumerate(range(34, top - 20, 68)):
+        for x in range(44 + (row % 2) * 45, w - 20, 90):
+            s.path("M%d %dL%d %d" % (x, y + 10, x, y - 8), stroke="#d9c29b", sw=3, cap="round")
+            S.leaf(s, x - 7, y - 2, 7, fill="#e6d3ae", ink="#d2b98e", rot=-50)
+            S.leaf(s, x + 7, y - 6, 7, fill="#e6d3ae", ink="#d2b98e", rot=50)
+            s.circle(x, y - 11, 3.5, fill="#efb7a4")
+    wainscot(s, w, h, top, "#f1e2c8", "#e0c9a6")
+
+
 def wall_knit(s, w, h):
     wall_base(s, w, h, "#f3ead9", "#dccdb4")
     for i, x in enumerate(range(10, w - 10, 70)):
@@ -149,6 +163,26 @@ def boards(s, w, h, fill, seam, step):
 
 def floor_pine(s, w, h):
     boards(s, w, h, "#efd2a6", "#d7b386", 210)
+
+
+def floor_pine_boards(s, w, h):
+    """Pale, narrow pine planks with a soft grain and a few small knots: the bought boards, plainly
+    not the bare floor."""
+    boards(s, w, h, "#f5deb4", "#cfa36c", 130)
+    rnd = random.Random(7)
+    for i in range(len(ROWS) - 1):
+        y0, y1 = ROWS[i] + 26, ROWS[i + 1] + 26
+        if y0 >= h:
+            break
+        y1 = min(y1, h)
+        for k in (0.33, 0.66):
+            y = y0 + (y1 - y0) * k
+            s.path("M0 %.1fQ%.1f %.1f %.1f %.1f" % (y, w / 2, y + (y1 - y0) * 0.08, w, y),
+                   stroke="#ebcf9f", sw=2)
+        if i % 2 == 1:
+            x, r = rnd.uniform(40, w - 40), (y1 - y0) * 0.08
+            s.ellipse(x, (y0 + y1) / 2, r * 1.5, r, fill="#dcb07a", stroke="#b98650", sw=2)
+            s.circle(x, (y0 + y1) / 2, r * 0.35, fill="#a87444")
 
 
 def floor_oak(s, w, h):
@@ -847,10 +881,10 @@ RUG_SPOTS = [("spot_sit_rug", -90, 58), ("spot_groom_rug", 80, 52), ("spot_stret
              ("spot_play_rug", 10, 56)]
 
 PIECES = {
-    "wallpaper_plain": Piece(*FULL, wall_plain), "wallpaper_cosy": Piece(*FULL, wall_knit),
+    "wallpaper_plain": Piece(*FULL, wall_cream), "wallpaper_cosy": Piece(*FULL, wall_knit),
     "wallpaper_fine": Piece(*FULL, wall_damask), "wallpaper_luxury": Piece(*FULL, wall_gilded),
     "wallpaper_starry": Piece(*FULL, wall_starry),
-    "floortile_plain": Piece(*FLOOR, floor_pine, FLOOR_SPOTS), "floortile_cosy": Piece(*FLOOR, floor_oak, FLOOR_SPOTS),
+    "floortile_plain": Piece(*FLOOR, floor_pine_boards, FLOOR_SPOTS), "floortile_cosy": Piece(*FLOOR, floor_oak, FLOOR_SPOTS),
     "floortile_fine": Piece(*FLOOR, floor_herringbone, FLOOR_SPOTS),
     "floortile_luxury": Piece(*FLOOR, floor_marble, FLOOR_SPOTS),
     "floortile_meadow": Piece(*FLOOR, floor_meadow, FLOOR_SPOTS),

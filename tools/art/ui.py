@@ -193,6 +193,12 @@ def controls(out):
     S.sparkle(svg, 44, 18, 6, P.BUTTER)
     S.sparkle(svg, 52, 29, 5, P.WHITE)
     out["badge_new"] = svg.text()
+    # a soft golden halo with sparkles: the level badge when growth is full, the level-up fanfare
+    svg = _doc(128)
+    svg.circle(64, 64, 62, fill=svg.radial([(0, P.BUTTER, 0.95), (0.55, P.BUTTER, 0.45), (1, P.BUTTER, 0)]))
+    for x, y, r in ((24, 30, 9), (104, 26, 7), (110, 92, 9), (20, 100, 6), (64, 10, 6)):
+        S.sparkle(svg, x, y, r, P.WHITE)
+    out["glow_gold"] = svg.text()
     # stars
     svg = _doc(64)
     S.star(svg, 32, 32, 27)

@@ -225,6 +225,23 @@ def sfx_meow():
     return lowpass(out, 5000)
 
 
+def sfx_purr():
+    """A contented purr: a low rumble of soft noise pulsing about 25 times a second, louder on the
+    breath in, quieter on the breath out, over two breaths."""
+    dur = 1.1
+    n = int(dur * RATE)
+    rnd = random.Random(12)
+    noise = lowpass([rnd.uniform(-1, 1) for _ in range(n)], 320)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        breath = 0.65 + 0.35 * math.sin(TAU * t / 0.55)
+        pulse = 0.5 + 0.5 * math.sin(TAU * 25 * t) ** 2
+        env = min(1.0, t / 0.08) * min(1.0, (dur - t) / 0.2)
+        out.append(noise[i] * pulse * breath * env + 0.25 * math.sin(TAU * 50 * t) * pulse * env * breath)
+    return lowpass(out, 900)
+
+
 def sfx_error():
     tr = Track(0.45)
     for i, n in enumerate(["E4", "Eb4"]):
@@ -285,6 +302,7 @@ CLIPS = {
     "sfx_click": (sfx_click, 0.6), "sfx_open": (sfx_open, 0.6), "sfx_close": (sfx_close, 0.55),
     "sfx_reward": (sfx_reward, 0.75), "sfx_levelup": (sfx_levelup, 0.8), "sfx_buy": (sfx_buy, 0.7),
     "sfx_eat": (sfx_eat, 0.6), "sfx_meow": (sfx_meow, 0.75), "sfx_error": (sfx_error, 0.6),
+    "sfx_purr": (sfx_purr, 0.6),
     "bgm_main": (bgm_main, 0.6),
 }
 

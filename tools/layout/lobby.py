@@ -5,7 +5,8 @@ quit panel and the developer's account reset.
 Screen plan (reference 720×1280): the currency bar along the top, the house front below it down
 to the visitor band along the bottom; the visitors' panels open above the band, over the house."""
 
-from kit import (INK, SOFT, WHITE, box, button, confirm_marker, fill, image, listener, obj, sound, strip, text)
+from kit import (INK, SOFT, WHITE, box, button, confirm_marker, fill, image, listener, obj, sound, strip, text,
+                 vertical)
 import lobby_house
 from lobby_dialogs import lobby_dialogs
 import lobby_npc
@@ -14,6 +15,7 @@ from room_dialogs import quit_panel
 from room_overlay import currency
 
 TOP_H = 110
+UNUSABLE = "#b2333cff"  # ViewUtil::UNUSABLE_COLOR: what cannot be paid
 DIM = "#2a1a1099"
 TUTORIAL = "Root/forTutorial/LobbyTutorial1"
 BUTLER_ASK = "tuto1_pnl_buttler (2)"  # the butler's second page: the name entry
@@ -53,11 +55,12 @@ def price(name, sprite, x):
 def unlock_cat():
     """The unlock pop-up of a locked cat's door: the cat, the gem and gold price of its first level
     and the button that lets it move in."""
-    return popup("pnl_cat_unlock", 620, [
-        obj("img_Cat", box(0, 70, 260, 260), [image("", aspect=True)]),
-        obj("pnl_currency", box(0, -110, 460, 64), [], [price("pnl_gem", "icon_gem", -115),
-                                                       price("pnl_gold", "icon_gold", 115)]),
-        text_button("Button_Unlock", "UI/LOBBY/UNLOCK_BUTTON", box(0, -220, 280, 88), "btn_gold", confirm=True),
+    return popup("pnl_cat_unlock", 680, [
+        obj("img_Cat", box(0, 90, 260, 260), [image("", aspect=True)]),
+        obj("pnl_currency", box(0, -90, 460, 64), [], [price("pnl_gem", "icon_gem", -115),
+                                                      price("pnl_gold", "icon_gold", 115)]),
+        text_button("Button_Unlock", "UI/LOBBY/UNLOCK_BUTTON", box(0, -200, 280, 88), "btn_gold", confirm=True),
+        value("txt_guide", box(0, -276, 540, 56), 21, UNUSABLE),
     ], title_key="UI/LOBBY/UNLOCK_TITLE", title_width=520, title_size=22)
 
 
@@ -68,6 +71,45 @@ def closed_notice():
         label("Text", "UI/LOBBY/CLOSED_NOTICE", box(0, -10, 520, 80), 28, INK, fit=(14, 28)),
         ok_hint(-115),
     ], tap_closes=True)
+
+
+WELCOME_ROWS = 5  # WelcomeBackReport::kMaxLines
+WELCOME_ROW_H = 88
+
+
+def welcome_row(i):
+    """A row of the welcome-back card: the news's icon and its line, two lines at most."""
+    return obj("line_%d" % i, box(0, 0, 540, WELCOME_ROW_H), [image("panel_inset")], [
+        icon("img_icon", "icon_event", box(10, 0, 56, 56, "ml", "ml")),
+        value("Text", fill(78, 4, 14, 4), 21, INK, "MiddleLeft"),
+    ])
+
+
+def welcome_card():
+    """The butler's welcome-back card: his portrait and how long the player was away, then one row
+    per piece of news, most pressing first; a tap anywhere closes it."""
+    rows_h = WELCOME_ROWS * WELCOME_ROW_H + (WELCOME_ROWS - 1) * 8
+    return popup("pnl_welcome", 920, [
+        obj("img_butler", box(-196, 290, 170, 210), [image("npc_butler", aspect=True)]),
+        obj("img_speech", box(86, 290, 380, 200), [image("panel_speech")]),
+        value("txt_away", box(92, 290, 340, 170), 22, INK, "MiddleLeft"),
+        obj("pnl_lines", box(0, -100, 540, rows_h), [vertical(8)], [welcome_row(i) for i in range(WELCOME_ROWS)]),
+        ok_hint(-400),
+    ], title_key="UI/WELCOME/TITLE", tap_closes=True)
+
+
+def move_in():
+    """A cat has moved in: its picture, name and room, and its first words about the room; a tap
+    anywhere closes it."""
+    return popup("pnl_move_in", 800, [
+        obj("img_glow", box(0, 150, 340, 340), [image("npc_plate")]),
+        obj("img_cat", box(0, 150, 280, 280), [image("", aspect=True)]),
+        value("txt_name", box(0, -42, 480, 56), 34, INK),
+        value("txt_room", box(0, -90, 300, 36), 22, SOFT),
+        obj("img_speech", box(0, -200, 520, 150), [image("panel_speech")],
+            [value("txt_line", fill(28, 18, 28, 18), 23, INK)]),
+        ok_hint(-330),
+    ], title_key="UI/LOBBY/MOVE_IN_TITLE", tap_closes=True, title_width=520, title_size=24)
 
 
 def butler_page(name, key, content, active=True):
@@ -117,7 +159,7 @@ def test_clear():
 
 def lobby_root():
     children = [obj("bg", fill(), [image("lobby_bg")]), rooms(), lobby_npc.npc_zone(), top_bar(), unlock_cat(),
-                closed_notice(), *lobby_dialogs(), tutorial(), quit_panel(), test_clear()]
+                closed_notice(), *lobby_dialogs(), welcome_card(), move_in(), tutorial(), quit_panel(), test_clear()]
     children[-1]["active"] = False
     return obj("Root", fill(), [], children)
 

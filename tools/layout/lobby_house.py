@@ -50,7 +50,10 @@ def door_template():
         marker("img_empty", "mark_empty", 44, 44),
         marker("img_closed", "mark_closed", 80, 60, 2),
     ])
-    return obj("door", box(0, 34, DOOR_W, DOOR_H, "bl", "bc"), [], [slot, plate])
+    # The cat's most pressing need, on the door's top corner; the door's button takes its taps.
+    badge = obj("img_badge", box(10, 10, 64, 64, "tr", "tr"), [image("npc_plate")],
+                [obj("img_icon", box(0, 2, 42, 42), [image("icon_sick", aspect=True)])], active=False)
+    return obj("door", box(0, 34, DOOR_W, DOOR_H, "bl", "bc"), [], [slot, plate, badge])
 
 
 def door(template, number, x):

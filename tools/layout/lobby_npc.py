@@ -122,7 +122,8 @@ def contents(kind, sprite):
     if kind == "newsboy":
         ad = text_button("btn_ad", "UI/NPC/ADS_BUTTON", box(0, 20, 340, 88, "bc", "bc"), "btn_primary", size=26,
                          icon_sprite="icon_ad")
-        return [talk(sprite, 230, True), ad], TITLE_H + 230 + 16 + 88 + 20
+        pay = value("txt_pay", box(0, 20 + 88 + 6, 400, 30, "bc", "bc"), 20, INK)
+        return [talk(sprite, 230, True), pay, ad], TITLE_H + 230 + 16 + 30 + 6 + 88 + 20
     talk_h = 168
     grid, grid_h = goods(TITLE_H + talk_h + 8)
     bottom = TITLE_H + talk_h + 8 + grid_h

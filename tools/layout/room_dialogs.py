@@ -1,7 +1,8 @@
 """Every dialog of the room screen, under "Root/CenPnl". Each is a `parts.dialog` frame around the
 objects its panel binds; positions are from the screen centre, y up."""
 
-from kit import INK, SOFT, WHITE, assigned, box, confirm_marker, fill, image, listener, obj, scaled, text, vertical, sound
+from kit import (INK, SOFT, WHITE, assigned, box, confirm_marker, fill, horizontal, image, listener, obj, scaled, text,
+                 vertical, sound)
 from parts import (cut_notice, dialog, icon, label, ok_hint, scroll_list, speech, text_button, value, closer)
 
 TOYS = ["toy_feather", "toy_ball", "toy_mouse", "toy_yarn", "toy_fishing_rod"]
@@ -59,18 +60,52 @@ def letter():
     ])
 
 
+def price_plate(name, sprite):
+    """An amount with its currency's icon, on a plate."""
+    return obj(name, box(0, 0, 190, 56), [image("currency_plate")], [
+        icon("icon", sprite, box(-6, 0, 64, 64, "ml", "ml")),
+        value("Text", fill(58, 4, 22, 4), 26, INK, "MiddleRight", initial="0"),
+    ])
+
+
 def level_up():
-    return dialog("popup_levelup", "UI/DIALOG/LEVELUP_TITLE", 540, [
-        icon("img_icon", "icon_levelup", box(0, 120, 120, 120)),
-        obj("pnl_levelup", box(0, 10, 260, 84), [image("nametag")], [
+    """Asks to level up, showing the level reached and its price (the currencies it asks for)."""
+    return dialog("popup_levelup", "UI/DIALOG/LEVELUP_TITLE", 560, [
+        icon("img_icon", "icon_levelup", box(0, 160, 100, 100)),
+        obj("pnl_levelup", box(0, 62, 260, 84), [image("nametag")], [
             label("txt_lv", "UI/COMMON/LEVEL", box(18, 0, 90, 60, "ml", "ml"), 28, SOFT),
             value("Text", fill(100, 0, 16, 0), 44, INK, initial="2"),
         ]),
-        label("txt_confirm", "UI/LEVELUP/CONFIRM", box(0, -80, 520, 56), 28, INK, fit=(14, 28)),
-        text_button("img_ok", "UI/LEVELUP/BUTTON", box(-130, -185, 230, 84), picture=True),
-        text_button("btn_cancel", "UI/COMMON/CANCEL", box(130, -185, 230, 84), "btn_secondary",
+        label("txt_confirm", "UI/LEVELUP/CONFIRM", box(0, -18, 520, 56), 28, INK, fit=(14, 28)),
+        obj("pnl_price", box(0, -86, 520, 60), [horizontal(16, align="MiddleCenter")],
+            [price_plate("pnl_gold", "icon_gold"), price_plate("pnl_gem", "icon_gem"),
+             price_plate("pnl_heart", "icon_heart")]),
+        text_button("img_ok", "UI/LEVELUP/BUTTON", box(-130, -190, 230, 84), picture=True),
+        text_button("btn_cancel", "UI/COMMON/CANCEL", box(130, -190, 230, 84), "btn_secondary",
                     [listener("onClick", "..", "SetActive", False)]),
     ])
+
+
+LEVELUP_NEWS_ROWS = 3  # the stories opened, the letters opened, the next level's needs
+
+
+def level_up_done():
+    """The level-up's fanfare: the cat in a golden glow that swells once, its new level and what
+    changed, one row each; a tap closes it."""
+    rows = [obj("line_%d" % i, box(0, 0, 540, 72), [image("panel_inset")], [
+        icon("img_icon", "icon_talk", box(10, 0, 52, 52, "ml", "ml")),
+        value("Text", fill(72, 4, 14, 4), 21, INK, "MiddleLeft"),
+    ]) for i in range(LEVELUP_NEWS_ROWS)]
+    return dialog("popup_levelup_done", "UI/LEVELUP/DONE_TITLE", 800, [
+        obj("img_glow", box(0, 210, 300, 300), [image("glow_gold", aspect=True)]),
+        obj("img_cat", box(0, 200, 230, 230), [image("cat1_idle", aspect=True)]),
+        obj("pnl_levelup", box(0, 50, 260, 84), [image("nametag")], [
+            label("txt_lv", "UI/COMMON/LEVEL", box(18, 0, 90, 60, "ml", "ml"), 28, SOFT),
+            value("Text", fill(100, 0, 16, 0), 44, INK, initial="2"),
+        ]),
+        obj("pnl_news", box(0, -140, 540, LEVELUP_NEWS_ROWS * 72 + 16), [vertical(8)], rows),
+        ok_hint(-320),
+    ], sfx="sfx_levelup")
 
 
 def food():
@@ -179,6 +214,18 @@ def preview():
     ], confirm=False)
 
 
+def place_now():
+    """After a furniture piece is bought: place it in this room now, or later from the bag."""
+    return dialog("popup_place_now", "UI/SHOP/PLACE_TITLE", 560, [
+        obj("img_item", box(0, 120, 160, 160), [image("", aspect=True)]),
+        value("txt_name", box(0, 10, 520, 50), 28, INK),
+        label("txt_ask", "UI/SHOP/PLACE_ASK", box(0, -62, 520, 56), 24, INK, fit=(14, 24)),
+        text_button("img_ok", "UI/SHOP/PLACE_NOW", box(-130, -180, 230, 84), picture=True),
+        text_button("btn_cancel", "UI/SHOP/PLACE_LATER", box(130, -180, 230, 84), "btn_secondary",
+                    [listener("onClick", "..", "SetActive", False)]),
+    ])
+
+
 def shop_reset():
     ask = obj("pnl_confirm", box(0, 40, 520, 200), [assigned("pnlConfirm")], [
         label("txt_title", "UI/SHOP/RESET_TITLE", box(0, 40, 500, 100), 28, INK, line=False),
@@ -220,7 +267,7 @@ def all_dialogs():
         food(), result("popup_gempk", "UI/DIALOG/POCKET_TITLE", "pnl_gempk", "icon_gem_pile", sfx="sfx_reward"),
         result("popup_goldpk", "UI/DIALOG/POCKET_TITLE", "pnl_goldpk", "icon_gold_pile", sfx="sfx_reward"),
         result("popup_drug", "UI/DIALOG/HEAL_TITLE", "pnl_drug", "bubble_heart"),
-        letter(), level_up(), talk(), toy(), walk(), speak(), rename(), preview(),
+        letter(), level_up(), level_up_done(), talk(), toy(), walk(), speak(), rename(), preview(),
         result("popup_gem_purchase", "UI/DIALOG/PURCHASE_TITLE", "pnl_gempk", "icon_gem_pile", "txt_msg", "sfx_buy"),
-        reward(), system_msg(), shop_reset(), quit_panel(),
+        place_now(), reward(), system_msg(), shop_reset(), quit_panel(),
     ]

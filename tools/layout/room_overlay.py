@@ -8,7 +8,7 @@ import tab_inventory
 import tab_job
 import tab_manage
 import tab_shop
-from parts import (amount_pair, gauge, icon, label, row, scroll_list, sheet, text_button,
+from parts import (DIM, amount_pair, closer, gauge, icon, label, row, scroll_list, sheet, text_button,
                    touch_area, value)
 
 TOP_H = 268
@@ -41,21 +41,33 @@ def room_info():
     ])
 
 
+GAUGE_Y = -10  # the gauges sit low in the bar, their names above them
+
+
+def gauge_name(name, key, x, w):
+    """A gauge's name, small above its left end."""
+    return label(name, key, box(x + 6, 24, w - 12, 24, "ml", "ml"), 16, SOFT, "MiddleLeft", fit=(11, 16))
+
+
 def progress():
     return obj("tpnl_progress", box(16, -180, 688, 76, "tl"), touch_area(
         listener("onClick", "pnl_catinfo", "SetActive", True),
         listener("onClick", "../tpnl_roominfo/pnl_profile", "SetActive", False)), [
         obj("pnl_hunger", box(0, 0, 330, 76, "ml", "ml"), [], [
             icon("icon", "icon_hunger", box(0, 0, 60, 60, "ml", "ml")),
-            gauge("gage_hunger", box(66, 0, 256, 40, "ml", "ml"), "gauge_fill_green"),
+            gauge_name("txt_name", "UI/ROOM/GAUGE_FULLNESS", 66, 256),
+            gauge("gage_hunger", box(66, GAUGE_Y, 256, 36, "ml", "ml"), "gauge_fill_green"),
         ]),
         obj("pnl_catlevel", box(0, 0, 344, 76, "mr", "mr"), [], [
+            # the halo of a cat whose growth is full: its level-up is ready
+            obj("img_glow", box(-22, 0, 128, 128, "ml", "ml"), [image("glow_gold", aspect=True)], active=False),
+            gauge_name("txt_name", "UI/ROOM/GAUGE_GROWTH", 96, 248),
             obj("pnl_text", box(0, 0, 84, 76, "ml", "ml"), [image("badge_dot", "#f3a3a0ff")], [
                 obj("Text", box(0, 14, 84, 26), [text("Lv.", 18, WHITE)], [
                     value("txt_level", box(0, -26, 84, 36), 30, WHITE, initial="1"),
                 ]),
             ]),
-            gauge("gage_level", box(0, 0, 248, 40, "mr", "mr"), "gauge_fill_pink"),
+            gauge("gage_level", box(0, GAUGE_Y, 248, 36, "mr", "mr"), "gauge_fill_pink"),
         ]),
         icon("img_levelup", "icon_levelup", box(0, 30, 36, 36, "mr", "mr")),
         level_up(),
@@ -272,6 +284,7 @@ TABS = [("tbtn_inventory", "pnl_inventory", "icon_tab_inven", "UI/ROOM/TAB_INVEN
         ("tbtn_charging", "pnl_charging", "icon_tab_charge", "UI/ROOM/TAB_CHARGE"),
         ("tbtn_managing", "pnl_managing", "icon_tab_manage", "UI/ROOM/TAB_MANAGE")]
 TAB_W = 144
+DOTTED_TABS = ("tbtn_job", "tbtn_managing")  # a dot while something waits to be collected there
 TAB_CONTENTS = {"pnl_inventory": tab_inventory.content, "pnl_job": tab_job.content, "pnl_shop": tab_shop.content,
                 "pnl_charging": tab_charge.content, "pnl_managing": tab_manage.content}
 PANEL_H = 640
@@ -280,7 +293,7 @@ MANAGE = [("btn_achiv", "pnl_achiv_popout", "icon_achieve", "UI/MANAGE/ACHIEVE")
           # the language choice has a pop-out of its own under its button (the name is the one its panel finds)
           ("btn_language", "pnl_naming_popout", "icon_language", "UI/MANAGE/LANGUAGE"),
           ("btn_naming", "pnl_naming_popout", "icon_profile", "UI/MANAGE/PLAYER_NAME"),
-          ("btn_sound", "pnl_sound_popout", "icon_sound", "UI/MANAGE/SOUND"),
+          ("btn_sound", "pnl_sound_popout", "icon_sound", "UI/MANAGE/SOUND_TAB"),
           ("btn_tutorial_clear", None, "icon_refresh", "UI/MANAGE/TUTORIAL_RESET"),
           # last, so that its pop-out, which covers the row of buttons, lies above them
           ("btn_cloud", "pnl_cloud_popout", "icon_cloud", "UI/MANAGE/CLOUD")]
@@ -305,6 +318,22 @@ def manage_button(i, name, popout, sprite, key):
                 *sound("sfx_click", "Click")], kids)
 
 
+def replay_ask():
+    """The question before the tutorial replays: over the menu tab, a tap on its veil stops there;
+    No, the close control and the back input close it."""
+    frame = obj("img_frame", box(0, -24, 600, 420), [image("panel_popup", hit=True)], [
+        obj("img_title", box(0, 206, 440, 72), [image("ribbon")],
+            [label("txt_title", "UI/MANAGE/TUTORIAL_RESET", fill(56, 10, 56, 12), 26, WHITE, fit=(14, 26))]),
+        closer("../..", box(-14, -14, 72, 72, "tr", "tr")),
+        icon("img_icon", "icon_refresh", box(0, 90, 90, 90)),
+        label("txt_ask", "UI/MANAGE/REPLAY_ASK", box(0, -20, 540, 110), 23, INK, line=False),
+        text_button("btn_yes", "UI/COMMON/YES", box(-130, -140, 230, 84), confirm=True),
+        text_button("btn_no", "UI/COMMON/NO", box(130, -140, 230, 84), "btn_secondary",
+                    [listener("onClick", "../..", "SetActive", False)]),
+    ])
+    return obj("pnl_replay_ask", fill(), [image("dim", DIM, hit=True), button(tint=False)], [frame], active=False)
+
+
 def tab_panel(name, title_key, i):
     """A tab's panel above the tab bar: a frame with its title and a close control that switches the
     tab off. The contents come with the tab's own screen."""
@@ -316,20 +345,30 @@ def tab_panel(name, title_key, i):
     if name == "pnl_managing":
         kids.append(obj("pnl_manage_btns", fill(), [toggle_group()],
                         [manage_button(j, *m) for j, m in enumerate(MANAGE)]))
+        kids.append(replay_ask())
     kids += TAB_CONTENTS.get(name, list)()
     return obj(name, box(-i * TAB_W, TABS_H, 720, PANEL_H, "bl", "bl"),
                [image("panel_bg", hit=True), button(tint=False)], kids, active=False)
 
 
+# The menu tab opens on its first button, never on an empty panel.
+FIRST_OF_TAB = {"pnl_managing": "pnl_manage_btns/" + MANAGE[0][0]}
+
+
 def tab(i, name, panel, sprite, key):
+    calls = [listener("onValueChanged", panel, "SetActive")]
+    if panel in FIRST_OF_TAB:
+        calls.append(listener("onValueChanged", panel + "/" + FIRST_OF_TAB[panel], "Toggle.SetIsOn", True))
     return obj(name, box(i * TAB_W, 0, TAB_W, TABS_H, "bl"), [
         image("tab_off", hit=True),
-        toggle("../..", "img_on", listener("onValueChanged", panel, "SetActive")),
+        toggle("../..", "img_on", *calls),
         *sound("sfx_click", "Click"),
     ], [
         obj("img_on", fill(), [image("tab_on")]),
         icon("icon", sprite, box(0, -12, 60, 60, "tc", "tc")),
         label("Text", key, box(0, 10, 132, 36, "bc", "bc"), 20, INK, fit=(11, 20)),
+    ] + ([dict(icon("img_dot", "badge_dot", box(-14, -8, 30, 30, "tr", "tr")), active=False)]
+         if name in DOTTED_TABS else []) + [
         tab_panel(panel, key, i),
     ])
 

@@ -20,8 +20,7 @@ def slot(pile):
     them, and the store's price on a button picture."""
     gems = obj("img_gems", box(12, 0, 112, 112, "ml", "ml"), [image(pile, aspect=True)], [
         value("txt_gems_body", box(10, 36, 190, 48, "mr", "ml"), 34, INK, "MiddleLeft", fit=(16, 34), initial="0"),
-        value("txt_bonus_body", box(10, 0, 190, 28, "mr", "ml"), 18, BONUS, "MiddleLeft", fit=(10, 18),
-              initial="BONUS + 0"),
+        value("txt_bonus_body", box(10, -2, 196, 32, "mr", "ml"), 17, BONUS, "MiddleLeft", initial=""),
     ])
     price = obj("charging_price", box(-12, 10, 190, 46, "br", "br"), [image("btn_gold")],
                 [value("txt_cash", fill(10, 4, 10, 4), 22, WHITE, fit=(12, 22))])
@@ -39,4 +38,7 @@ def content():
         obj("menu_charging", box(0, 12, 2 * SLOT_W + GAP, SLOT_H, "bc", "bc"), [_grid()],
             [slot("icon_gem_pack_once")]),
     ])
-    return [loop, once]
+    unavailable = label("txt_unavailable", "UI/CHARGE/UNAVAILABLE", box(0, LOOP_TOP - 150, 600, 120, "tc", "tc"), 24,
+                        INK, line=False)
+    unavailable["active"] = False
+    return [loop, once, unavailable]

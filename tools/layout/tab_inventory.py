@@ -52,34 +52,35 @@ def _items():
 def _detail_buttons():
     keys = (("btn_equip", "UI/INVEN/EQUIP", "btn_primary"), ("btn_use", "UI/INVEN/USE", "btn_primary"),
             ("btn_takeoff", "UI/INVEN/TAKEOFF", "btn_secondary"), ("btn_resell", "UI/INVEN/RESELL", "btn_gold"))
-    return obj("btn_group", box(-20, 20, 300, 70, "br", "br"), [horizontal(10, align="MiddleRight")],
+    return obj("btn_group", box(-20, 14, 300, 70, "br", "br"), [horizontal(10, align="MiddleRight")],
                [text_button(n, k, box(0, 0, 140, 70), s, size=24) for n, k, s in keys])
 
 
 def _detail():
     """The selected item: its picture, name, kind, price and text, and what can be done with it."""
-    info = obj("pnl_iteminfo", box(200, -24, 420, 120, "tl", "tl"), [], [
-        obj("item_name", box(0, 0, 420, 44, "tl", "tl"), [],
+    info = obj("pnl_iteminfo", box(164, -16, 440, 110, "tl", "tl"), [], [
+        obj("item_name", box(0, 0, 440, 42, "tl", "tl"), [],
             [value("txt_itemname", fill(), 26, INK, "MiddleLeft", fit=(14, 26))]),
-        obj("item_type", box(0, -46, 420, 32, "tl", "tl"), [],
+        obj("item_type", box(0, -42, 440, 30, "tl", "tl"), [],
             [value("txt_itemtype", fill(), 19, SOFT, "MiddleLeft", fit=(11, 19))]),
-        obj("item_resellprice", box(0, -80, 420, 34, "tl", "tl"), [], [
+        obj("item_resellprice", box(0, -74, 440, 34, "tl", "tl"), [], [
             label("txt_label", "UI/INVEN/RESELL_PRICE", box(0, 0, 150, 34, "ml", "ml"), 19, SOFT, "MiddleLeft", fit=(11, 19)),
             icon("icon", "icon_gold", box(154, 0, 30, 30, "ml", "ml")),
             value("txt_price", box(190, 0, 200, 34, "ml", "ml"), 21, INK, "MiddleLeft", initial="0"),
         ]),
     ])
-    slot = obj("slot_item", box(28, -24, 156, 156, "tl", "tl"), [image("slot_bg")], [
-        obj("img_item", fill(14, 14, 14, 14), [image("icon_food_chicken", aspect=True)], [
+    slot = obj("slot_item", box(24, -18, 124, 124, "tl", "tl"), [image("slot_bg")], [
+        obj("img_item", fill(12, 12, 12, 12), [image("icon_food_chicken", aspect=True)], [
             obj("img_stack", box(8, -8, 56, 30, "br", "br"), [image("panel_inset", "#5a3a22cc")],
                 [value("txt_stack", fill(2, 0, 2, 0), 18, WHITE, initial="1")]),
         ]),
     ])
-    desc = obj("item_desc", box(28, -190, 600, 96, "tl", "tl"), [image("panel_inset")],
-               [value("txt_itemdesc", fill(14, 6, 14, 6), 18, INK, "UpperLeft", fit=(11, 18))])
-    guide = obj("pnl_use_guide", box(24, 20, 330, 78, "bl", "bl"), [image("panel_pink")],
+    desc = obj("item_desc", box(24, -150, 632, 62, "tl", "tl"), [image("panel_inset")],
+               [value("txt_itemdesc", fill(14, 5, 14, 5), 17, INK, "UpperLeft", fit=(11, 17))])
+    guide = obj("pnl_use_guide", box(24, 14, 330, 70, "bl", "bl"), [image("panel_pink")],
                 [value("txt_guide", fill(16, 10, 16, 10), 17, INK, fit=(10, 17))])
-    return obj("pnl_ItemInfo_forBag", box(0, 14, 680, 400, "bc", "bc"), [image("panel_popup", hit=True)],
+    # Low enough that the grid's first row stays above it: choosing another item switches the detail.
+    return obj("pnl_ItemInfo_forBag", box(0, 14, 680, 300, "bc", "bc"), [image("panel_popup", hit=True)],
                [slot, info, desc, _detail_buttons(), guide, closer("..", box(-8, -8, 60, 60, "tr", "tr"))],
                active=False)
 

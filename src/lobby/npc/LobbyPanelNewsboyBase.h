@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/Button.h"
 #include "lobby/npc/LobbyPanelNpcBase.h"
@@ -16,6 +17,8 @@ class LobbyPanelNewsboyBase : public LobbyPanelNpcBase {
  public:
   Widget<Button> okBtn{this, "btn_ad"};
   Widget<Text> refreshSecText{this, "pnl_talk/txt_RemainTime"};
+  // What the video pays ("Watch to earn 300 gold"), above its button.
+  Widget<Text> payText{this, "txt_pay"};
   // The visitor toggles, switched off once the video starts; set by the visitor area.
   ToggleGroup* npcToggleGroup = nullptr;
   // Plays the rewarded video; ModelMgr::ShowAds unless a test wires another before the start.
@@ -23,6 +26,9 @@ class LobbyPanelNewsboyBase : public LobbyPanelNpcBase {
 
   void OnStart() override;
   void OnUpdate() override;
+  void Refresh() override;
+  // The pay line of newsboy `type` with the common table's rewards ("" for another visitor).
+  static std::string PayLine(NpcType type);
   int speakSeed() const override;
 
  private:

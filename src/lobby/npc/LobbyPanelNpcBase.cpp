@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "core/Global.h"
+#include "data/ConstValue.h"
 #include "data/ILoader.h"
+#include "data/Localization.h"
 #include "data/NpcSpeakData.h"
 #include "state/AccountInfo.h"
 #include "state/GameClock.h"
+#include "ui/CompositeFormat.h"
 #include "ui/ViewExtension.h"
 #include "ui/ViewUtil.h"
 
@@ -59,7 +62,29 @@ bool HasLine(NpcType npcType, SpeakCheckType type) {
                      [&](const NpcSpeakData& line) { return line.npcType == npcType && line.checkType == type; });
 }
 
+// The living cats a line of `type` speaks of, by name, in house order (none for the other types).
+std::vector<std::string> CatsSpokenOf(SpeakCheckType type, const AccountInfo& account) {
+  bool (*holds)(const CatInfo&) = nullptr;
+  switch (type) {
+    case SpeakCheckType::Sick: holds = [](const CatInfo& c) { return c.state.type() == CatStateType::Sick; }; break;
+    case SpeakCheckType::Hungry: holds = [](const CatInfo& c) { return c.hunger() == 0.0f; }; break;
+    case SpeakCheckType::Event: holds = [](const CatInfo& c) { return c.state.isEvent(); }; break;
+    default: return {};
+  }
+  std::vector<std::string> names;
+  for (const CatInfo& cat : account.house.catz)
+    if (cat.level > 0 && holds(cat)) names.push_back(cat.GetCatName());
+  return names;
+}
+
 }  // namespace
+
+std::string LobbyPanelNpcBase::CatPhrase(const std::vector<std::string>& names) {
+  if (names.empty()) return {};
+  if (names.size() == 1) return names[0];
+  if (names.size() == 2) return CompositeFormat::Format(ViewUtil::GetLocaleText("UI/NPC/CATS_TWO"), {names[0], names[1]});
+  return CompositeFormat::Format(ViewUtil::GetLocaleText("UI/NPC/CATS_MANY"), {static_cast<int>(names.size())});
+}
 
 SpeakCheckType LobbyPanelNpcBase::ChooseCheckType(NpcType npcType, const AccountInfo& account) {
   for (const Check& check : kChecks)
@@ -78,7 +103,9 @@ void LobbyPanelNpcBase::Click() {
   const int pick = (speakSeed() % count + count) % count;
   const NpcSpeakData& line = *linez[static_cast<std::size_t>(pick)];
   ViewExtension::LoadSprite(*portraitImage, line.portrait);
-  ViewExtension::LoadText(*scriptText, std::string_view(line.page));
+  std::string script = ViewUtil::GetLocaleScript(line.page);
+  Localization::ReplaceAll(script, ConstValue::CAT_TAG, CatPhrase(CatsSpokenOf(type, Global::account())));
+  ViewExtension::SetLocaleText(*scriptText, script);
 }
 
 void LobbyPanelNpcBase::ShowTimeLeft(Text& text, std::int64_t leaveSec) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <cstdint>
 #include <limits>
 
@@ -31,6 +34,8 @@ class LobbyPanelNpcBase : public PanelBase {
   // The check type that the house calls for, tested in priority order (sick, hungry, event,
   // achievement, job, mileage) and only for types that `npcType` has lines of; None otherwise.
   static SpeakCheckType ChooseCheckType(NpcType npcType, const AccountInfo& account);
+  // How a line names the cats it speaks of: one name, two names, or a count of three and more.
+  static std::string CatPhrase(const std::vector<std::string>& names);
 
  protected:
   // Shows on `text` the time left until the second counter reaches `leaveSec`, as "mm:ss" (the

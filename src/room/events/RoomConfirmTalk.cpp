@@ -37,6 +37,7 @@ void RoomConfirmTalk::RefreshPage() {
     Finish(m_selectionIndex);
   }
   // With answers, page index n waits for the player's choice.
+  nextHint->SetActive(!selectionObj->activeSelf());
 }
 
 void RoomConfirmTalk::OnSelection(int index) {
@@ -45,6 +46,7 @@ void RoomConfirmTalk::OnSelection(int index) {
   if (m_pageIndex != PageCount() || index < 0 || static_cast<std::size_t>(index) >= choisez.size()) return;
   LoadScript(*catScriptText, choisez[static_cast<std::size_t>(index)].page);
   selectionObj->SetActive(false);
+  nextHint->SetActive(true);
   m_pageIndex += 1;
   m_selectionIndex = index;
 }

@@ -18,6 +18,8 @@ class RoomConfirmTalk : public RoomConfirmEvent {
   Widget<Text> catScriptText{this, "pnl_for_talk/txt_speak"};
   WidgetArray<RoomConfirmTalkSlot> selectionSlotz{this, "pnl_for_talk/pnl_selection"};
   Widget<SceneObject> selectionObj{this, "pnl_for_talk/pnl_selection"};
+  // "Next": hidden while the answers wait for a choice, since a tap then turns no page.
+  Widget<SceneObject> nextHint{this, "img_next"};
 
   void RefreshPage() override;
   // The player picked answer `index`: shows the cat's reply; the next tap ends the event.

@@ -3,6 +3,7 @@ room keeps its own in a module of its own."""
 
 import ui_cloud
 import ui_lobby
+import ui_moments
 import ui_tab_inventory
 import ui_tab_job
 import ui_tab_manage
@@ -156,5 +157,5 @@ UI = [
 
 
 def build(texts):
-    for key, t in UI + ui_lobby.UI + ui_tab_inventory.UI + ui_tab_shop.UI + ui_tab_job.UI + ui_tab_manage.UI + ui_cloud.UI:
+    for key, t in UI + ui_lobby.UI + ui_tab_inventory.UI + ui_tab_shop.UI + ui_tab_job.UI + ui_tab_manage.UI + ui_cloud.UI + ui_moments.UI:
         texts.add_tuple(key, t)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Button.h"
+#include "ui/Widget.h"
+
+namespace lm {
+
+// The question before the tutorial replays (which restarts the game): Yes goes on, No, the close
+// control and the back input leave everything as it was.
+class RoomPanelReplayAsk : public PanelBase {
+ public:
+  Widget<Button> yesBtn{this, "img_frame/btn_yes"};
+
+  // What Yes does, with the switch's new state (set by the menu tab).
+  std::function<void(bool on)> onYes;
+
+  void OnStart() override;
+  // Opens the question for a switch turned to `on`.
+  void Ask(bool on);
+
+ private:
+  bool m_on = false;
+};
+
+}  // namespace lm

@@ -114,9 +114,9 @@ TALES = [
          "你连同灯笼一起把#CAT#抱回家。一路上它都没醒，一直呼噜呼噜。"),
     ]),
     talk(1016, 1, [
-        ("음냐… 빨래 바구니가 따뜻해요. 건조기에서 방금 나왔거든요.", "Mm… the laundry basket is warm. Fresh from the dryer.",
-         "ふわぁ…せんたくかごがあったかいの。かんそうきから出たばっかりだよ。",
-         "嗯……洗衣籃暖暖的，剛從烘衣機拿出來的喔。", "嗯……洗衣篮暖暖的，刚从烘干机拿出来的哦。"),
+        ("빨래 바구니가 따뜻해요. 건조기에서 방금 나왔거든요.", "The laundry basket is warm. Fresh from the dryer.",
+         "せんたくかごがあったかいの。かんそうきから出たばっかりだよ。",
+         "洗衣籃暖暖的，剛從烘衣機拿出來的喔。", "洗衣篮暖暖的，刚从烘干机拿出来的哦。"),
         ("저는 안에 없어요. 옆에… 있어요. 안쪽 옆에요. 조금.", "I'm not in it. I'm… next to it. Inside. A little.",
          "わたし、中にはいないよ。となりに…いるの。中のとなり。ちょっとだけ。",
          "我沒有在裡面喔。我在……旁邊。裡面的旁邊。一點點。", "我不在里面哦。我在……旁边。里面的旁边。就一点点。"),
@@ -318,9 +318,9 @@ TALES += [
 # Twelve more along the levels: she begins to keep watch, to lead the way and to give back warmth.
 TALES += [
     talk(1028, 2, [
-        ("음냐… 담요 위에서 빵 반죽을 하고 있어요. 꾹, 꾹. 보이죠?", "Mm… I'm making bread on the blanket. Press, press. See?",
-         "ふわぁ…毛布の上でパンをこねてるの。ふみ、ふみ。見える？", "嗯……我在毯子上揉麵團喔。踩、踩。看到了嗎？",
-         "嗯……我在毯子上揉面团哦。踩、踩。看到了吗？"),
+        ("담요 위에서 빵 반죽을 하고 있어요. 꾹, 꾹. 보이죠?", "I'm making bread on the blanket. Press, press. See?",
+         "毛布の上でパンをこねてるの。ふみ、ふみ。見える？", "我在毯子上揉麵團喔。踩、踩。看到了嗎？",
+         "我在毯子上揉面团哦。踩、踩。看到了吗？"),
         ("진짜 빵은 안 나와요. 그래도 반죽이 끝나면 아주 졸려져요. 그게 맛있는 부분이에요.",
          "No real bread comes out. But when it's done I get very sleepy. That's the tasty part.",
          "ほんとのパンはできないよ。でもこねおわると、すっごく眠くなるの。そこがおいしいところ。",
@@ -591,8 +591,8 @@ LATE_TALES = [
          "蜜蜂嗡嗡飛過，陽光慢慢移開。今天#CAT#不追了，因為這裡已經是最暖的地方。", "蜜蜂嗡嗡地飞过去，阳光慢慢挪走了。今天#CAT#没去追，因为这儿已经是最暖的地方。"),
     ], ach=38),
     talk(1041, 8, [
-        ("음냐… 제 보물 1호 기억나요? 소파 위 그 담요요.", "Mm… do you remember my treasure number one? The blanket on the sofa?",
-         "ふわぁ…わたしの宝物いちばん、おぼえてる？ソファの毛布。", "嗯……還記得我的頭號寶貝嗎？沙發上那條毯子。", "嗯……还记得我最宝贝的东西吗？沙发上那条毯子。"),
+        ("제 보물 1호 기억나요? 소파 위 그 담요요.", "Do you remember my number-one treasure? The blanket on the sofa?",
+         "わたしのいちばんの宝物、おぼえてる？ソファの毛布。", "還記得我的頭號寶貝嗎？沙發上那條毯子。", "还记得我最宝贝的东西吗？沙发上那条毯子。"),
         ("처음엔 같이 사는 사람 냄새가 나서 좋았어요. 그런데 이제는 제 냄새도 나요. 둘이 섞인 냄새요.",
          "At first I loved it because it smelled of you. Now it smells of me too. Of both of us, mixed.",
          "はじめはあなたのにおいがするから好きだったの。いまはわたしのにおいもする。ふたりのがまざったにおい。",

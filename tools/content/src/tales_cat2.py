@@ -101,7 +101,7 @@ TALES = [
         ("게 한 마리와 눈이 마주쳐요. 둘 다 아주 조심스럽게, 옆으로, 멀어져요.",
          "He meets a crab. The crab meets him. Both walk away sideways, very carefully.",
          "カニと目が合った。どちらも、そうっと、横歩きではなれていく。",
-         "牠和一隻螃蟹四目相對。兩個都小心翼翼地橫著走開了。", "它和一只螃蟹四目相对。两个都小心翼翼地横着走开了。"),
+         "牠和一隻螃蟹四目相對。兩個都小心翼翼地橫著走開了。", "它和一只螃蟹四目相对。俩都小心翼翼地横着走开了。"),
         ("그러고는 바다와 하늘이 만나는 선을 오래오래 바라봐요. 귀를 앞으로 세운 채.",
          "Then he sits and stares at the line where the sea meets the sky, ears forward, for a long time.",
          "それから、海と空がくっつく線を、耳を前に向けたまま長いこと見つめていた。",

@@ -55,7 +55,7 @@ TALES = [
          "Word spreads. Soon a squirrel, a snail and an ancient tortoise all come with their troubles.",
          "うわさはすぐに広まった。リスにカタツムリ、とても年とったカメまで、なやみを持ってやってくる。",
          "消息很快傳開了。松鼠、蝸牛，連一隻好老的烏龜都帶著煩惱來找牠。",
-         "消息很快传开了。松鼠、蜗牛，连一只好老的乌龟都带着烦恼来找它。"),
+         "消息很快传开了。松鼠、蜗牛，连一只老得不得了的乌龟，都带着烦恼来找它。"),
         ("해 질 무렵, 새 친구가 열하나나 생겼어요. 돌아오는 길에 이름을 하나하나 다 알려 줘요.",
          "By sunset she has made eleven new friends. She tells you every single name on the way home.",
          "夕方には、新しいお友だちが十一人。帰り道、ひとりずつ名前を教えてくれた。",

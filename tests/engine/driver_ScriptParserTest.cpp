@@ -19,6 +19,7 @@ TEST(ScriptParserTest, SplitsArgumentsWithQuotesAndEscapes) {
        {"tap", "RoomOverlay/Root/pnl_rooms/Scroll View/Viewport/Content"}},
       {R"(expect-text "L/pnl_list (3)/txt_right/Text" "3 / 10")", {"expect-text", "L/pnl_list (3)/txt_right/Text", "3 / 10"}},
       {R"(type "say \"hi\" \\ bye")", {"type", R"(say "hi" \ bye)"}},
+      {R"(expect-text T "missing out.\n- Mochi")", {"expect-text", "T", "missing out.\n- Mochi"}},
       {R"(type "")", {"type", ""}},
       {"frames\t3   # settle the lobby", {"frames", "3"}},
       {R"(type "# kept")", {"type", "# kept"}},
@@ -43,7 +44,7 @@ TEST(ScriptParserTest, BadQuotingNamesTheFault) {
   const Case cases[] = {
       {R"(type "open)", "a quote is not closed"},
       {R"(type "ends in a backslash\)", "unknown escape"},
-      {R"(type "new\nline")", "unknown escape in quotes (column 10)"},
+      {R"(type "tab\tstop")", "unknown escape in quotes (column 10)"},
       {R"(tap "a"b)", "text right after a closing quote"},
   };
   for (const Case& c : cases) {

@@ -28,12 +28,12 @@ std::optional<std::string> ReadQuoted(std::string_view line, std::size_t& pos, s
     }
     if (c == '\\') {
       const char next = pos + 1 < line.size() ? line[pos + 1] : '\0';
-      if (next != '"' && next != '\\') {
-        *error = "unknown escape in quotes (column " + std::to_string(pos + 1) + "): only \\\" and \\\\";
+      if (next != '"' && next != '\\' && next != 'n') {
+        *error = "unknown escape in quotes (column " + std::to_string(pos + 1) + "): only \\\", \\\\ and \\n";
         return std::nullopt;
       }
       ++pos;
-      arg += next;
+      arg += next == 'n' ? '\n' : next;  // \n: a line break, as in a letter's signature line
       continue;
     }
     arg += c;

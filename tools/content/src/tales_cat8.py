@@ -74,7 +74,7 @@ TALES = [
          "でも、ひとつだけまだ描けない窓があるの。あなたのお部屋の中、知らないから。",
          "可是有一扇窗我還沒畫。因為我不知道你房間裡是什麼樣子。", "就剩一扇窗还没画。我不知道你的房间里面是什么样的。"),
     ], [
-        (("엄청 어질러져 있어", "It's very messy", "すごく散らかってる", "超亂的", "乱得很"),
+        (("엄청 어질러져 있어", "It's a mess in there", "すごく散らかってる", "超亂的", "乱得很"),
          ("헤헤… 어질러진 건 좋아. 갈 곳을 아직 못 정한 색들이잖아.", "Hehe… messy is good. It's just colours that haven't decided where to go.",
           "ふふ…散らかってるの、すき。行き先をまだ決めてない色たちだもん。",
           "嘻嘻……亂很好啊。那只是還沒決定要去哪裡的顏色。", "嘻嘻……乱挺好的。那只是还没想好去哪儿的颜色。"), 9),
@@ -94,7 +94,7 @@ TALES = [
          "天亮前，#CAT#爬上屋頂，面向東方坐下，用尾巴圍住前腳，等待著。",
          "天还没亮，#CAT#爬上屋顶，朝东坐好，尾巴圈住前爪，静静地等。"),
         ("하늘이 잿빛이 되고, 연보라가 되고, 이름 없는 분홍이 돼요. #CAT#의 눈이 아주 커져요.",
-         "The sky goes grey, then lilac, then a pink nobody has a name for. #CAT#'s eyes grow very wide.",
+         "The sky goes grey, then lilac, then a pink nobody has a name for. #CAT#'s eyes grow wider and wider.",
          "空が灰色に、それからうす紫に、それから名前のないピンクになる。#CAT#の目がまんまるになる。",
          "天空變成灰色，然後是淡紫，再變成一種沒有名字的粉紅。#CAT#的眼睛睜得好大。",
          "天先是灰的，再是淡紫的，然后是一种谁也叫不上名字的粉。#CAT#的眼睛越睁越大。"),
@@ -165,7 +165,7 @@ TALES += [
     ]),
     walk(8019, 4, "cafe", 15, [
         ("구석 자리에서 화가가 스케치를 하고 있어요. #CAT#{이/가} 맞은편 의자에 폴짝 올라 꼼짝 않고 앉아요.",
-         "A painter is sketching at the corner table. #CAT# hops onto the chair opposite and sits very still.",
+         "A painter is sketching at the corner table. #CAT# hops onto the chair opposite and sits perfectly still.",
          "すみの席で画家がスケッチをしている。#CAT#は向かいのいすにぴょんと乗って、じっとすわる。",
          "角落的座位上有位畫家在素描。#CAT#跳上對面的椅子，一動也不動地坐好。", "角落那桌有位画家在画速写。#CAT#跳上对面的椅子，坐得端端正正，一动不动。"),
         ("화가가 웃으며 종이를 넘겨요. 거기엔 #CAT#{이/가}! 하얗고 동그랗고, 파란 눈 하나와 금색 눈 하나.",
@@ -347,7 +347,7 @@ TALES += [
     ], [
         (("개미 초상화", "An ant's portrait", "アリの肖像画", "螞蟻的肖像", "给蚂蚁画像"),
          ("개미… 가만히 있어 줘야 하는데. 참을성 많은 개미를 찾아야겠다.",
-          "An ant… It would have to sit still. I'll need to find a very patient ant.",
+          "An ant… It would have to sit still. I'll need to find a patient ant.",
           "アリ…じっとしててもらわなきゃ。がまん強いアリをさがさないと。",
           "螞蟻……牠得乖乖不動才行。我要找一隻很有耐心的螞蟻。", "蚂蚁……它得乖乖不动才行。我要找一只很有耐心的蚂蚁。"), 10),
         (("빗방울 하나", "A raindrop", "雨つぶ", "一滴雨", "画一颗雨滴"),
@@ -450,7 +450,7 @@ TALES += [
     ]),
     talk(8034, 6, [
         ("오늘은 네가 그리고, 내가 앉아 있을게. 자, 붓. 걱정 마, 꼼짝도 안 할게.",
-         "Today you paint, and I'll sit. Here's the brush. Don't worry, I'll be very still.",
+         "Today you paint, and I'll sit. Here's the brush. Don't worry, I'll keep still.",
          "今日はあなたが描いて、わたしがすわる番。はい、筆。だいじょうぶ、じっとしてるから。",
          "今天換你畫，我來當模特兒。來，畫筆給你。別擔心，我會乖乖不動。", "今天换你画，我来当模特。来，画笔给你。别担心，我会乖乖不动。"),
         ("…다 했어? 보여 줘. 아. 귀 크기가 달라. 그리고 나 좀 네모나다.",
@@ -520,7 +520,7 @@ TALES += [
     ]),
     walk(8037, 7, "market", 21, [
         ("북적이는 사람들 틈에서 #CAT#{이/가} 우뚝 멈춰요. 아마씨 기름과 오래된 나무 냄새. 꼬리가 꼼짝 안 해요.",
-         "A smell stops #CAT# in the middle of the crowd: linseed oil and old wood. Her tail goes very still.",
+         "A smell stops #CAT# in the middle of the crowd: linseed oil and old wood. Her tail stops too.",
          "人ごみのまんなかで、#CAT#がぴたりと止まった。亜麻仁油と、古い木のにおい。しっぽがぴくりともしない。",
          "在人群中間，#CAT#突然停下腳步。亞麻仁油和老木頭的味道。牠的尾巴一動也不動。",
          "在人群中间，#CAT#突然停下脚步。亚麻籽油和老木头的味道。它的尾巴一动也不动。"),
@@ -630,7 +630,7 @@ LATE_TALES = [
     ], ach=45),
     talk(8041, 8, [
         ("있지… 드디어 네가 무슨 색인지 알았어. 아주 오래 찾았어.",
-         "You know… I finally know what colour you are. I've been looking for a very long time.",
+         "You know… I finally know what colour you are. I've been looking for such a long time.",
          "ねえ…やっと、あなたが何色かわかったの。ずっと、ずうっとさがしてた。",
          "你看……我終於知道你是什麼顏色了。我找了好久好久。", "你瞧……我终于知道你是什么颜色了。我找了好久好久。"),
         ("파란 눈으로 보면 다 시원하고, 금빛 눈으로 보면 다 따뜻해. 늘 조금씩 다른 세상 두 개.",

@@ -415,7 +415,7 @@ TALES += [
           "It never felt like something missing. I think the quiet side is where the colours live.",
           "足りないって思ったこと、なかったから。しずかなほうには、色たちが住んでる気がするの。",
           "我從來不覺得少了什麼。安靜的那邊，好像住著好多顏色。", "我从来没觉得少了什么。我想，安静的那一边，是颜色住的地方。"), 12),
-        (("늘 이쪽에 앉을게", "I'll always sit this way", "ずっとこっちにすわるね", "我會一直坐這邊", "我以后都坐这边"),
+        (("이 자리에 앉을게", "I'll sit on this side", "こっち側にすわるね", "我坐這一邊", "我就坐这一边"),
          ("…고마워. 그럼 금빛 쪽 귀로는 네 말을 다 듣고, 파란 눈으로는 너만 볼게.",
           "…Thank you. Then my gold side can hear all your words, and my blue eye can just watch you.",
           "…ありがとう。じゃあ金のほうの耳であなたの言葉をぜんぶ聞いて、青い目であなたを見てるね。",
@@ -556,7 +556,7 @@ TALES += [
          "所以我畫了一扇窗給你。小小的，可以放進口袋。是下午三點從我房間看到的天空。",
          "所以我给你画了一扇窗。小小的，能揣进口袋。是下午三点从我房间看出去的天。"),
     ], [
-        (("늘 갖고 다닐게", "I'll carry it always", "いつも持ってるね", "我會一直帶著", "我天天带着它"),
+        (("주머니에 넣을게", "It's going in my pocket", "ポケットに入れるね", "我放進口袋", "我放兜里了"),
          ("그럼 네가 볼 때마다 세 시야. 창문 건너편엔 내가 있어. 너를 보면서.",
           "Then whenever you look at it, it's three o'clock, and I'm on the other side. Looking back at you.",
           "じゃあ、あなたが見るたびに三時になるの。窓のむこうには、わたし。あなたを見てるよ。",

@@ -557,9 +557,9 @@ TALES += [
 # an event may only wait for an achievement the table holds.
 LATE_TALES = [
     talk(5040, 8, [
-        ("세상 모든 음식 순위, 다시 매겼어. 일주일 걸렸어. 낮잠 두 번이랑.", "I've redone my ranking of every food in the world. It took a whole week. And two naps.",
-         "世界じゅうの食べものランキング、つけなおしたよ。一週間かかった。お昼寝二回ぶんも。", "我把全世界食物的排名重排了一遍。花了一整個禮拜。外加兩次午睡。",
-         "我把全世界食物的排名重排了一遍。花了一整个星期。外加两次午睡。"),
+        ("새 순위를 만들었어. 이번엔 음식 말고, 세상에서 제일 좋은 것들. 일주일 걸렸어. 낮잠 두 번이랑.", "I've made a new ranking. Not food this time: the best things in the world. It took a whole week. And two naps.",
+         "新しいランキングを作ったよ。今度は食べものじゃなくて、世界でいちばんいいもの。一週間かかった。お昼寝二回ぶんも。", "我做了一個新的排行榜。這次不是食物，是全世界最好的東西。花了一整個星期，外加兩次午睡。",
+         "我新排了一个榜。这回不排吃的，排全世界最好的东西。花了整整一个星期，外加两个午觉。"),
         ("이제 1위는 생선이 아니야. 1위는… 너야. 먹는 거 아니고! 내가 먹을 때 옆에 있어 주는 너.",
          "Number one isn't fish any more. Number one is… you. Not to eat! You, sitting with me while I eat.",
          "もう一位はお魚じゃないの。一位は…きみ。食べるんじゃないよ！ぼくが食べるとき、となりにいてくれるきみ。",

@@ -618,7 +618,7 @@ TALES += [
 # Letters for the grown cat: after each of the two heart goals, and for his room at five stars.
 LETTERS = [
     letter(7014, (
-        "저기… 그쪽이 저한테 뭔지 생각해 봤어요. 전등은 아니에요. 너무 밝아요. 어둠도 아니에요. 어둠은 조용하기만 해요. "
+        "저기… 저한테 어떤 존재인지 생각해 봤어요. 전등은 아니에요. 너무 밝아요. 어둠도 아니에요. 어둠은 조용하기만 해요. "
         "아침이 오기 바로 전, 그 시간 같아요. 다 부드럽고, 오늘도 괜찮을 거라는 걸 아는 시간이요.\n- #CAT#",
         "Um… I've been thinking about what you are to me. Not a lamp: lamps are too bright. Not the dark: the dark is only "
         "quiet. You're like the hour just before morning, when everything is soft and I know the day will be all right.\n- #CAT#",
@@ -626,11 +626,11 @@ LETTERS = [
         "暗やみは静かなだけ。朝が来るちょっと前の、あの時間みたいです。ぜんぶやわらかくて、今日もだいじょうぶってわかる時間。\n#CAT#より",
         "那個……我想了想，你對我來說是什麼。不是電燈，電燈太亮了。也不是黑暗，黑暗只是安靜而已。"
         "你像天快亮之前的那段時間：什麼都軟軟的，而且我知道今天也會沒事。\n#CAT#",
-        "那个……我想了想，你对我来说是什么。不是电灯，电灯太亮了。也不是黑暗，黑暗只是安静而已。"
-        "你像天快亮之前的那段时间：什么都软软的，而且我知道今天也会没事。\n#CAT#",
+        "那个……我琢磨了好久，你对我来说像什么。不像电灯，电灯太晃眼。也不像黑夜，黑夜只会安静。"
+        "你像天快亮前的那一小会儿：什么都软软的，我知道，今天也会好好的。\n#CAT#",
     ), ach=DEEP_FRIEND, priority=70, bg="letter_3"),
     letter(7015, (
-        "이제 아침이 무섭지 않아요. 아침마다 그쪽이 있으니까요. 그래서 정했어요. 낮이든 밤이든, 그쪽이 있는 데가 "
+        "이제 아침이 무섭지 않아요. 아침마다 곁에 있어 주니까요. 그래서 정했어요. 낮이든 밤이든, 함께 있는 데가 "
         "제일 좋은 곳이에요. 그게 다예요. …아니, 다가 아니에요. 그동안 기다려 줘서 고마워요.\n- #CAT#",
         "I'm not scared of mornings any more. Every morning, you're there. So I've decided: wherever you are is my favourite "
         "place, day or night. That's all. …No, that's not all. Thank you for waiting for me, all this time.\n- #CAT#",
@@ -638,8 +638,8 @@ LETTERS = [
         "ぼくのいちばん好きな場所です。それだけです。…ううん、それだけじゃないです。ずっと待っていてくれて、ありがとう。\n#CAT#より",
         "我已經不怕早上了。因為每天早上，你都在。所以我決定了：不管白天還是晚上，有你在的地方，就是我最喜歡的地方。"
         "就這樣。……不對，還沒完。謝謝你，一直等著我。\n#CAT#",
-        "我已经不怕早上了。因为每天早上，你都在。所以我决定了：不管白天还是晚上，有你在的地方，就是我最喜欢的地方。"
-        "就这些。……不对，还没完。谢谢你，一直等着我。\n#CAT#",
+        "我现在不怕早上了。因为每天早上，你都在。所以我想好了：白天也好，夜里也好，你在哪儿，哪儿就是我最喜欢的地方。"
+        "就这些。……不对，还有。谢谢你，一直等我，等了这么久。\n#CAT#",
     ), ach=DEEPER_FRIEND, priority=71, bg="letter_4"),
     letter(7016, (
         "방이 너무 예뻐져서 이제 방에서 숨지 않아요. 한가운데에 앉아 있어요. 밤이면 달빛이 바닥에 길처럼 눕고, "

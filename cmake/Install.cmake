@@ -43,7 +43,8 @@ endforeach()
 
 # The Debian package. Depends: the shared libraries the binary links (dpkg-shlibdeps) and the
 # fonts the game draws its texts with, found through fontconfig and not linked: Noto Sans CJK
-# (every text; Regular and Bold) and NanumSquareRound (the Korean titles).
+# (every text; Regular and Bold) and NanumSquareRound (the Korean titles), and the fallbacks for
+# what those lack: DejaVu Sans (Latin and symbols) and Symbola (pictographs, emoji).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lindenmoor)
 set(CPACK_PACKAGE_VENDOR "The Lindenmoor developers")
@@ -61,6 +62,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-nanum")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-nanum, fonts-dejavu-core, fonts-symbola")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

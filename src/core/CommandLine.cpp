@@ -32,7 +32,8 @@ constexpr const char* kUsage =
     "                             settings in $XDG_DATA_HOME/lindenmoor, the log in\n"
     "                             $XDG_STATE_HOME/lindenmoor)\n"
     "  --headless                 no window and no sound; every frame is 1/60 s of a virtual clock\n"
-    "  --script FILE              with --headless: play a scenario script, exit 0 when it passes\n"
+    "  --script FILE              play a scenario script, exit 0 when it passes (in a window:\n"
+    "                             with --clock, for measuring the window)\n"
     "                             (without a script the run ends once the lobby is shown)\n"
     "  --screenshot FILE          with --headless: write the last frame as a PNG at the end\n"
     "  --clock YYYY-MM-DDTHH:MM:SS  start the wall clock at that local time (virtual clock)\n"
@@ -122,7 +123,8 @@ bool Parse(int argc, char** argv, Args& args) {
       return fail("unknown option " + arg);
     }
   }
-  if (args.script && !args.game.platform.headless) return fail("--script needs --headless");
+  if (args.script && !args.game.platform.headless && !args.game.platform.clock)
+    return fail("--script needs --headless or --clock");
   return true;
 }
 
@@ -151,10 +153,10 @@ int RunSimulation(const Args& args) {
 int RunGame(const Args& args) {
   Game game(args.game);
   int code = 0;
-  if (!args.game.platform.headless) {
-    game.RunUntilQuit();
-  } else if (args.script) {
+  if (args.script) {
     code = game.RunScript(*args.script);
+  } else if (!args.game.platform.headless) {
+    game.RunUntilQuit();
   } else if (!game.RunUntilLobby(kBootFrames)) {
     std::fputs("lindenmoor: the lobby did not open\n", stderr);
     code = 1;

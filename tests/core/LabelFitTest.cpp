@@ -87,6 +87,22 @@ TEST_F(LabelFitTest, EveryGoalShowsWholeOnItsSlot) {
   EXPECT_TRUE(misfits.empty()) << misfits.size() << " goals would be cut, among them:\n" << Listed(misfits);
 }
 
+// Every item's description shows whole beside the shop's buttons (the box ends where they begin).
+TEST_F(LabelFitTest, EveryItemDescriptionShowsWholeInTheShopDetail) {
+  Text* desc = RoomText("Root/BotPnl/tbtn_shop/pnl_shop/pnl_ItemInfo/item_desc/txt_itemdesc");
+  ASSERT_NE(desc, nullptr);
+  std::vector<std::string> keys;
+  for (const LocaleData& row : *locales->stockz)
+    if (row.id.starts_with("ITEM/") && row.id.ends_with("/DESC")) keys.push_back(row.id);
+  ASSERT_FALSE(keys.empty());
+  const std::vector<std::string> misfits = Misfits({desc}, [&](LocaleType locale, const Text&) {
+    std::vector<std::string> shown;
+    for (const std::string& key : keys) shown.push_back(LocaleTextOf(key, locale).value_or(""));
+    return shown;
+  });
+  EXPECT_TRUE(misfits.empty()) << misfits.size() << " descriptions would be cut, among them:\n" << Listed(misfits);
+}
+
 // The check itself: a label whose line runs past its rectangle, and one that wraps into more lines
 // than its rectangle holds, are reported with path, language and text.
 TEST_F(LabelFitTest, ALineTooWideAndLinesTooManyAreReported) {

@@ -177,6 +177,26 @@ TEST_F(RenderTest, BestFitShrinksLongTextsToTheirRectangle) {
   EXPECT_EQ(Bright(200, 0, 720, 300) + Bright(0, 60, 200, 300), 0) << "nothing outside the box";
 }
 
+// A character no font of the chain has shows as a mark where it stands (the text is not dropped)
+// and is logged once with the path of the text that showed it, however often it is drawn.
+TEST_F(RenderTest, ACharacterNoFontHasShowsAMarkAndIsLoggedOnce) {
+  test::LogProbe log;
+  for (int i = 0; i < 2; ++i) {
+    Text& t = Box(*canvas, i ? "second" : "first", 0, 100.0f * i, 200, 60).AddComponent<Text>();
+    t.SetText("\U0010FFFD");
+    t.SetFontSize(40);
+    t.SetColor({255, 255, 255, 255});
+  }
+  Draw();
+  EXPECT_GT(Bright(0, 0, 200, 60), 30) << "a visible mark";
+  canvas->Find("first")->GetComponent<Text>()->SetFontSize(30);
+  Draw();
+  int lines = 0;
+  for (const std::string& line : log.lines) lines += line.find("U+10FFFD") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(log.Contains("Canvas/first")) << "names the object";
+}
+
 // Every property the renderer reads makes a frame differ; anything else leaves it settled.
 TEST_F(RenderTest, OnlyFramesThatDrawSomethingElseAreDrawn) {
   Time::Reset();

@@ -33,11 +33,11 @@ inline Laid LayOut(FontCache& fonts, const Text& text) {
   laid.h = static_cast<int>(std::lround(rt.screenRect().h));
   laid.size = text.bestFit() ? text.minSize() : text.fontSize();
   if (!text.font()) return laid;
-  TTF_Font* face = fonts.Get(*text.font(), static_cast<int>(std::lround(laid.size * rt.screenScale().y)));
-  if (!face) return laid;
+  const int px = static_cast<int>(std::lround(laid.size * rt.screenScale().y));
+  if (!fonts.Get(*text.font(), px)) return laid;
   const bool wrap = text.horizontalOverflow() == Text::HorizontalOverflow::Wrap;
-  laid.layout.emplace(face, RichText::Parse(text.text(), text.color(), text.richText()), wrap ? laid.w : -1,
-                      text.lineSpacing(), 0);
+  laid.layout.emplace(fonts, *text.font(), px, RichText::Parse(text.text(), text.color(), text.richText()),
+                      wrap ? laid.w : -1, text.lineSpacing(), 0);
   return laid;
 }
 

@@ -71,8 +71,8 @@ def selection():
                 [stack_badge(box(4, -4, 64, 30, "br", "br"), 20)]),
         ]),
         info,
-        obj("item_desc", box(140, 4, 330, 44, "bl", "bl"), [],
-            [value("txt_itemdesc", fill(), 17, SOFT, "UpperLeft", fit=(10, 17))]),
+        obj("item_desc", box(140, 0, 300, 52, "bl", "bl"), [],
+            [value("txt_itemdesc", fill(), 16, SOFT, "UpperLeft", fit=(10, 16))]),
         buttons,
     ], active=False)
 

@@ -196,6 +196,7 @@ const Font* Resources::LoadFontFile(const std::filesystem::path& file, std::stri
     return nullptr;
   }
   auto owned = std::make_unique<Font>(std::move(*font));
+  ChainFallbacks(*owned);
   const Font* f = owned.get();
   m_fonts.emplace(std::string(path), std::move(owned));
   m_fontNames.emplace(f->name, f);
@@ -231,7 +232,23 @@ const Font* Resources::DefaultFont() {
     return nullptr;
   }
   m_defaultFont = std::make_unique<Font>(std::move(*f));
+  ChainFallbacks(*m_defaultFont);
   return m_defaultFont.get();
+}
+
+void Resources::ChainFallbacks(Font& font) {
+  std::vector<std::string> missing;
+  for (Font& fallback : FontResolver::Fallbacks(font, missing)) {
+    const std::string key = fallback.file + "#" + std::to_string(fallback.faceIndex);
+    auto it = m_fallbackFonts.find(key);
+    if (it == m_fallbackFonts.end()) it = m_fallbackFonts.emplace(key, std::make_unique<Font>(std::move(fallback))).first;
+    font.fallbacks.push_back(it->second.get());
+  }
+  if (missing.empty() || m_fallbacksReported) return;
+  m_fallbacksReported = true;
+  std::string names;
+  for (const std::string& m : missing) names += (names.empty() ? "" : ", ") + m;
+  DevLog::Warning("Font: fallback fonts not installed: " + names + "; characters only they have show as a mark");
 }
 
 // --- Audio, scenes -------------------------------------------------------------------------------

@@ -75,6 +75,8 @@ class Resources {
   const Sprite* LoadSpriteFile(const std::filesystem::path& file, std::string_view path);
   SceneObject* LoadTemplateFile(const std::filesystem::path& file, std::string_view path);
   const Font* LoadFontFile(const std::filesystem::path& file, std::string_view path);
+  // Gives the font its chain of fallback fonts, shared between the fonts that use the same face.
+  void ChainFallbacks(Font& font);
   void IndexAtlas();
 
   const ComponentRegistry& m_kinds;
@@ -88,6 +90,8 @@ class Resources {
   std::map<std::string, std::unique_ptr<Font>, std::less<>> m_fonts;
   std::map<std::string, const Font*, std::less<>> m_fontNames;
   std::unique_ptr<Font> m_defaultFont;
+  std::map<std::string, std::unique_ptr<Font>, std::less<>> m_fallbackFonts;  // by file and face
+  bool m_fallbacksReported = false;
   bool m_defaultTried = false;
   std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> m_clips;
 };

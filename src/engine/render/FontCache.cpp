@@ -15,21 +15,26 @@ FontCache::FontCache() {
 
 FontCache::~FontCache() {
   for (auto& [key, face] : m_faces) {
-    if (face) TTF_CloseFont(face);
+    if (face.ttf) TTF_CloseFont(face.ttf);
   }
 }
 
 TTF_Font* FontCache::Get(const Font& font, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 1, 1000);
-  auto key = std::make_pair(&font, pixelSize);
-  if (auto it = m_faces.find(key); it != m_faces.end()) return it->second;
-  TTF_Font* face = TTF_OpenFontIndex(font.file.c_str(), pixelSize, font.faceIndex);
-  if (!face && !m_failed[&font]) {
-    m_failed[&font] = true;
-    DevLog::Error("Font: cannot open " + font.file + " for " + font.name + ": " + TTF_GetError());
+  auto [it, added] = m_faces.try_emplace(std::make_pair(font.file, font.faceIndex));
+  Face& face = it->second;
+  if (added) {
+    face.ttf = TTF_OpenFontIndex(font.file.c_str(), pixelSize, font.faceIndex);
+    face.size = pixelSize;
+    if (!face.ttf) DevLog::Error("Font: cannot open " + font.file + " for " + font.name + ": " + TTF_GetError());
   }
-  m_faces.emplace(key, face);
-  return face;
+  if (face.ttf && face.size != pixelSize) {
+    if (TTF_SetFontSize(face.ttf, pixelSize) != 0) {
+      DevLog::Error("Font: cannot size " + font.file + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+    }
+    face.size = pixelSize;
+  }
+  return face.ttf;
 }
 
 }  // namespace lm

@@ -1,14 +1,16 @@
 #include "engine/render/TextCache.h"
 
+#include "engine/platform/DevLog.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Font.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Text.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace lm {
 
@@ -45,9 +47,9 @@ int TextCache::FitSize(const Text& text, const Font& font, int w, int h, float s
   bool wrap = text.horizontalOverflow() == Text::HorizontalOverflow::Wrap;
   auto runs = RichText::Parse(text.text(), text.color(), text.richText());
   auto fits = [&](int size) {
-    TTF_Font* face = m_fonts.Get(font, static_cast<int>(std::lround(size * scale)));
-    if (!face) return true;
-    TextLayout layout(face, runs, wrap ? w : -1, text.lineSpacing(), 0);
+    const int px = static_cast<int>(std::lround(size * scale));
+    if (!m_fonts.Get(font, px)) return true;
+    TextLayout layout(m_fonts, font, px, runs, wrap ? w : -1, text.lineSpacing(), 0, h);
     return layout.Height() <= h && layout.width() <= w;
   };
   while (lo < hi) {
@@ -69,13 +71,15 @@ void TextCache::Build(const Text& text, Entry& e) {
   const Font* font = text.font() ? text.font() : m_defaultFont;
   if (!font) return;
   int size = text.bestFit() ? FitSize(text, *font, e.rectW, e.rectH, e.scale) : text.fontSize();
-  TTF_Font* face = m_fonts.Get(*font, static_cast<int>(std::lround(size * e.scale)));
-  if (!face) return;
+  const int px = static_cast<int>(std::lround(size * e.scale));
+  if (!m_fonts.Get(*font, px)) return;
   float alignX = AnchorFractionX(text.alignment());
   bool wrap = text.horizontalOverflow() == Text::HorizontalOverflow::Wrap;
-  TextLayout layout(face, RichText::Parse(text.text(), text.color(), text.richText()),
-                    wrap ? e.rectW : -1, text.lineSpacing(), alignX);
-  if (text.verticalOverflow() == Text::VerticalOverflow::Truncate) layout.Truncate(e.rectH);
+  const bool truncate = text.verticalOverflow() == Text::VerticalOverflow::Truncate;
+  TextLayout layout(m_fonts, *font, px, RichText::Parse(text.text(), text.color(), text.richText()),
+                    wrap ? e.rectW : -1, text.lineSpacing(), alignX, truncate ? e.rectH : TextLayout::kMaxBlockPixels);
+  Report(text, layout);
+  if (truncate) layout.Truncate(e.rectH);
   int blockH = layout.lines().empty() ? layout.fontHeight() : layout.Height();
   e.offsetX = (e.rectW - layout.width()) * alignX;
   e.offsetY = (e.rectH - blockH) * AnchorFractionDown(text.alignment());
@@ -90,6 +94,22 @@ void TextCache::Build(const Text& text, Entry& e) {
   SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
   e.texW = pixels->w;
   e.texH = pixels->h;
+}
+
+void TextCache::Report(const Text& text, const TextLayout& layout) {
+  const SceneObject* object = text.sceneObject();
+  const std::string where = object ? object->Path() : std::string("a text outside the scene");
+  for (char32_t c : layout.missing()) {
+    if (m_reported.size() >= 256 || !m_reported.insert(c).second) continue;
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    DevLog::Warning(std::string("Text: no font has ") + code + ", drawn as a replacement mark in " + where);
+  }
+  if (text.text().size() > TextLayout::kMaxBytes && !m_reportedLong) {
+    m_reportedLong = true;
+    DevLog::Warning("Text: " + where + " holds " + std::to_string(text.text().size()) + " bytes; the first " +
+                    std::to_string(TextLayout::kMaxBytes) + " are shown");
+  }
 }
 
 void TextCache::Sweep(std::uint64_t frame, std::uint64_t keepFrames) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -13,11 +14,13 @@ struct SDL_Texture;
 namespace lm {
 
 class Text;
+class TextLayout;
 struct Font;
 
 // One texture per text, made again only when what it shows changes: the string or another
 // property (the text's revision), its colour, or its rectangle's size and scale in pixels.
-// Entries of texts not drawn for a while are dropped.
+// Entries of texts not drawn for a while are dropped. A character that no font of the text's chain
+// has is logged once, with the path of the first object that showed it.
 class TextCache {
  public:
   struct Entry {
@@ -51,12 +54,15 @@ class TextCache {
  private:
   void Build(const Text& text, Entry& e);
   int FitSize(const Text& text, const Font& font, int w, int h, float scale);
+  void Report(const Text& text, const TextLayout& layout);
 
   SDL_Renderer* m_renderer;
   RenderStats& m_stats;
   const Font* m_defaultFont;
   FontCache m_fonts;
   std::unordered_map<std::uint64_t, Entry> m_entries;
+  std::unordered_set<char32_t> m_reported;  // characters logged as missing
+  bool m_reportedLong = false;
 };
 
 }  // namespace lm

@@ -56,6 +56,12 @@ std::size_t StartBefore(const std::string& s, std::size_t end) {
   return i;
 }
 
+// Combining marks: drawn from the font of the character they sit on when it has them.
+bool Combining(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) || (c >= 0x3099 && c <= 0x309A);
+}
+
 void Encode(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -101,6 +107,7 @@ TTF_Font* TextLayout::Face(std::uint8_t index) const { return m_cache->Get(*m_ch
 
 std::uint8_t TextLayout::FontFor(char32_t c, std::uint8_t previous) const {
   if (Ignorable(c)) return m_chain[previous]->Has(c) ? previous : kNoFont;
+  if (Combining(c) && m_chain[previous]->Has(c)) return previous;
   for (std::size_t k = 0; k < m_chain.size(); ++k) {
     if (!m_chain[k]->Has(c)) continue;
     if (m_opens[k] < 0) m_opens[k] = k == 0 || Face(static_cast<std::uint8_t>(k)) ? 1 : 0;

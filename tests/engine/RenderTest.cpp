@@ -177,6 +177,32 @@ TEST_F(RenderTest, BestFitShrinksLongTextsToTheirRectangle) {
   EXPECT_EQ(Bright(200, 0, 720, 300) + Bright(0, 60, 200, 300), 0) << "nothing outside the box";
 }
 
+// Ruled lines lie under each line's letters, at the text's own line step, and go on to the
+// rectangle's bottom past the last line, as on writing paper.
+TEST_F(RenderTest, RuledLinesLieUnderEachLineOfTheText) {
+  SceneObject& bg = Box(*canvas, "bg", 0, 0, 400, 400);
+  bg.AddComponent<Image>().SetColor({255, 0, 0, 255});
+  Text& t = Box(bg, "letter", 0, 0, 400, 400).AddComponent<Text>();
+  t.SetText("HAH\nHAH");
+  t.SetFontSize(40);
+  t.SetColor({255, 255, 255, 255});
+  t.SetRuleColor({0, 0, 255, 255});
+  Draw();
+  std::vector<int> rules;  // the first row of each rule, seen at the right edge (no letters there)
+  for (int y = 0; y < 400; ++y)
+    if (At(395, y) == kBlue && (y == 0 || At(395, y - 1) != kBlue)) rules.push_back(y);
+  ASSERT_GE(rules.size(), 4u) << "the rules go on past the two lines of text";
+  const int step = rules[1] - rules[0];
+  for (std::size_t i = 2; i < rules.size(); ++i) EXPECT_EQ(rules[i] - rules[i - 1], step);
+  EXPECT_GT(rules.back() + step + 2, 400) << "the rules reach the rectangle's bottom";
+  // Every letter pixel of a line lies above that line's rule and below the rule before.
+  for (int line = 0; line < 2; ++line) {
+    const int top = line == 0 ? 0 : rules[0] + 2;
+    EXPECT_GT(Bright(0, top, 200, rules[line]), 50) << "line " << line;
+    EXPECT_EQ(Bright(0, rules[line], 200, rules[line] + 3), 0) << "a rule runs through line " << line;
+  }
+}
+
 // A character no font of the chain has shows as a mark where it stands (the text is not dropped)
 // and is logged once with the path of the text that showed it, however often it is drawn.
 TEST_F(RenderTest, ACharacterNoFontHasShowsAMarkAndIsLoggedOnce) {

@@ -60,6 +60,7 @@ class FrameRenderer {
   void DrawSliced(SDL_Texture* tex, const Image& image, const RectF& dst, float pixelsPerUnit);
   static RectF FilledPart(const RectF& r, const Image& image);
   void DrawText(const Text& text, const RectTransform& rt);
+  void DrawRules(const Text& text, const RectTransform& rt, const TextCache::Entry& e, float blockY);
   void Copy(SDL_Texture* tex, const RectF& src, const RectF& dst);
   void Fill(const RectF& r, Color c);
   void Tint(SDL_Texture* tex, Color c);

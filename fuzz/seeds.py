@@ -36,6 +36,10 @@ def seeds(target):
         return [read(p) for p in sorted(glob.glob(os.path.join(ASSETS, "Atlas", "**", "*.svg"), recursive=True))[:300]]
     if target == "script":
         return [read(p) for p in sorted(glob.glob(os.path.join(ROOT, "tests", "scenarios", "**", "*.lms"), recursive=True))]
+    if target == "text":
+        import json
+        rows = json.loads(read(os.path.join(ASSETS, "Data", "Locale.json")))["stockz"][:400]
+        return [bytes([i % 256]) + v.encode() for i, r in enumerate(rows) for k, v in r.items() if k != "id"]
     sys.exit("seeds.py: unknown target " + target)
 
 

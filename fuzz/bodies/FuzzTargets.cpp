@@ -9,7 +9,7 @@ namespace {
 constexpr Target kTargets[] = {
     {"table", Table},   {"saved_record", SavedRecord}, {"rules", Rules},
     {"layout", Layout}, {"svg", Svg},                  {"script", Script},
-    {"cloud_text", CloudText},
+    {"cloud_text", CloudText}, {"text", Text},
 };
 
 }  // namespace

@@ -36,6 +36,8 @@ void Layout(std::string_view input);
 void Svg(std::string_view input);
 // The scenario script parser.
 void Script(std::string_view input);
+// Markup parsing and text layout: the first byte picks the box, the rest is the text.
+void Text(std::string_view input);
 
 // Every target, by name.
 const Target* Find(std::string_view name);

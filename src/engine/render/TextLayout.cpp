@@ -139,7 +139,12 @@ void TextLayout::Append(const std::string& text, Color color) {
         font = 0;
       }
     }
+    const std::size_t before = m_text.size();
     Encode(m_text, c);
+    if (m_text.size() > kMaxBytes) {  // the character does not fit whole: the text ends before it
+      m_text.resize(before);
+      return;
+    }
     m_colors.resize(m_text.size(), color);
     m_fonts.resize(m_text.size(), font);
   }
@@ -231,6 +236,10 @@ void TextLayout::BreakLongWord(const Token& t, int maxWidth, Line& line) {
     const std::size_t n = Utf8::SequenceLength(m_text, i);
     const bool more = i + n < t.end;
     if (line.end > line.begin && Measure(line.begin, i + n, hyphenate && more) > maxWidth) {
+      if (m_text.find_first_not_of(' ', line.begin) >= line.end) {  // an indentation wider than the room
+        line.begin = line.end = i;
+        continue;
+      }
       line.hyphen = hyphenate && !IsHyphen(Utf8::Decode(m_text, StartBefore(m_text, line.end)));
       m_prevLastWord = SIZE_MAX;
       PushLine(line, true);

@@ -72,6 +72,44 @@ const ContentBox kContent[] = {
     {"letter", "RoomOverlay/Root/CenPnl/popup_letter/pnl_letter/Text", "MEMO/", "/TEXT"},
 };
 
+const std::string kDoor = "tap \"LobbyOverlay/Root/pnl_rooms/Scroll View/Viewport/Content/floor (1)/door (1)/btn_catslot\"\n";
+const std::string kTalk =
+    kDoor + "tap RoomField/Root/Event/EventBubble\nwait-active RoomOverlay/Root/CenPnl/popup_talk 2\ntap-at 575 1010\ntap-at 575 1010\n";
+const std::string kManage = "tap RoomOverlay/Root/BotPnl/tbtn_managing\ntap RoomOverlay/Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/";
+const std::string kBagSlot =
+    "tap \"RoomOverlay/Root/BotPnl/tbtn_inventory/pnl_inventory/pnl_main_inven/Scroll View/Viewport/menu_inventory/";
+
+// Screens past the language-switch tour: the states inside dialogs and the dialogs that follow an
+// action.
+const std::vector<test::TourScreen> kMoreScreens = {
+    {"talk answers", "events.json", kTalk, ""},
+    {"reward dialog", "events.json",
+     kTalk + "tap RoomOverlay/Root/CenPnl/popup_talk/pnl_for_talk/pnl_selection/#0\ntap-at 575 1010\n"
+             "wait-active RoomOverlay/Root/CenPnl/popup_reward 2\n",
+     ""},
+    {"walk", "events.json",
+     "tap \"LobbyOverlay/Root/pnl_rooms/Scroll View/Viewport/Content/floor (1)/door (2)/btn_catslot\"\n"
+     "tap \"#7/Root/Event/EventBubble\"\nwait-active RoomOverlay/Root/CenPnl/popup_walk 2\n",
+     ""},
+    {"heal dialog", "care.json",
+     kDoor + "tap RoomOverlay/Root/BotPnl/tbtn_inventory\n" + kBagSlot +
+         "#4\"\ntap RoomOverlay/Root/BotPnl/tbtn_inventory/pnl_inventory/pnl_ItemInfo_forBag/btn_group/btn_use\n"
+         "wait-active RoomOverlay/Root/CenPnl/popup_drug 5\n",
+     ""},
+    {"bag guide", "care.json", kDoor + "tap RoomOverlay/Root/BotPnl/tbtn_inventory\n" + kBagSlot + "#0\"\n", ""},
+    {"level-up dialog", "levelup.json",
+     kDoor + "tap RoomOverlay/Root/TopPnl/tpnl_progress\n"
+             "tap RoomOverlay/Root/TopPnl/tpnl_progress/pnl_catinfo/pnl_lvinfo_title/btn_levelup\n"
+             "wait-active RoomOverlay/Root/CenPnl/popup_levelup 2\n",
+     ""},
+    {"sound tab", "house.json", kDoor + kManage + "btn_sound\n", ""},
+    {"name tab", "house.json", kDoor + kManage + "btn_naming\n", ""},
+    {"quit question", "house.json", "key back\n", ""},
+    {"first start", "", "", ""},
+    {"first start name", "",
+     "tap \"LobbyOverlay/Root/forTutorial/LobbyTutorial1/tuto1_pnl_buttler (1)/btn_next\"\n", ""},
+};
+
 class ScreenLintTest : public ::testing::Test {
  protected:
   ScreenLintTest() : m_oldRoot(AssetFiles::Root()) {
@@ -143,7 +181,9 @@ class ScreenLintTest : public ::testing::Test {
 
 TEST_F(ScreenLintTest, EveryScreenShowsEveryTextWholeInEveryLanguage) {
   test::LogProbe quiet;
-  for (const test::TourScreen& screen : test::TourScreens())
+  std::vector<test::TourScreen> screens = test::TourScreens();
+  screens.insert(screens.end(), kMoreScreens.begin(), kMoreScreens.end());
+  for (const test::TourScreen& screen : screens)
     for (LocaleType locale : kLocales) {
       auto run = test::PlayTour(screen, locale, screen.before + screen.after, m_dir.path());
       for (Vec2 window : kWindows) Lint(run->game().engine().world(), screen, locale, window);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string_view>
 
 #include "engine/platform/PrefsStore.h"
 #include "state/PrefsKey.h"
@@ -62,13 +63,16 @@ const std::vector<TourScreen>& TourScreens() {
 std::unique_ptr<BootRun> PlayTour(const TourScreen& screen, LocaleType locale, const std::string& script,
                                   const std::filesystem::path& scratch) {
   auto run = std::make_unique<BootRun>();
+  const bool firstStart = std::string_view(screen.account).empty();
   PrefsStore::Current().SetString(PrefsKey::CONFIG, R"({"localeType":)" + std::to_string(static_cast<int>(locale)) +
-                                                        R"(,"useBgm":true,"useSfx":true,"skipTutorial":true})");
+                                                        R"(,"useBgm":true,"useSfx":true,"skipTutorial":)" +
+                                                        (firstStart ? "false}" : "true}"));
   EXPECT_TRUE(PrefsStore::Current().Flush());
   const std::filesystem::path file = scratch / "screen.lms";
-  std::ofstream(file) << "account-file " << LM_TEST_DIR << "/scenarios/accounts/" << screen.account << "\n"
-                      << "wait-active LobbyOverlay/Root 900\n"
-                      << script;
+  std::ofstream out(file);
+  if (!firstStart) out << "account-file " << LM_TEST_DIR << "/scenarios/accounts/" << screen.account << "\n";
+  out << "wait-active LobbyOverlay/Root 900\n" << script;
+  out.close();
   EXPECT_EQ(run->game().RunScript(file), 0) << screen.name;
   return run;
 }

@@ -14,7 +14,7 @@
 
 namespace lm::test {
 
-// A screen: the account, the taps that reach the room where the language is switched, and the
+// A screen: the account (none: a first start, tutorial included), the taps that reach the room where the language is switched, and the
 // taps after the switch (back to the lobby for the lobby's own screens, or opening a dialog).
 struct TourScreen {
   const char* name;

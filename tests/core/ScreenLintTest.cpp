@@ -72,6 +72,24 @@ const ContentBox kContent[] = {
     {"letter", "RoomOverlay/Root/CenPnl/popup_letter/pnl_letter/Text", "MEMO/", "/TEXT"},
 };
 
+// Names as players write them, the widest a 16-byte name field takes in each script.
+const char* const kLongNames[] = {
+    "WWWWWWWWWWWWWWWW", "W WWWWWWWWWWWWWW",
+    "\xE9\xBE\x98\xE9\xBE\x98\xE9\xBE\x98\xE9\xBE\x98\xE9\xBE\x98W",  // 龘龘龘龘龘W
+    "\xE3\x81\xB5\xE3\x82\x8F\xE3\x81\xB5\xE3\x82\x8F\xE3\x83\x9E",   // ふわふわマ
+    "\xEB\x98\xA0\xEB\x98\xA0\xEB\x98\xA0\xEB\x98\xA0\xEB\x98\xA0W"};  // 똠똠똠똠똠W
+
+// Texts that show a name, tried with each long name among the screen's other texts.
+const ContentBox kNameBoxes[] = {
+    {"room", "RoomOverlay/Root/TopPnl/tpnl_roominfo/pnl_catname/txt_catname", "", ""},
+    {"lobby", "LobbyOverlay/Root/pnl_rooms/Scroll View/Viewport/Content/floor (1)/door (1)/pnl_nametag/Text", "", ""},
+    {"talk", "RoomOverlay/Root/CenPnl/popup_talk/pnl_for_talk/slot_potrait/img_nametag/txt_name", "", ""},
+    {"cloud panel",
+     "RoomOverlay/Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/btn_cloud/pnl_cloud_popout/pnl_andro/"
+     "pnl_device/row_player/txt_value",
+     "", ""},
+};
+
 const std::string kDoor = "tap \"LobbyOverlay/Root/pnl_rooms/Scroll View/Viewport/Content/floor (1)/door (1)/btn_catslot\"\n";
 const std::string kTalk =
     kDoor + "tap RoomField/Root/Event/EventBubble\nwait-active RoomOverlay/Root/CenPnl/popup_talk 2\ntap-at 575 1010\ntap-at 575 1010\n";
@@ -126,7 +144,8 @@ class ScreenLintTest : public ::testing::Test {
     return texts;
   }
 
-  // The faults of the screen as laid out in a window, then of each content text in its box.
+  // The faults of the screen as laid out in a window, then of each content text in its box, and of
+// each long name where a name shows.
   void Lint(World& world, const test::TourScreen& screen, LocaleType locale, Vec2 window) {
     LayoutPass pass;
     pass.Run(world, window);
@@ -142,6 +161,20 @@ class ScreenLintTest : public ::testing::Test {
       for (const std::string& content : TextsOf(box, locale)) {
         ViewExtension::SetLocaleText(*text, content);
         Report(m_lint.CheckText(*text), where);
+      }
+      ViewExtension::SetLocaleText(*text, shown);
+    }
+    for (const ContentBox& box : kNameBoxes) {
+      if (std::string(box.screen) != screen.name) continue;
+      Text* text = Find(world, box.path);
+      ASSERT_NE(text, nullptr) << box.path;
+      const std::string shown = text->text();
+      for (const char* name : kLongNames) {
+        ViewExtension::SetLocaleText(*text, name);
+        std::vector<ScreenLint::Finding> own;
+        for (ScreenLint::Finding& f : m_lint.Check(pass))
+          if (f.text == name || f.why.find(box.path) != std::string::npos) own.push_back(std::move(f));
+        Report(own, where);
       }
       ViewExtension::SetLocaleText(*text, shown);
     }

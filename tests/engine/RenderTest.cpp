@@ -51,6 +51,17 @@ class RenderTest : public ::testing::Test {
     pass.Run(world, target.size());
     return renderer.RenderIfChanged(pass, world);
   }
+  // A white text at size 40 on a red box 400 wide at the top left; `box` receives the box.
+  Text& WhiteOnRed(const char* words, float h, SceneObject** box = nullptr) {
+    SceneObject& bg = Box(*canvas, "bg", 0, 0, 400, h);
+    bg.AddComponent<Image>().SetColor({255, 0, 0, 255});
+    if (box) *box = &bg;
+    Text& t = Box(bg, "label", 0, 0, 400, h).AddComponent<Text>();
+    t.SetText(words);
+    t.SetFontSize(40);
+    t.SetColor({255, 255, 255, 255});
+    return t;
+  }
   unsigned At(int x, int y) const { return target.PixelAt(x, y); }
   // Pixels in the rectangle whose green channel is bright (white text on red).
   int Bright(int x0, int y0, int x1, int y1) const {
@@ -137,12 +148,8 @@ TEST_F(RenderTest, SpritesAreDrawnAtTheirFirstFrameAndSettledFramesMakeNoTexture
 }
 
 TEST_F(RenderTest, TextsAreDrawnAlignedAndCachedUntilTheyChange) {
-  SceneObject& bg = Box(*canvas, "bg", 0, 0, 400, 100);
-  bg.AddComponent<Image>().SetColor({255, 0, 0, 255});
-  Text& t = Box(bg, "label", 0, 0, 400, 100).AddComponent<Text>();
-  t.SetText("Hello <color=#00ff00ff>cats</color>");
-  t.SetFontSize(40);
-  t.SetColor({255, 255, 255, 255});
+  SceneObject* bg = nullptr;
+  Text& t = WhiteOnRed("Hello <color=#00ff00ff>cats</color>", 100, &bg);
   t.SetAlignment(TextAnchor::MiddleRight);
   Draw();
   EXPECT_EQ(renderer.stats().textRenders, 1u);
@@ -151,7 +158,7 @@ TEST_F(RenderTest, TextsAreDrawnAlignedAndCachedUntilTheyChange) {
 
   RenderStats settled = renderer.stats();
   Draw();
-  bg.rectTransform().SetAnchoredPosition({10, -200});  // moved, same size: same texture
+  bg->rectTransform().SetAnchoredPosition({10, -200});  // moved, same size: same texture
   Draw();
   EXPECT_EQ(renderer.stats().textRenders, settled.textRenders);
   EXPECT_EQ(renderer.stats().textureCreations, settled.textureCreations);
@@ -180,12 +187,7 @@ TEST_F(RenderTest, BestFitShrinksLongTextsToTheirRectangle) {
 // Ruled lines lie under each line's letters, at the text's own line step, and go on to the
 // rectangle's bottom past the last line, as on writing paper.
 TEST_F(RenderTest, RuledLinesLieUnderEachLineOfTheText) {
-  SceneObject& bg = Box(*canvas, "bg", 0, 0, 400, 400);
-  bg.AddComponent<Image>().SetColor({255, 0, 0, 255});
-  Text& t = Box(bg, "letter", 0, 0, 400, 400).AddComponent<Text>();
-  t.SetText("HAH\nHAH");
-  t.SetFontSize(40);
-  t.SetColor({255, 255, 255, 255});
+  Text& t = WhiteOnRed("HAH\nHAH", 400);
   t.SetRuleColor({0, 0, 255, 255});
   Draw();
   std::vector<int> rules;  // the first row of each rule, seen at the right edge (no letters there)

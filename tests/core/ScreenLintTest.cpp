@@ -88,6 +88,10 @@ const ContentBox kNameBoxes[] = {
      "RoomOverlay/Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/btn_cloud/pnl_cloud_popout/pnl_andro/"
      "pnl_device/row_player/txt_value",
      "", ""},
+    {"cloud panel with a copy",
+     "RoomOverlay/Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/btn_cloud/pnl_cloud_popout/pnl_andro/"
+     "pnl_cloud/row_cat/txt_value",
+     "", ""},
 };
 
 const std::string kDoor = "tap \"LobbyOverlay/Root/pnl_rooms/Scroll View/Viewport/Content/floor (1)/door (1)/btn_catslot\"\n";
@@ -96,6 +100,11 @@ const std::string kTalk =
 const std::string kManage = "tap RoomOverlay/Root/BotPnl/tbtn_managing\ntap RoomOverlay/Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/";
 const std::string kBagSlot =
     "tap \"RoomOverlay/Root/BotPnl/tbtn_inventory/pnl_inventory/pnl_main_inven/Scroll View/Viewport/menu_inventory/";
+
+const std::string kCloud = "RoomOverlay/Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/btn_cloud/pnl_cloud_popout/pnl_andro/";
+const std::string kCloudSave = kDoor + kManage + "btn_cloud\nwait-active " + kCloud + "btn_save 5\ntap " + kCloud + "btn_save\n";
+const std::string kCloudSaved =
+    kCloudSave + "tap " + kCloud + "pnl_save_confirm/img_frame/btn_yes\nwait-active " + kCloud + "pnl_save_complete 5\n";
 
 // Screens past the language-switch tour: the states inside dialogs and the dialogs that follow an
 // action.
@@ -123,6 +132,10 @@ const std::vector<test::TourScreen> kMoreScreens = {
     {"sound tab", "house.json", kDoor + kManage + "btn_sound\n", ""},
     {"name tab", "house.json", kDoor + kManage + "btn_naming\n", ""},
     {"quit question", "house.json", "key back\n", ""},
+    {"cloud save question", "levelup.json", kCloudSave, ""},
+    {"cloud saved", "levelup.json", kCloudSaved, ""},
+    {"cloud panel with a copy", "levelup.json",
+     kCloudSaved + "tap " + kCloud + "pnl_save_complete/img_frame/btn_ok\nwait-active " + kCloud + "btn_load 2\n", ""},
     {"first start", "", "", ""},
     {"first start name", "",
      "tap \"LobbyOverlay/Root/forTutorial/LobbyTutorial1/tuto1_pnl_buttler (1)/btn_next\"\n", ""},

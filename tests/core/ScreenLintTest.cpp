@@ -106,6 +106,10 @@ const std::string kCloudSave = kDoor + kManage + "btn_cloud\nwait-active " + kCl
 const std::string kCloudSaved =
     kCloudSave + "tap " + kCloud + "pnl_save_confirm/img_frame/btn_yes\nwait-active " + kCloud + "pnl_save_complete 5\n";
 
+const std::string kGemPack = kDoor + "tap RoomOverlay/Root/BotPnl/tbtn_charging\n"
+                                     "tap RoomOverlay/Root/BotPnl/tbtn_charging/pnl_charging/menu_charging/#0\n"
+                                     "wait-active SandboxStoreSheet 10\n";
+
 // Screens past the language-switch tour: the states inside dialogs and the dialogs that follow an
 // action.
 const std::vector<test::TourScreen> kMoreScreens = {
@@ -132,6 +136,19 @@ const std::vector<test::TourScreen> kMoreScreens = {
     {"sound tab", "house.json", kDoor + kManage + "btn_sound\n", ""},
     {"name tab", "house.json", kDoor + kManage + "btn_naming\n", ""},
     {"quit question", "house.json", "key back\n", ""},
+    {"store sheet", "house.json", kGemPack, ""},
+    {"gem purchase dialog", "house.json",
+     kGemPack + "tap SandboxStoreSheet/pnl_sheet/btn_buy\nwait-active RoomOverlay/Root/CenPnl/popup_gem_purchase 10\n", ""},
+    {"gem newsboy", "newsboy-gem.json", "tap LobbyOverlay/Root/pnl_npczone/btn_newsboy_gem\n", ""},
+    {"video", "newsboy-gem.json",
+     "tap LobbyOverlay/Root/pnl_npczone/btn_newsboy_gem\ntap "
+     "LobbyOverlay/Root/pnl_npczone/btn_newsboy_gem/pnl_newboy_gem/btn_ad\nwait-active SandboxVideo 10\nframes 30\n",
+     ""},
+    {"video reward", "newsboy-gem.json",
+     "tap LobbyOverlay/Root/pnl_npczone/btn_newsboy_gem\ntap "
+     "LobbyOverlay/Root/pnl_npczone/btn_newsboy_gem/pnl_newboy_gem/btn_ad\nwait-active SandboxVideo 10\n"
+     "wait-active LobbyOverlay/Root/pnl_reward_lobby 600\n",
+     ""},
     {"cloud save question", "levelup.json", kCloudSave, ""},
     {"cloud saved", "levelup.json", kCloudSaved, ""},
     {"cloud panel with a copy", "levelup.json",

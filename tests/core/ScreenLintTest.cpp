@@ -70,6 +70,9 @@ const ContentBox kContent[] = {
      "ITEM/", "/NAME"},
     {"talk", "RoomOverlay/Root/CenPnl/popup_talk/pnl_for_talk/txt_speak", "EVENT/", "/PAGE_"},
     {"letter", "RoomOverlay/Root/CenPnl/popup_letter/pnl_letter/Text", "MEMO/", "/TEXT"},
+    {"walk", "RoomOverlay/Root/CenPnl/popup_walk/pnl_for_walk/pnl_forComment/Text", "EVENT/", "/PAGE_"},
+    {"talk answers", "RoomOverlay/Root/CenPnl/popup_talk/pnl_for_talk/pnl_selection/#0/txt_selection", "EVENT/",
+     "/CHOICE_"},
 };
 
 // Names as players write them, the widest a 16-byte name field takes in each script.

@@ -150,7 +150,7 @@ const std::vector<test::TourScreen> kMoreScreens = {
     {"video reward", "newsboy-gem.json",
      "tap LobbyOverlay/Root/pnl_npczone/btn_newsboy_gem\ntap "
      "LobbyOverlay/Root/pnl_npczone/btn_newsboy_gem/pnl_newboy_gem/btn_ad\nwait-active SandboxVideo 10\n"
-     "wait-active LobbyOverlay/Root/pnl_reward_lobby 600\n",
+     "advance 6\nwait-active LobbyOverlay/Root/pnl_reward_lobby 10\n",
      ""},
     {"cloud save question", "levelup.json", kCloudSave, ""},
     {"cloud saved", "levelup.json", kCloudSaved, ""},

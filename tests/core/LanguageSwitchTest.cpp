@@ -4,19 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
 
 #include "core/BootRun.h"
-#include "engine/platform/PrefsStore.h"
+#include "core/ScreenTour.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/World.h"
 #include "engine/render/Engine.h"
 #include "room/manage/RoomPanelManageLanuage.h"
-#include "state/PrefsKey.h"
 #include "support/LogProbe.h"
 
 namespace lm {
@@ -25,55 +23,7 @@ namespace {
 constexpr LocaleType kLocales[] = {LocaleType::Korean, LocaleType::Japanese, LocaleType::T_Chinese,
                                    LocaleType::S_Chinese, LocaleType::English};
 
-const std::string kDoor = "tap \"LobbyOverlay/Root/pnl_rooms/Scroll View/Viewport/Content/floor (1)/door (1)/btn_catslot\"\n";
-const std::string kShop = "RoomOverlay/Root/BotPnl/tbtn_shop/pnl_shop";
-const std::string kBag = "RoomOverlay/Root/BotPnl/tbtn_inventory/pnl_inventory";
-const std::string kManage = "RoomOverlay/Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns";
-const std::string kPeddler = "LobbyOverlay/Root/pnl_npczone/btn_peddler/pnl_peddler";
-
-// A screen: the account, the taps that reach the room where the language is switched, and the
-// taps after the switch (back to the lobby for the lobby's own screens, or opening a dialog).
-struct Screen {
-  const char* name;
-  const char* account;
-  std::string before;
-  std::string after;
-};
-
-const Screen kScreens[] = {
-    {"room", "house.json", kDoor, ""},
-    {"profile", "house.json", kDoor + "tap RoomOverlay/Root/TopPnl/tpnl_roominfo\n", ""},
-    {"shop detail", "shop.json",
-     kDoor + "tap RoomOverlay/Root/BotPnl/tbtn_shop\ntap \"" + kShop + "/menu_goods/slot_goods (7)\"\n", ""},
-    // The dialogs are modal, so the language is switched before one opens.
-    {"refusal dialog", "shop.json",
-     kDoor + "tap RoomOverlay/Root/BotPnl/tbtn_shop\ntap \"" + kShop + "/menu_goods/slot_goods (3)\"\ntap " + kShop +
-         "/pnl_ItemInfo/btn_group/btn_buy\n",
-     "tap \"" + kShop + "/menu_goods/slot_goods (7)\"\ntap " + kShop +
-         "/pnl_ItemInfo/btn_group/btn_buy\nwait-active RoomOverlay/Root/CenPnl/popup_system_msg 2\n"},
-    {"talk", "events.json", kDoor,
-     "tap RoomField/Root/Event/EventBubble\nwait-active RoomOverlay/Root/CenPnl/popup_talk 2\ntap-at 575 1010\n"},
-    {"letter", "letters.json", kDoor,
-     "tap RoomOverlay/Root/SubBotPnl/tbtn_memo\nwait-active RoomOverlay/Root/CenPnl/popup_letter 2\n"},
-    {"cloud panel", "house.json", kDoor + "tap RoomOverlay/Root/BotPnl/tbtn_managing\ntap " + kManage + "/btn_cloud\nframes 10\n", ""},
-    {"bag detail", "inventory.json",
-     kDoor + "tap RoomOverlay/Root/BotPnl/tbtn_inventory\ntap \"" + kBag +
-         "/pnl_main_inven/Scroll View/Viewport/menu_inventory/#1\"\n",
-     ""},
-    {"level-up panel", "levelup.json", kDoor + "tap RoomOverlay/Root/TopPnl/tpnl_progress\n", ""},
-    {"gem store", "house.json", kDoor + "tap RoomOverlay/Root/BotPnl/tbtn_charging\n", ""},
-    {"office", "house.json", kDoor + "tap RoomOverlay/Root/BotPnl/tbtn_job\n", ""},
-    {"achievements", "levelup.json", kDoor + "tap RoomOverlay/Root/BotPnl/tbtn_managing\ntap " + kManage + "/btn_achiv\n", ""},
-    {"language list", "house.json", kDoor + "tap RoomOverlay/Root/BotPnl/tbtn_managing\ntap " + kManage + "/btn_language\n", ""},
-    {"lobby", "house.json", kDoor, "tap RoomOverlay/Root/SubBotPnl/tbtn_toLobby\n"},
-    {"unlock plate", "unlock.json", kDoor,
-     "tap RoomOverlay/Root/SubBotPnl/tbtn_toLobby\ntap \"LobbyOverlay/Root/pnl_rooms/Scroll View/Viewport/Content/floor "
-     "(1)/door (3)/btn_catslot\"\n"},
-    {"cat god", "visitors.json", kDoor, "tap RoomOverlay/Root/SubBotPnl/tbtn_toLobby\ntap LobbyOverlay/Root/pnl_npczone/btn_catgod\n"},
-    {"peddler detail", "visitors.json", kDoor,
-     "tap RoomOverlay/Root/SubBotPnl/tbtn_toLobby\ntap LobbyOverlay/Root/pnl_npczone/btn_peddler\ntap \"" + kPeddler +
-         "/menu_goods/slot_goods (5)\"\n"},
-};
+using test::TourScreen;
 
 std::string WithoutDataDir(std::string text, const std::string& dataDir) {
   for (std::size_t at = text.find(dataDir); at != std::string::npos; at = text.find(dataDir, at))
@@ -103,25 +53,10 @@ std::map<std::string, std::string> ShownTexts(test::BootRun& run) {
 
 class LanguageSwitchTest : public ::testing::Test {
  protected:
-  // A game in `locale` (saved before it boots) that has played `script` from `screen`'s account.
-  std::unique_ptr<test::BootRun> Play(const Screen& screen, LocaleType locale, const std::string& script) {
-    auto run = std::make_unique<test::BootRun>();
-    PrefsStore::Current().SetString(PrefsKey::CONFIG, R"({"localeType":)" + std::to_string(static_cast<int>(locale)) +
-                                                          R"(,"useBgm":true,"useSfx":true,"skipTutorial":true})");
-    EXPECT_TRUE(PrefsStore::Current().Flush());
-    const std::filesystem::path file = m_dir.path() / "screen.lms";
-    std::ofstream(file) << "account-file " << LM_TEST_DIR << "/scenarios/accounts/" << screen.account << "\n"
-                        << "wait-active LobbyOverlay/Root 900\n"
-                        << script;
-    EXPECT_EQ(run->game().RunScript(file), 0) << screen.name;
-    return run;
+  std::unique_ptr<test::BootRun> Play(const TourScreen& screen, LocaleType locale, const std::string& script) {
+    return test::PlayTour(screen, locale, script, m_dir.path());
   }
-  void RunScript(test::BootRun& run, const std::string& script) {
-    if (script.empty()) return;
-    const std::filesystem::path file = m_dir.path() / "after.lms";
-    std::ofstream(file) << script;
-    EXPECT_EQ(run.game().RunScript(file), 0);
-  }
+  void RunScript(test::BootRun& run, const std::string& script) { test::PlayMore(run, script, m_dir.path()); }
   test::TempDir m_dir;
 };
 
@@ -145,7 +80,7 @@ void ExpectSame(const std::map<std::string, std::string>& shown, const std::map<
 // the switch, each language starts again from English).
 TEST_F(LanguageSwitchTest, EveryShownTextFollowsTheSwitchAsAFreshStartShowsIt) {
   test::LogProbe quiet;
-  for (const Screen& screen : kScreens) {
+  for (const TourScreen& screen : test::TourScreens()) {
     // One game at a time: the fresh starts first, then the game that switches.
     std::map<LocaleType, std::map<std::string, std::string>> expected;
     for (LocaleType locale : kLocales)

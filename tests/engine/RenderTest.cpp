@@ -51,6 +51,17 @@ class RenderTest : public ::testing::Test {
     pass.Run(world, target.size());
     return renderer.RenderIfChanged(pass, world);
   }
+  // A white text at size 40 on a red box 400 wide at the top left; `box` receives the box.
+  Text& WhiteOnRed(const char* words, float h, SceneObject** box = nullptr) {
+    SceneObject& bg = Box(*canvas, "bg", 0, 0, 400, h);
+    bg.AddComponent<Image>().SetColor({255, 0, 0, 255});
+    if (box) *box = &bg;
+    Text& t = Box(bg, "label", 0, 0, 400, h).AddComponent<Text>();
+    t.SetText(words);
+    t.SetFontSize(40);
+    t.SetColor({255, 255, 255, 255});
+    return t;
+  }
   unsigned At(int x, int y) const { return target.PixelAt(x, y); }
   // Pixels in the rectangle whose green channel is bright (white text on red).
   int Bright(int x0, int y0, int x1, int y1) const {
@@ -166,12 +177,8 @@ TEST_F(RenderTest, ASpriteKeepsOnlyItsTextureAndIsDrawnAgainWhereATextureIsMissi
 }
 
 TEST_F(RenderTest, TextsAreDrawnAlignedAndCachedUntilTheyChange) {
-  SceneObject& bg = Box(*canvas, "bg", 0, 0, 400, 100);
-  bg.AddComponent<Image>().SetColor({255, 0, 0, 255});
-  Text& t = Box(bg, "label", 0, 0, 400, 100).AddComponent<Text>();
-  t.SetText("Hello <color=#00ff00ff>cats</color>");
-  t.SetFontSize(40);
-  t.SetColor({255, 255, 255, 255});
+  SceneObject* bg = nullptr;
+  Text& t = WhiteOnRed("Hello <color=#00ff00ff>cats</color>", 100, &bg);
   t.SetAlignment(TextAnchor::MiddleRight);
   Draw();
   EXPECT_EQ(renderer.stats().textRenders, 1u);
@@ -180,7 +187,7 @@ TEST_F(RenderTest, TextsAreDrawnAlignedAndCachedUntilTheyChange) {
 
   RenderStats settled = renderer.stats();
   Draw();
-  bg.rectTransform().SetAnchoredPosition({10, -200});  // moved, same size: same texture
+  bg->rectTransform().SetAnchoredPosition({10, -200});  // moved, same size: same texture
   Draw();
   EXPECT_EQ(renderer.stats().textRenders, settled.textRenders);
   EXPECT_EQ(renderer.stats().textureCreations, settled.textureCreations);
@@ -204,6 +211,27 @@ TEST_F(RenderTest, BestFitShrinksLongTextsToTheirRectangle) {
   int inside = Bright(0, 0, 200, 60);
   EXPECT_GT(inside, 30);
   EXPECT_EQ(Bright(200, 0, 720, 300) + Bright(0, 60, 200, 300), 0) << "nothing outside the box";
+}
+
+// Ruled lines lie under each line's letters, at the text's own line step, and go on to the
+// rectangle's bottom past the last line, as on writing paper.
+TEST_F(RenderTest, RuledLinesLieUnderEachLineOfTheText) {
+  Text& t = WhiteOnRed("HAH\nHAH", 400);
+  t.SetRuleColor({0, 0, 255, 255});
+  Draw();
+  std::vector<int> rules;  // the first row of each rule, seen at the right edge (no letters there)
+  for (int y = 0; y < 400; ++y)
+    if (At(395, y) == kBlue && (y == 0 || At(395, y - 1) != kBlue)) rules.push_back(y);
+  ASSERT_GE(rules.size(), 4u) << "the rules go on past the two lines of text";
+  const int step = rules[1] - rules[0];
+  for (std::size_t i = 2; i < rules.size(); ++i) EXPECT_EQ(rules[i] - rules[i - 1], step);
+  EXPECT_GT(rules.back() + step + 2, 400) << "the rules reach the rectangle's bottom";
+  // Every letter pixel of a line lies above that line's rule and below the rule before.
+  for (int line = 0; line < 2; ++line) {
+    const int top = line == 0 ? 0 : rules[0] + 2;
+    EXPECT_GT(Bright(0, top, 200, rules[line]), 50) << "line " << line;
+    EXPECT_EQ(Bright(0, rules[line], 200, rules[line] + 3), 0) << "a rule runs through line " << line;
+  }
 }
 
 // A character no font of the chain has shows as a mark where it stands (the text is not dropped)

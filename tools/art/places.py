@@ -416,8 +416,7 @@ def letter(kind):
                         3: ("#edf4fb", P.SKY, P.BLUE), 4: ("#eef7ef", P.MINT, P.LEAF)}[kind]
     s.rect(8, 12, 464, 580, r=24, fill=deep, stroke=INK, sw=4)
     s.rect(8, 6, 464, 580, r=24, fill=bg, stroke=INK, sw=4)
-    for y in range(130, 540, 44):
-        s.line(50, y, 430, y, deep, 2.5, opacity=0.9)
+    # no ruled lines: the letter's text draws them under its own baselines
     if kind == 1:
         for x, y in ((60, 60), (420, 540)):
             S.paw(s, x, y, 18, fill=deep, ink=deep)

@@ -135,7 +135,7 @@ def speech(name, rect, portrait_x, speak_x, speak_size, y=0):
     return obj(name, rect, [], [
         portrait(box(portrait_x, y, *PORTRAIT_SIZE)),
         obj("img_speech", box(speak_x, y, w, h), [image("panel_speech")]),
-        obj("txt_speak", box(speak_x, y, w - 44, h - 36), [text("", 24, INK, "MiddleLeft", (14, 24))]),
+        obj("txt_speak", box(speak_x, y, w - 40, h - 36), [text("", 24, INK, "MiddleLeft", (14, 24))]),
     ])
 
 

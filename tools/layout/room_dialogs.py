@@ -50,12 +50,18 @@ def result(name, title_key, panel, sprite, msg_child="txt_toy", sfx="sfx_open"):
     ], sfx=sfx)
 
 
+LETTER_RULE = "#5b403638"  # the ink, faint: it shows on every letter paper
+
+
 def letter():
+    # The paper's ruled lines are drawn with the text, under its baselines, whatever the language's
+    # font, size and line spacing.
+    words = text("", 24, INK, "UpperLeft", (14, 24))
+    words["ruleColor"] = LETTER_RULE
     return dialog("popup_letter", "UI/DIALOG/LETTER_TITLE", 900, [
         obj("img_slot", box(0, 10, 500, 620), [image("slot_bg")],
             [obj("img_letter", fill(10, 10, 10, 10), [image("letter_1")])]),
-        obj("pnl_letter", box(0, 10, 420, 520), [],
-            [value("Text", fill(), 24, INK, "UpperLeft", fit=(14, 24))]),
+        obj("pnl_letter", box(0, 0, 420, 480), [], [obj("Text", fill(), [words])]),
         ok_hint(-375),
     ])
 

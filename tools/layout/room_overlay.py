@@ -306,7 +306,7 @@ def manage_button(i, name, popout, sprite, key):
     calls = [listener("onValueChanged", popout, "SetActive")] if popout else []
     kids = [obj("img_on", fill(), [image("slot_selected")]),
             icon("icon", sprite, box(0, -10, 64, 64, "tc", "tc")),
-            label("Text", key, box(0, 6, MANAGE_W - 4, 48, "bc", "bc"), 14, INK, line=False)]
+            label("Text", key, box(0, 6, MANAGE_W - 14, 48, "bc", "bc"), 14, INK, line=False)]
     x = MANAGE_X + i * MANAGE_STEP
     if popout:
         w, h, bottom = tab_manage.popout_frame(name)

@@ -10,12 +10,13 @@ from parts import DIM, label, text_button
 
 W, H = 688, 604  # the pop-out covers the tab's panel below its top edge
 BOTTOM = 16      # the pop-out's bottom edge above the tab panel's
-COL_W, ROW_H = 322, 44
+COL_W, ROW_H = 322, 50
 MGR = "CloudDataMgr."
-# (row, label, field suffix, text size): a 16-byte name takes two lines at 13 (14 sizes a line)
+# (row, label, field suffix, text size): a 16-byte name takes two lines at 14 (14 sizes a line),
+# which the first-start window still draws at a readable 8 px
 ROWS = [("gold", "UI/COMMON/GOLD", "Gold", 20), ("gem", "UI/COMMON/GEM", "Gem", 20),
-        ("cat", "UI/CLOUD/FIRST_CAT", "Cat1Name", 13), ("level", "UI/PROFILE/LEVEL", "Cat1LV", 20),
-        ("player", "UI/CLOUD/PLAYER_NAME", "UserName", 13)]
+        ("cat", "UI/CLOUD/FIRST_CAT", "Cat1Name", 14), ("level", "UI/PROFILE/LEVEL", "Cat1LV", 20),
+        ("player", "UI/CLOUD/PLAYER_NAME", "UserName", 14)]
 ROOT = "pnl_andro/"  # the contents, under the panel variant the component shows
 
 
@@ -31,8 +32,8 @@ def line_value(name, rect, size, align):
 def column(name, title_key, x):
     """One column: its title, then one row per value; the value texts are "row_<what>/txt_value"."""
     rows = [obj("row_" + what, box(0, -(48 + i * (ROW_H + 4)), COL_W - 16, ROW_H, "tc", "tc"), [image("panel_inset")], [
-        label("txt_label", key, box(12, 0, 94, ROW_H - 4, "ml", "ml"), 14, SOFT, "MiddleLeft", fit=(10, 14)),
-        line_value("txt_value", box(-4, 0, 196, ROW_H - 4, "mr", "mr"), size, "MiddleRight"),
+        label("txt_label", key, box(10, 0, 88, ROW_H - 4, "ml", "ml"), 14, SOFT, "MiddleLeft", fit=(10, 14)),
+        line_value("txt_value", box(-4, 0, 206, ROW_H - 4, "mr", "mr"), size, "MiddleRight"),
     ]) for i, (what, key, _, size) in enumerate(ROWS)]
     title = label("txt_title", title_key, box(0, -4, COL_W - 16, 40, "tc", "tc"), 22, INK, fit=(12, 22))
     return obj(name, box(x, -108, COL_W, 52 + len(ROWS) * (ROW_H + 4), "tc", "tc"), [image("panel_paper")],

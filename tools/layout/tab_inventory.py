@@ -29,13 +29,14 @@ def _item_slot():
     return obj("slot_item", box(0, 0, SLOT_W, SLOT_H), [image("slot_bg", hit=True), toggle("..", "img_selected"),
                                                        *sound("sfx_click", "Click")], [
         obj("img_selected", fill(), [image("slot_selected")]),
-        obj("img_itembg", box(0, -8, 104, 104, "tc", "tc"), [image("panel_inset")], [
+        obj("img_itembg", box(0, -6, 82, 82, "tc", "tc"), [image("panel_inset")], [
             icon("ItemIcon", "icon_food_chicken", fill(8, 8, 8, 8)),
             icon("img_equipmark", "icon_check", box(-2, -2, 34, 34, "tr", "tr")),
             obj("stacks", box(-2, 2, 52, 28, "br", "br"), [image("panel_inset", "#5a3a22cc")],
                 [value("txt_stack", fill(2, 0, 2, 0), 17, WHITE, initial="1")]),
         ]),
-        obj("ItemName", box(0, 4, SLOT_W - 10, 42, "bc", "bc"), [text("", 15, INK, fit=(8, 15), line=True)]),
+        # three lines: the longest item names (the colourways) in every language
+        obj("ItemName", box(0, 2, SLOT_W - 8, 66, "bc", "bc"), [text("", 14, INK, fit=(8, 14))]),
     ])
 
 

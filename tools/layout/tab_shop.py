@@ -30,7 +30,8 @@ def slot(i):
         obj("img_on", fill(), [image("slot_selected")]),
         obj("ItemIcon", box(12, 0, 84, 84, "ml", "ml"), [image("icon_food_chicken", aspect=True)],
             [stack_badge(box(4, -4, 56, 28, "br", "br"))]),
-        value("ItemName", box(102, -6, 116, 58, "tl", "tl"), 20, INK, "MiddleLeft", fit=(11, 20)),
+        # three lines: the longest item names (the colourways) in every language
+        value("ItemName", box(100, -1, 120, 66, "tl", "tl"), 14, INK, "MiddleLeft", fit=(11, 14)),
         price(box(140, 22, 76, 36, "bl", "ml"), 22),
         obj("img_keep", box(4, -4, 36, 36, "tl", "tl"), [image("icon_keep", aspect=True)], active=False),
         obj("border_soldout", fill(), [image("slot_disabled")],

@@ -214,6 +214,17 @@ RectF FrameRenderer::FilledPart(const RectF& r, const Image& image) {
   return out;
 }
 
+// Writing paper's lines across the rectangle: just below each baseline, then on at the same step.
+void FrameRenderer::DrawRules(const Text& text, const RectTransform& rt, const TextCache::Entry& e, float blockY) {
+  if (e.ruleStep <= 0) return;
+  const RectF& r = rt.screenRect();
+  const float thick = std::max(1.0f, std::round(rt.screenScale().y * 2));
+  const float gap = std::max(1.0f, std::round(static_cast<float>(e.caretH) * 0.12f));
+  SetClip(rt.screenClip());
+  for (float y = blockY + static_cast<float>(e.ruleTop) + gap; y + thick <= r.yMax(); y += static_cast<float>(e.ruleStep))
+    Fill({r.x, y, r.w, thick}, text.ruleColor());
+}
+
 void FrameRenderer::DrawText(const Text& text, const RectTransform& rt) {
   const RectF& r = rt.screenRect();
   int w = static_cast<int>(std::lround(r.w));
@@ -225,6 +236,7 @@ void FrameRenderer::DrawText(const Text& text, const RectTransform& rt) {
   tint.a = static_cast<std::uint8_t>(std::lround(tint.a * std::clamp(text.fade(), 0.0f, 1.0f)));
   float x = std::round(r.x + e.offsetX);
   float y = std::round(r.y + e.offsetY);
+  if (text.ruleColor().a > 0) DrawRules(text, rt, e, y);
   if (e.texture) {
     RectF dst{x, y, static_cast<float>(e.texW), static_cast<float>(e.texH)};
     if (!RectF::Intersect(dst, clip).Empty() && tint.a > 0) {

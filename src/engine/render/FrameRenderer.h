@@ -64,6 +64,7 @@ class FrameRenderer {
   static RectF FilledPart(const RectF& r, const Image& image);
   static RectF TextureRect(SDL_Texture* tex);
   void DrawText(const Text& text, const RectTransform& rt);
+  void DrawRules(const Text& text, const RectTransform& rt, const TextCache::Entry& e, float blockY);
   void Copy(SDL_Texture* tex, const RectF& src, const RectF& dst);
   void Fill(const RectF& r, Color c);
   void Tint(SDL_Texture* tex, Color c);

@@ -86,6 +86,8 @@ void TextCache::Build(const Text& text, Entry& e) {
   layout.CaretAt(e.caretX, e.caretY);
   if (layout.lines().empty()) e.caretX = 0;
   e.caretH = layout.fontHeight();
+  e.ruleTop = layout.ascent();
+  e.ruleStep = layout.lineStep();
   std::shared_ptr<SDL_Surface> pixels = layout.Rasterize();
   if (!pixels) return;
   e.texture = SDL_CreateTextureFromSurface(m_renderer, pixels.get());

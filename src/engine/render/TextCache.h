@@ -37,6 +37,8 @@ class TextCache {
     int caretX = 0;  // caret inside the block, pixels
     int caretY = 0;
     int caretH = 0;
+    int ruleTop = 0;   // the first line's baseline inside the block, pixels
+    int ruleStep = 0;  // from one line's baseline to the next
     std::uint64_t lastFrame = 0;
   };
 

@@ -52,6 +52,8 @@ class TextLayout {
   int Height() const { return Height(m_lines.size()); }
   int lineStep() const { return m_lineStep; }
   int fontHeight() const { return m_fontHeight; }
+  // From a line's top to its baseline.
+  int ascent() const { return m_ascent; }
   // The characters no font of the chain has, each once, in order of appearance.
   const std::vector<char32_t>& missing() const { return m_missing; }
   // Keeps the lines that fit a height (vertical truncation), at least the first.

@@ -78,7 +78,8 @@ void TextKind(ComponentRegistry& r) {
       .Prop("minSize", &Text::SetMinSize)
       .Prop("maxSize", &Text::SetMaxSize)
       .Prop("lineSpacing", &Text::SetLineSpacing)
-      .Prop("richText", &Text::SetRichText);
+      .Prop("richText", &Text::SetRichText)
+      .Prop("ruleColor", &Text::SetRuleColor);
 }
 
 void WidgetKinds(ComponentRegistry& r) {

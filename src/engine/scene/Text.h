@@ -46,6 +46,10 @@ class Text final : public ComponentOf<Text, Graphic> {
   void SetLineSpacing(float s) { Change(m_lineSpacing, s); }
   bool richText() const { return m_richText; }
   void SetRichText(bool on) { Change(m_richText, on); }
+  // Ruled lines drawn behind the text, one under each line's baseline and on at the same step to
+  // the rectangle's bottom, as on writing paper (alpha 0: none).
+  Color ruleColor() const { return m_ruleColor; }
+  void SetRuleColor(Color c) { Change(m_ruleColor, c); }
   // A caret after the last character (set by an input field while it has focus).
   bool caretVisible() const { return m_caret; }
   void SetCaretVisible(bool on) { m_caret = on; }
@@ -71,6 +75,7 @@ class Text final : public ComponentOf<Text, Graphic> {
   int m_maxSize = 40;
   float m_lineSpacing = 1;
   bool m_richText = true;
+  Color m_ruleColor{0, 0, 0, 0};
   bool m_caret = false;
   std::uint64_t m_revision = 1;
 };

@@ -79,7 +79,7 @@ def _detail():
     desc = obj("item_desc", box(24, -150, 632, 62, "tl", "tl"), [image("panel_inset")],
                [value("txt_itemdesc", fill(14, 5, 14, 5), 17, INK, "UpperLeft", fit=(11, 17))])
     guide = obj("pnl_use_guide", box(24, 14, 330, 70, "bl", "bl"), [image("panel_pink")],
-                [value("txt_guide", fill(16, 10, 16, 10), 17, INK, fit=(10, 17))])
+                [value("txt_guide", fill(16, 5, 16, 5), 17, INK, fit=(10, 17))])
     # Low enough that the grid's first row stays above it: choosing another item switches the detail.
     return obj("pnl_ItemInfo_forBag", box(0, 14, 680, 300, "bc", "bc"), [image("panel_popup", hit=True)],
                [slot, info, desc, _detail_buttons(), guide, closer("..", box(-8, -8, 60, 60, "tr", "tr"))],

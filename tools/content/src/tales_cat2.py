@@ -611,7 +611,7 @@ LATE_TALES = [
     ], ach=39),
     walk(2041, 8, "snow", 22, [
         ("#CAT#의 발밑에서 눈이 뽀드득거려요. 오늘을 위해 입에 멸치 한 마리를 물고 왔어요. 탐험 식량이래요.",
-         "Snow crunches under #CAT#'s paws. He has packed for today: one dried sardine, carried all the way. Expedition rations.",
+         "Snow crunches under #CAT#'s paws. Today he has packed one dried sardine, carried all the way. Expedition rations.",
          "#CAT#の足の下で、雪がきゅっきゅっと鳴る。今日のために、にぼしを一匹くわえてきた。探検の食料だ。",
          "雪在#CAT#腳下咯吱咯吱響。為了今天，牠還叼來一條小魚乾，說是探險糧食。", "雪在#CAT#脚下咯吱咯吱响。为了今天，它还叼来一条小鱼干，说是探险口粮。"),
         ("첫날부터 창문으로 바라보던 바로 그 언덕이에요. 꼭대기가 가까워지자 #CAT#{이/가} 달리기 시작해요.",

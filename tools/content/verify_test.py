@@ -4,6 +4,7 @@
 import os
 import sys
 import unittest
+import unittest.mock
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -74,6 +75,106 @@ class TextChecks(unittest.TestCase):
         for key, lang, text, ok in cases:
             with self.subTest(key=key, lang=lang, size=len(text)):
                 self.assertEqual(verify._check_story_length(key, lang, text) == [], ok)
+
+    def test_one_script_per_language(self):
+        cases = [
+            ("ITEM/x/NAME", "japanese", "#CAT#はミルクが好き。", True),
+            ("ITEM/x/NAME", "japanese", "#CAT#{이/가}ミルク", True),      # a pair belongs to the filler
+            ("ITEM/x/NAME", "japanese", "ミルクが좋아", False),
+            ("ITEM/x/NAME", "t_chinese", "麻糬在睡午覺。OK！", True),      # Latin letters and marks pass
+            ("ITEM/x/NAME", "s_chinese", "汤圆在睡のんびり", False),
+            ("ITEM/x/NAME", "korean", "모찌가 자요. 猫", False),
+            ("ITEM/x/NAME", "english", "Mochi naps 〜 zzz", True),
+            ("ITEM/x/NAME", "english", "Mochi naps (おもち)", False),
+            ("UI/LANG/KOREAN", "english", "한국어", True),                  # the picker names each language in itself
+        ]
+        for key, lang, text, ok in cases:
+            with self.subTest(lang=lang, text=text):
+                self.assertEqual(verify._check_script(key, lang, text) == [], ok)
+
+    def test_one_quotation_style_per_language(self):
+        cases = [
+            ("english", "She said “nap”.", True),
+            ("english", 'She said "nap".', False),
+            ("english", "She said “nap.", False),             # never closed
+            ("english", "It's Mochi's. ‘Nap’, she says.", True),  # apostrophes and single marks are free
+            ("korean", "“낮잠”이래요.", True),
+            ("korean", "「낮잠」이래요.", False),
+            ("japanese", "「おひるね」だって。『本』も。", True),
+            ("japanese", "“おひるね”だって。", False),
+            ("t_chinese", "她說「睡覺」。", True),
+            ("s_chinese", "她说“睡觉”。", True),
+            ("s_chinese", "她说「睡觉」。", False),
+        ]
+        for lang, text, ok in cases:
+            with self.subTest(lang=lang, text=text):
+                self.assertEqual(verify._check_quotes("k", lang, text) == [], ok)
+
+    def test_a_talk_has_one_best_answer(self):
+        def talk(hearts, kind="Talk"):
+            return {"Event": [{"id": 7, "type": kind, "choisez": [{"reward": h} for h in hearts]}]}
+        cases = [([12, 8, 4], True), ([12, 12, 4], False), ([4, 12, 12], False), ([10], True),
+                 ([13, 13], False), ([9, 9], True, "Walk")]
+        for hearts, ok, *kind in cases:
+            with self.subTest(hearts=hearts):
+                self.assertEqual(verify._check_best_answers(talk(hearts, *kind)) == [], ok)
+
+
+class VoiceChecks(unittest.TestCase):
+    """The player's word and the signature, on a small house: one talk and one letter of Soot
+    (Korean 너, Japanese あなた) and one of Domino (no Korean word, 您)."""
+
+    TABLES = {
+        "Event": [
+            {"id": 7001, "catId": "Cat_7", "type": "Talk", "scriptz": [{"page": "E/7/P"}],
+             "choisez": [{"title": "E/7/C", "page": "E/7/R", "reward": 9}]},
+            {"id": 3001, "catId": "Cat_3", "type": "Talk", "scriptz": [{"page": "E/3/P"}],
+             "choisez": [{"title": "E/3/C", "page": "E/3/R", "reward": 9}]},
+        ],
+        "Memo": [{"id": 7002, "catGroupId": "Cat_7", "type": "NormalMemo", "comment": "M/7"},
+                 {"id": 7003, "catGroupId": "Cat_7", "type": "MemoryMemo", "comment": "M/7/OLD"}],
+    }
+    SIGNED = {"korean": "잘 자.\n- #CAT#", "english": "Goodnight.\n- #CAT#", "japanese": "おやすみ。\n#CAT#より",
+              "t_chinese": "晚安。\n#CAT#", "s_chinese": "晚安。\n#CAT#"}
+    PLAIN = {"korean": "별이 떴어요.", "english": "The star is out.", "japanese": "星が出た。",
+             "t_chinese": "星星出來了。", "s_chinese": "星星出来了。"}
+
+    def findings(self, key, lang, text):
+        locale = [{"id": k, **(self.SIGNED if k == "M/7" else self.PLAIN)}
+                  for k in ("E/7/P", "E/7/C", "E/7/R", "E/3/P", "E/3/C", "E/3/R", "M/7", "M/7/OLD")]
+        next(r for r in locale if r["id"] == key)[lang] = text
+        return [(rule, cat) for rule, cat, _ in verify._voice_findings(self.TABLES, locale)]
+
+    def test_the_house_as_written_passes(self):
+        self.assertEqual(self.findings("E/7/P", "korean", self.PLAIN["korean"]), [])
+
+    def test_faults(self):
+        cases = [
+            ("E/7/P", "korean", "그쪽은 안 졸려?", [("player word", "Cat_7")]),
+            ("E/7/R", "korean", "너는 안 졸려? 너무 졸려.", []),
+            ("E/7/R", "japanese", "きみも見る？", [("player word", "Cat_7")]),
+            ("E/7/C", "korean", "그쪽으로 가자", []),                      # the player's own words
+            ("E/3/P", "korean", "너도 보십시오.", [("player word", "Cat_3")]),
+            ("E/3/R", "s_chinese", "你也看看吧。", [("player word", "Cat_3")]),
+            ("E/3/R", "s_chinese", "您也看看吧。", []),
+            ("M/7", "english", "Goodnight.\n- Soot the Brave", [("signature", "Cat_7")]),
+            ("M/7", "japanese", "おやすみ。", [("signature", "Cat_7")]),
+            ("M/7/OLD", "english", "The night we met.", []),              # memories are not signed
+            ("E/7/P", "english", 'He said "hi".', [("quotes", "Cat_7")]),
+        ]
+        for key, lang, text, expected in cases:
+            with self.subTest(key=key, lang=lang, text=text):
+                self.assertEqual(self.findings(key, lang, text), expected)
+
+    def test_pending_cats_only_warn(self):
+        tables = dict(self.TABLES)
+        with unittest.mock.patch.object(verify, "_load", return_value=tables), \
+                unittest.mock.patch.dict(verify.voice.PENDING, {"player word": {"Cat_7"}}):
+            locale = [{"id": "E/7/P", **self.PLAIN, "korean": "그쪽은?"}, {"id": "E/3/P", **self.PLAIN, "korean": "너는?"}]
+            problems, warnings = verify.check_voices("unused", locale)
+        self.assertTrue(any("Cat_7 calls" in w for w in warnings))
+        self.assertTrue(any("Cat_3 calls" in p for p in problems))
+        self.assertFalse(any("Cat_7 calls" in p for p in problems))
 
 
 if __name__ == "__main__":

@@ -116,8 +116,10 @@ OTHERS = [
       "聲音清脆的小銀鈴。", "声音清脆的小银铃。")),
     ("mat_star_charm", "Miscellaneous", "None", 0, 2400, 1,
      ("별 장식", "Star Charm", "星のお守り", "星星護身符", "星星护身符"),
-     ("밤하늘 조각을 담은 듯 빛나는 장식.", "A charm that glows like a piece of the night sky.", "夜空のかけらを閉じこめたように光るお守り。",
-      "像收藏了一片夜空般閃耀的護身符。", "像收藏了一片夜空般闪耀的护身符。")),
+     ("밤하늘 조각처럼 빛나는 장식. 고양이 신께서 떨어뜨리셨다는 말도 있어요.",
+      "A charm that glows like a scrap of night sky. The Cat God's, some say.",
+      "夜空のかけらのように光るお守り。ねこ神さまの落とし物だとか。", "像一小片夜空般發光的護身符。據說是貓神大人掉的。",
+      "像一小块夜空似的闪闪发光的护身符，听说是猫神大人掉下的。")),
 ]
 
 # Gold a piece of furniture is worth by tier; the first, cheapest slots cost a little less.

@@ -122,8 +122,10 @@ def _check_player_name(key, lang, text):
 
 
 # Letters of a script a language never writes in. Names of other cats are written in the text's
-# own language, so a foreign letter is a slip (a Korean particle left in Japanese, kana pasted
-# into Chinese); the language picker's names of the languages are the one exception.
+# own language, so a foreign letter is a slip (a Korean particle pair left in Japanese, where the
+# filler would put Hangul, or kana pasted into Chinese); the language picker's names of the
+# languages are the one exception. The middle dot and the long mark (U+30FB, U+30FC) are
+# punctuation in Chinese too.
 HANGUL = r"\uac00-\ud7a3\u1100-\u11ff\u3130-\u318f"
 KANA = r"\u3041-\u3096\u30a1-\u30fa\u30fd-\u30ff"
 HAN = r"\u3400-\u4dbf\u4e00-\u9fff"
@@ -131,13 +133,12 @@ FOREIGN_SCRIPT = {"korean": re.compile("[%s%s]" % (KANA, HAN)), "english": re.co
                   "japanese": re.compile("[%s]" % HANGUL), "t_chinese": re.compile("[%s%s]" % (HANGUL, KANA)),
                   "s_chinese": re.compile("[%s%s]" % (HANGUL, KANA))}
 LANGUAGE_NAMES = re.compile(r"UI/LANG/")
-FILLED = re.compile(r"#(?:CAT|PLAYER)#|\{[^{}]*\}")
 
 
 def _check_script(key, lang, text):
     if LANGUAGE_NAMES.match(key):
         return []
-    m = FOREIGN_SCRIPT[lang].search(FILLED.sub("", text))
+    m = FOREIGN_SCRIPT[lang].search(text)
     if m:
         return ["locale %s: the %s text holds %r, a letter of another script" % (key, lang, m.group(0))]
     return []
@@ -348,8 +349,9 @@ def _voice_findings(t, locale):
             found += [("quotes", cat, p) for p in _check_quotes(r["id"], lang, text)]
             if part in ("said", "letter"):
                 for w in _player_words(cat, lang, text):
-                    found.append(("player word", cat, "locale %s: %s calls the player %s in %s, not %s"
-                                  % (r["id"], cat, w, lang, "/".join(voice.PLAYER_WORD[cat][lang]) or "without a word")))
+                    allowed = "/".join(voice.PLAYER_WORD[cat][lang]) or "no word (it leaves the pronoun out)"
+                    found.append(("player word", cat, "locale %s: %s calls the player %s in %s; its word is %s"
+                                  % (r["id"], cat, w, lang, allowed)))
             form = voice.SIGNATURE.get(cat, {}).get(lang)
             if part == "letter" and form and text.rstrip().split("\n")[-1] != form:
                 found.append(("signature", cat, "locale %s: %s's letter in %s does not end with its signature %r"

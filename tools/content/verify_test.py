@@ -79,7 +79,7 @@ class TextChecks(unittest.TestCase):
     def test_one_script_per_language(self):
         cases = [
             ("ITEM/x/NAME", "japanese", "#CAT#はミルクが好き。", True),
-            ("ITEM/x/NAME", "japanese", "#CAT#{이/가}ミルク", True),      # a pair belongs to the filler
+            ("ITEM/x/NAME", "japanese", "#CAT#{이/가}ミルク", False),     # the filler would write Hangul here
             ("ITEM/x/NAME", "japanese", "ミルクが좋아", False),
             ("ITEM/x/NAME", "t_chinese", "麻糬在睡午覺。OK！", True),      # Latin letters and marks pass
             ("ITEM/x/NAME", "s_chinese", "汤圆在睡のんびり", False),
@@ -121,18 +121,18 @@ class TextChecks(unittest.TestCase):
 
 
 class VoiceChecks(unittest.TestCase):
-    """The player's word and the signature, on a small house: one talk and one letter of Soot
+    """The player's word and the signature, on a small house: one talk and one letter of Yuki
     (Korean 너, Japanese あなた) and one of Domino (no Korean word, 您)."""
 
     TABLES = {
         "Event": [
-            {"id": 7001, "catId": "Cat_7", "type": "Talk", "scriptz": [{"page": "E/7/P"}],
-             "choisez": [{"title": "E/7/C", "page": "E/7/R", "reward": 9}]},
+            {"id": 8001, "catId": "Cat_8", "type": "Talk", "scriptz": [{"page": "E/8/P"}],
+             "choisez": [{"title": "E/8/C", "page": "E/8/R", "reward": 9}]},
             {"id": 3001, "catId": "Cat_3", "type": "Talk", "scriptz": [{"page": "E/3/P"}],
              "choisez": [{"title": "E/3/C", "page": "E/3/R", "reward": 9}]},
         ],
-        "Memo": [{"id": 7002, "catGroupId": "Cat_7", "type": "NormalMemo", "comment": "M/7"},
-                 {"id": 7003, "catGroupId": "Cat_7", "type": "MemoryMemo", "comment": "M/7/OLD"}],
+        "Memo": [{"id": 8002, "catGroupId": "Cat_8", "type": "NormalMemo", "comment": "M/8"},
+                 {"id": 8003, "catGroupId": "Cat_8", "type": "MemoryMemo", "comment": "M/8/OLD"}],
     }
     SIGNED = {"korean": "잘 자.\n- #CAT#", "english": "Goodnight.\n- #CAT#", "japanese": "おやすみ。\n#CAT#より",
               "t_chinese": "晚安。\n#CAT#", "s_chinese": "晚安。\n#CAT#"}
@@ -140,27 +140,27 @@ class VoiceChecks(unittest.TestCase):
              "t_chinese": "星星出來了。", "s_chinese": "星星出来了。"}
 
     def findings(self, key, lang, text):
-        locale = [{"id": k, **(self.SIGNED if k == "M/7" else self.PLAIN)}
-                  for k in ("E/7/P", "E/7/C", "E/7/R", "E/3/P", "E/3/C", "E/3/R", "M/7", "M/7/OLD")]
+        locale = [{"id": k, **(self.SIGNED if k == "M/8" else self.PLAIN)}
+                  for k in ("E/8/P", "E/8/C", "E/8/R", "E/3/P", "E/3/C", "E/3/R", "M/8", "M/8/OLD")]
         next(r for r in locale if r["id"] == key)[lang] = text
         return [(rule, cat) for rule, cat, _ in verify._voice_findings(self.TABLES, locale)]
 
     def test_the_house_as_written_passes(self):
-        self.assertEqual(self.findings("E/7/P", "korean", self.PLAIN["korean"]), [])
+        self.assertEqual(self.findings("E/8/P", "korean", self.PLAIN["korean"]), [])
 
     def test_faults(self):
         cases = [
-            ("E/7/P", "korean", "그쪽은 안 졸려?", [("player word", "Cat_7")]),
-            ("E/7/R", "korean", "너는 안 졸려? 너무 졸려.", []),
-            ("E/7/R", "japanese", "きみも見る？", [("player word", "Cat_7")]),
-            ("E/7/C", "korean", "그쪽으로 가자", []),                      # the player's own words
+            ("E/8/P", "korean", "그쪽은 안 졸려?", [("player word", "Cat_8")]),
+            ("E/8/R", "korean", "너는 안 졸려? 너무 졸려.", []),
+            ("E/8/R", "japanese", "きみも見る？", [("player word", "Cat_8")]),
+            ("E/8/C", "korean", "그쪽으로 가자", []),                      # the player's own words
             ("E/3/P", "korean", "너도 보십시오.", [("player word", "Cat_3")]),
             ("E/3/R", "s_chinese", "你也看看吧。", [("player word", "Cat_3")]),
             ("E/3/R", "s_chinese", "您也看看吧。", []),
-            ("M/7", "english", "Goodnight.\n- Soot the Brave", [("signature", "Cat_7")]),
-            ("M/7", "japanese", "おやすみ。", [("signature", "Cat_7")]),
-            ("M/7/OLD", "english", "The night we met.", []),              # memories are not signed
-            ("E/7/P", "english", 'He said "hi".', [("quotes", "Cat_7")]),
+            ("M/8", "english", "Goodnight.\n- Yuki the Painter", [("signature", "Cat_8")]),
+            ("M/8", "japanese", "おやすみ。", [("signature", "Cat_8")]),
+            ("M/8/OLD", "english", "The night we met.", []),              # memories are not signed
+            ("E/8/P", "english", 'He said "hi".', [("quotes", "Cat_8")]),
         ]
         for key, lang, text, expected in cases:
             with self.subTest(key=key, lang=lang, text=text):
@@ -169,12 +169,12 @@ class VoiceChecks(unittest.TestCase):
     def test_pending_cats_only_warn(self):
         tables = dict(self.TABLES)
         with unittest.mock.patch.object(verify, "_load", return_value=tables), \
-                unittest.mock.patch.dict(verify.voice.PENDING, {"player word": {"Cat_7"}}):
-            locale = [{"id": "E/7/P", **self.PLAIN, "korean": "그쪽은?"}, {"id": "E/3/P", **self.PLAIN, "korean": "너는?"}]
+                unittest.mock.patch.dict(verify.voice.PENDING, {"player word": {"Cat_8"}}):
+            locale = [{"id": "E/8/P", **self.PLAIN, "korean": "그쪽은?"}, {"id": "E/3/P", **self.PLAIN, "korean": "너는?"}]
             problems, warnings = verify.check_voices("unused", locale)
-        self.assertTrue(any("Cat_7 calls" in w for w in warnings))
+        self.assertTrue(any("Cat_8 calls" in w for w in warnings))
         self.assertTrue(any("Cat_3 calls" in p for p in problems))
-        self.assertFalse(any("Cat_7 calls" in p for p in problems))
+        self.assertFalse(any("Cat_8 calls" in p for p in problems))
 
 
 if __name__ == "__main__":

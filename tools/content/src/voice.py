@@ -20,7 +20,7 @@ PLAYER_WORDS = {
 }
 
 # The player's word each cat may use; a cat with none for a language speaks to the player
-# without a pronoun there (Mochi's, Domino's and Luna's polite Korean).
+# without a pronoun there (the polite Korean of Mochi, Domino, Luna and Soot).
 _YOU = {"t_chinese": ("你",), "s_chinese": ("你",)}
 PLAYER_WORD = {
     "Cat_1": {**_YOU, "korean": (), "japanese": ("あなた",)},
@@ -29,7 +29,7 @@ PLAYER_WORD = {
     "Cat_4": {**_YOU, "korean": ("너",), "japanese": ("あなた",)},
     "Cat_5": {**_YOU, "korean": ("너",), "japanese": ("きみ",)},
     "Cat_6": {**_YOU, "korean": (), "japanese": ("あなた",)},
-    "Cat_7": {**_YOU, "korean": ("너",), "japanese": ("あなた",)},
+    "Cat_7": {**_YOU, "korean": (), "japanese": ("あなた",)},
     "Cat_8": {**_YOU, "korean": ("너",), "japanese": ("あなた",)},
 }
 

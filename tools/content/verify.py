@@ -359,11 +359,22 @@ def _voice_findings(t, locale):
     return found
 
 
+def _check_visitors(t, locale):
+    """The lobby visitors' lines keep the registers voice.VISITOR_NEVER sets."""
+    index = {r["id"]: r for r in locale}
+    problems = []
+    for n in t.get("NpcSpeak", []):
+        for lang, words in voice.VISITOR_NEVER.get(n["npcType"], {}).items():
+            text = index.get(n["page"], {}).get(lang, "")
+            problems += ["locale %s: the %s says %s in %s" % (n["page"], n["npcType"], w, lang) for w in words if w in text]
+    return problems
+
+
 def check_voices(data_dir, locale):
     """(problems, warnings): the voice rules, and the best answers of the talks. A finding of a cat
     still listed under its rule in voice.PENDING is a warning; every other one a problem."""
     t = _load(data_dir)
-    problems, warnings = _check_best_answers(t), []
+    problems, warnings = _check_best_answers(t) + _check_visitors(t, locale), []
     for rule, cat, text in _voice_findings(t, locale):
         (warnings if cat in voice.PENDING.get(rule, ()) else problems).append(text)
     return problems, warnings

@@ -119,6 +119,22 @@ class TextChecks(unittest.TestCase):
             with self.subTest(hearts=hearts):
                 self.assertEqual(verify._check_best_answers(talk(hearts, *kind)) == [], ok)
 
+    def test_visitors_keep_their_register(self):
+        cases = [
+            ("Butler", "korean", "어서 오십시오. 오늘도 집 안은 평온합니다.", True),
+            ("Butler", "korean", "고양이들이 기다리고 있었답니다.", False),
+            ("Butler", "korean", "천천히 둘러보세요.", False),
+            ("Butler", "s_chinese", "猫咪们一直在等您呢。", True),
+            ("CatGod", "s_chinese", "有孩子想跟你说说话哦。", False),
+            ("CatGod", "t_chinese", "善哉。去收下汝辛勤的果實吧。", True),
+            ("CatGod", "korean", "훌륭하구나요?", True),          # only the listed languages are held
+            ("Peddler", "s_chinese", "有猫咪在找你哦。", True),
+        ]
+        for visitor, lang, text, ok in cases:
+            with self.subTest(visitor=visitor, text=text):
+                tables = {"NpcSpeak": [{"npcType": visitor, "page": "NPC/1/LINE"}]}
+                self.assertEqual(verify._check_visitors(tables, [{"id": "NPC/1/LINE", lang: text}]) == [], ok)
+
 
 class VoiceChecks(unittest.TestCase):
     """The player's word and the signature, on a small house: one talk and one letter of Yuki

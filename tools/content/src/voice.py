@@ -38,6 +38,13 @@ _SIGNED = {"korean": "- #CAT#", "english": "- #CAT#", "japanese": "#CAT#より",
            "s_chinese": "#CAT#"}
 SIGNATURE = {cat: dict(_SIGNED) for cat in CAT_IDS}
 
+# What a lobby visitor never says, per language: the butler keeps formal Korean (no storybook
+# -답니다, no polite 요), the Cat God's Chinese keeps its old register (no chatty particles).
+VISITOR_NEVER = {
+    "Butler": {"korean": ("답니다", "요.", "요?", "요!")},
+    "CatGod": {"t_chinese": ("喔", "啦", "耶"), "s_chinese": ("哦", "啦", "耶", "喔")},
+}
+
 PENDING = {
     "player word": {"Cat_4", "Cat_7"},
     "signature": set(CAT_IDS),

@@ -60,6 +60,8 @@ std::vector<std::string> ContentChecker::Check() {
   CheckEventsAndMemos();
   CheckLocaleKeys();
   CheckParticlePairs();
+  CheckScripts();
+  CheckBestAnswers();
   return m_violations;
 }
 
@@ -329,6 +331,85 @@ void ContentChecker::CheckParticlePairs() {
       for (std::string& problem : ParticleProblems(rec.GetVal(language)))
         Report("LocaleTable", rec.id, std::string(NameOf(language)), std::move(problem));
     }
+}
+
+namespace {
+
+enum Script : unsigned { kHangul = 1, kKana = 2, kHan = 4 };
+
+unsigned ScriptOf(char32_t c) {
+  if ((c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F)) return kHangul;
+  // The prolonged sound mark and the middle dot (U+30FB, U+30FC) are punctuation in Chinese too.
+  if ((c >= 0x3041 && c <= 0x3096) || (c >= 0x30A1 && c <= 0x30FA) || (c >= 0x30FD && c <= 0x30FF)) return kKana;
+  if ((c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF)) return kHan;
+  return 0;
+}
+
+unsigned ForeignScripts(LocaleType language) {
+  switch (language) {
+    case LocaleType::Korean: return kKana | kHan;
+    case LocaleType::English: return kHangul | kKana | kHan;
+    case LocaleType::Japanese: return kHangul;
+    case LocaleType::T_Chinese:
+    case LocaleType::S_Chinese: return kHangul | kKana;
+  }
+  return 0;
+}
+
+// The code point at text[i] and its length in bytes; a malformed byte decodes as U+FFFD, length 1
+// (the tables are checked for well-formed UTF-8 where they are read).
+char32_t DecodeAt(std::string_view text, std::size_t i, std::size_t& length) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || i + length > text.size()) {
+    length = 1;
+    return 0xFFFD;
+  }
+  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+  return c;
+}
+
+}  // namespace
+
+char32_t ContentChecker::ForeignLetter(std::string_view text, LocaleType language) {
+  const unsigned foreign = ForeignScripts(language);
+  std::size_t length = 1;
+  for (std::size_t i = 0; i < text.size(); i += length) {
+    const char32_t c = DecodeAt(text, i, length);
+    if (ScriptOf(c) & foreign) return c;
+  }
+  return 0;
+}
+
+// A text holds the letters of its own language only: names are written in the text's language,
+// Korean particle pairs belong to Korean texts, and digits, Latin letters and marks are free. The
+// language picker's names of the languages are the exception.
+void ContentChecker::CheckScripts() {
+  for (const LocaleData& rec : Rows<LocaleTable>(m_tables)) {
+    if (rec.id.starts_with("UI/LANG/")) continue;
+    for (int lang = 0; lang < 5; ++lang) {
+      const auto language = static_cast<LocaleType>(lang);
+      if (const char32_t c = ForeignLetter(rec.GetVal(language), language)) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+        Report("LocaleTable", rec.id, std::string(NameOf(language)), std::string("a letter of another script (") + code + ")");
+      }
+    }
+  }
+}
+
+// The hearts of a talk's answers name its best answer; two answers sharing the top leave none.
+void ContentChecker::CheckBestAnswers() {
+  for (const EventData& ev : Rows<EventTable>(m_tables)) {
+    if (ev.type != EventType::Talk || ev.choisez.size() < 2) continue;
+    const auto byReward = [](const EventChoiseData& a, const EventChoiseData& b) { return a.reward < b.reward; };
+    const int top = std::max_element(ev.choisez.begin(), ev.choisez.end(), byReward)->reward;
+    const auto sharing = std::count_if(ev.choisez.begin(), ev.choisez.end(), [&](const auto& c) { return c.reward == top; });
+    if (sharing > 1)
+      Report("EventTable", Str(ev.id), "choisez.reward", Str(static_cast<int>(sharing)) + " answers share the top reward " + Str(top) +
+                                                             ", so no answer is the best");
+  }
 }
 
 int RunContentCheck(const std::string& assetsDir) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/Enums.h"
 #include "data/TableLoader.h"
 
 namespace lm {
@@ -17,6 +18,9 @@ class ContentChecker {
   // What is wrong with the Korean particle pairs of one text: a pair after a name that is not
   // one of the known pairs, or a pair that follows no name.
   static std::vector<std::string> ParticleProblems(std::string_view text);
+  // The first letter of `text` in a script `language` never writes in (Hangul in a Japanese
+  // text, kana in Chinese, any of them in English), or 0 when there is none.
+  static char32_t ForeignLetter(std::string_view text, LocaleType language);
 
  private:
   void CheckReadable();
@@ -30,6 +34,8 @@ class ContentChecker {
   void CheckEventsAndMemos();
   void CheckLocaleKeys();
   void CheckParticlePairs();
+  void CheckScripts();
+  void CheckBestAnswers();
   void CheckCommon();
 
   void Report(std::string table, std::string record, std::string field, std::string message);

@@ -68,13 +68,4 @@ void Localization::FillName(std::string& text, std::string_view tag, std::string
   }
 }
 
-void Localization::ReplaceAll(std::string& text, std::string_view tag, std::string_view value) {
-  if (tag.empty()) return;
-  std::size_t pos = 0;
-  while ((pos = text.find(tag, pos)) != std::string::npos) {
-    text.replace(pos, tag.size(), value);
-    pos += value.size();
-  }
-}
-
 }  // namespace lm

@@ -40,9 +40,6 @@ class Localization {
   // with it the pair and a ", " or " " written right before the tag, so "Guess what, #PLAYER#!"
   // reads "Guess what!".
   static void FillName(std::string& text, std::string_view tag, std::string_view name);
-
-  // Replaces every occurrence of `tag` in `text`.
-  static void ReplaceAll(std::string& text, std::string_view tag, std::string_view value);
 };
 
 }  // namespace lm

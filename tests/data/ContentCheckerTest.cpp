@@ -84,6 +84,27 @@ TEST(ContentCheckerTest, FixtureSetPasses) {
   EXPECT_TRUE(violations.empty()) << ::testing::PrintToString(violations);
 }
 
+// Each language refuses only the scripts it never writes in; names of the tags and marks pass.
+TEST(ContentCheckerTest, ForeignLettersAreFoundPerLanguage) {
+  struct Case {
+    const char* text;
+    LocaleType language;
+    char32_t expected;
+  };
+  const Case cases[] = {
+      {"#CAT#はミルクが好き。", LocaleType::Japanese, 0},
+      {"#CAT#{이/가} ミルク", LocaleType::Japanese, U'이'},  // a pair would fill in Hangul
+      {"모찌가 자요. 猫", LocaleType::Korean, U'猫'},
+      {"모찌가 자요… “낮잠”", LocaleType::Korean, 0},
+      {"麻糬在睡午覺。OK！", LocaleType::T_Chinese, 0},
+      {"ケーキ・ー", LocaleType::S_Chinese, U'ケ'},
+      {"蛋糕・ー", LocaleType::S_Chinese, 0},  // the middle dot and the long mark are punctuation
+      {"Mochi naps 〜 zzz {0}", LocaleType::English, 0},
+      {"\xe3\x81", LocaleType::English, 0},  // a cut-off sequence is no letter
+  };
+  for (const Case& c : cases) EXPECT_EQ(ContentChecker::ForeignLetter(c.text, c.language), c.expected) << c.text;
+}
+
 TEST(ContentCheckerTest, EachBreakageIsReported) {
   struct Case {
     const char* table;
@@ -115,6 +136,12 @@ TEST(ContentCheckerTest, EachBreakageIsReported) {
       {"Locale", "#PLAYER#{으로/로}", "#PLAYER#{으로/로", "LocaleTable PAIRS Korean: unknown or malformed particle pair \"{으로/로\""},
       {"Locale", "#CAT#{이/가} 와요", "#CAT#{이가} 와요", "LocaleTable PAIRS Korean: unknown or malformed particle pair \"{이가}\""},
       {"Locale", "#CAT#{이/가} 와요", "#CAT# 나비{이/가} 와요", "LocaleTable PAIRS Korean: particle pair \"{이/가}\" follows no name"},
+      {"Locale", R"("japanese":"j")", R"("japanese":"おもち좋아")", "LocaleTable CAT_NAME Japanese: a letter of another script (U+C88B)"},
+      {"Locale", R"("s_chinese":"s")", R"("s_chinese":"汤圆のんびり")", "LocaleTable CAT_NAME S_Chinese: a letter of another script (U+306E)"},
+      {"Locale", R"("english":"e")", R"("english":"Mochi 猫")", "LocaleTable CAT_NAME English: a letter of another script (U+732B)"},
+      {"Event", R"("choisez":[{"title":"HOBBY","page":"HOBBY"}])",
+       R"("type":"Talk","choisez":[{"title":"HOBBY","page":"HOBBY","reward":9},{"title":"HOBBY","page":"HOBBY","reward":9}])",
+       "EventTable 1 choisez.reward: 2 answers share the top reward 9"},
   };
   test::LogProbe quiet;
   for (const Case& c : cases) {

@@ -197,16 +197,21 @@ TEST_F(LobbyVisitorsTest, TheButlerSpeaksOfTheMostPressingMatterHeHasLinesFor) {
 }
 
 // A line's #CAT# names the living cats it speaks of, in house order: one name, two names, or a
-// count from three on; a line about something else leaves it empty.
+// count from three on; a Korean particle pair after it follows the whole phrase; a line about
+// something else leaves it empty.
 TEST_F(LobbyVisitorsTest, ALineNamesTheCatsItSpeaksOfAndCountsThem) {
-  AddLine(NpcType::Butler, Check::Sick, "#CAT# is poorly");
+  AddLine(NpcType::Butler, Check::Sick, "#CAT#{이/가} 아파요");
   AddLine(NpcType::Butler, Check::Job, "job #CAT#");
-  AddLocale("UI/NPC/CATS_TWO", "{0} and {1}");
-  AddLocale("UI/NPC/CATS_MANY", "{0} of the cats");
+  AddLocale("UI/NPC/CATS_TWO", "{0}, {1} 두 아이");
+  AddLocale("UI/NPC/CATS_MANY", "아이 {0}마리");
   AddCat("c4", "cat4", 1);
-  for (int i = 0; i < 4; ++i) Cat(i).name = "N" + std::to_string(i);
-  const std::pair<std::vector<int>, const char*> cases[] = {
-      {{1}, "N1 is poorly"}, {{0, 3}, "N0 and N3 is poorly"}, {{0, 1, 3}, "3 of the cats is poorly"}};
+  const char* names[] = {"보리", "콩", "별", "Tom"};
+  for (int i = 0; i < 4; ++i) Cat(i).name = names[i];
+  const std::pair<std::vector<int>, const char*> cases[] = {{{1}, "콩이 아파요"},
+                                                            {{3}, "Tom이 아파요"},
+                                                            {{0}, "보리가 아파요"},
+                                                            {{0, 3}, "보리, Tom 두 아이가 아파요"},
+                                                            {{0, 1, 3}, "아이 3마리가 아파요"}};
   for (const auto& [sick, text] : cases) {
     for (int i = 0; i < 4; ++i) Cat(i).state.setType(CatStateType::Idle);
     Cat(2).state.setType(CatStateType::Sick);  // locked: never spoken of

@@ -76,10 +76,15 @@ def main():
         else:
             lib.write_json(path, value)
     problems += verify.check(DATA, locale)
+    voice_problems, warnings = verify.check_voices(DATA, locale)
+    problems += voice_problems
+    for w in warnings:
+        print("content: warning: " + w, file=sys.stderr)
     for p in problems:
         print("content: " + p, file=sys.stderr)
-    print("content: %d files, %d texts%s" % (len(files), len(locale),
-                                             ", %d problems" % len(problems) if problems else ""))
+    print("content: %d files, %d texts%s%s" % (len(files), len(locale),
+                                               ", %d warnings" % len(warnings) if warnings else "",
+                                               ", %d problems" % len(problems) if problems else ""))
     return 1 if problems else 0
 
 

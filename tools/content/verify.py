@@ -7,6 +7,7 @@ import re
 
 import lib
 import reserve
+import voice
 
 LIST_TABLES = ("Cat", "LevelUp", "Item", "Shop", "Job", "CatState", "Memo", "Event", "Mileage", "Achieve",
                "NpcSpeak")
@@ -120,6 +121,48 @@ def _check_player_name(key, lang, text):
     return []
 
 
+# Letters of a script a language never writes in. Names of other cats are written in the text's
+# own language, so a foreign letter is a slip (a Korean particle pair left in Japanese, where the
+# filler would put Hangul, or kana pasted into Chinese); the language picker's names of the
+# languages are the one exception. The middle dot and the long mark (U+30FB, U+30FC) are
+# punctuation in Chinese too.
+HANGUL = r"\uac00-\ud7a3\u1100-\u11ff\u3130-\u318f"
+KANA = r"\u3041-\u3096\u30a1-\u30fa\u30fd-\u30ff"
+HAN = r"\u3400-\u4dbf\u4e00-\u9fff"
+FOREIGN_SCRIPT = {"korean": re.compile("[%s%s]" % (KANA, HAN)), "english": re.compile("[%s%s%s]" % (HANGUL, KANA, HAN)),
+                  "japanese": re.compile("[%s]" % HANGUL), "t_chinese": re.compile("[%s%s]" % (HANGUL, KANA)),
+                  "s_chinese": re.compile("[%s%s]" % (HANGUL, KANA))}
+LANGUAGE_NAMES = re.compile(r"UI/LANG/")
+
+
+def _check_script(key, lang, text):
+    if LANGUAGE_NAMES.match(key):
+        return []
+    m = FOREIGN_SCRIPT[lang].search(text)
+    if m:
+        return ["locale %s: the %s text holds %r, a letter of another script" % (key, lang, m.group(0))]
+    return []
+
+
+# One quotation style per language: the marks it uses, and the double marks it never uses.
+QUOTE_PAIRS = {"korean": ("“”",), "english": ("“”",), "japanese": ("「」", "『』"), "t_chinese": ("「」", "『』"),
+               "s_chinese": ("“”",)}
+DOUBLE_MARKS = "\"“”「」『』"
+
+
+def _check_quotes(key, lang, text):
+    pairs = QUOTE_PAIRS[lang]
+    allowed = "".join(pairs)
+    stray = sorted({ch for ch in text if ch in DOUBLE_MARKS and ch not in allowed})
+    if stray:
+        return ["locale %s: the %s text quotes with %s; it quotes with %s" % (key, lang, " ".join(stray), " ".join(pairs))]
+    for open_mark, close_mark in pairs:
+        if text.count(open_mark) != text.count(close_mark):
+            return ["locale %s: the %s text opens %s and closes %s a different number of times"
+                    % (key, lang, open_mark, close_mark)]
+    return []
+
+
 def _check_locale(locale):
     problems = []
     for r in locale:
@@ -128,6 +171,7 @@ def _check_locale(locale):
             problems += _check_player_name(r["id"], lang, r.get(lang, ""))
             problems += _check_particle_pairs(r["id"], lang, r.get(lang, ""))
             problems += _check_story_length(r["id"], lang, r.get(lang, ""))
+            problems += _check_script(r["id"], lang, r.get(lang, ""))
         marks = None
         for lang in lib.LANGS:
             text = r.get(lang, "")
@@ -256,3 +300,81 @@ def check(data_dir, locale):
     problems += _check_levels(t)
     problems += _check_shop(t)
     return problems
+
+
+def _check_best_answers(t):
+    """The hearts tell the best answer of a talk; two answers sharing the top leave no best one."""
+    problems = []
+    for e in t.get("Event", []):
+        hearts = [c["reward"] for c in e.get("choisez") or []]
+        if e.get("type") in ("Talk", 1) and len(hearts) > 1 and hearts.count(max(hearts)) > 1:
+            problems.append("event %d: %d answers share the top %d hearts, so no answer is the best"
+                            % (e["id"], hearts.count(max(hearts)), max(hearts)))
+    return problems
+
+
+def _cat_texts(t):
+    """{locale key: (cat id, part)} for the texts of the cats' stories: part is "said" for what the
+    cat says to the player (talk pages and replies), "letter", "memory", or "story" for the rest."""
+    owned = {}
+    for e in t.get("Event", []):
+        talk = e.get("type") in ("Talk", 1)
+        for s in e.get("scriptz") or []:
+            owned[s["page"]] = (e["catId"], "said" if talk else "story")
+        for c in e.get("choisez") or []:
+            if c.get("page"):
+                owned[c["page"]] = (e["catId"], "said")
+                owned[c["title"]] = (e["catId"], "story")
+    for m in t.get("Memo", []):
+        owned[m["comment"]] = (m["catGroupId"], "memory" if m["type"] == "MemoryMemo" else "letter")
+    return owned
+
+
+def _player_words(cat, lang, text):
+    allowed = voice.PLAYER_WORD.get(cat, {}).get(lang)
+    if allowed is None:
+        return []
+    return [w for w, rx in voice.PLAYER_WORDS[lang].items() if w not in allowed and re.search(rx, text)]
+
+
+def _voice_findings(t, locale):
+    """(rule, cat or None, problem) for the quotation style of every text and, in the cats' own
+    words, the player's word and the letters' signature."""
+    owned = _cat_texts(t)
+    found = []
+    for r in locale:
+        cat, part = owned.get(r["id"], (None, ""))
+        for lang in lib.LANGS:
+            text = r.get(lang, "")
+            found += [("quotes", cat, p) for p in _check_quotes(r["id"], lang, text)]
+            if part in ("said", "letter"):
+                for w in _player_words(cat, lang, text):
+                    allowed = "/".join(voice.PLAYER_WORD[cat][lang]) or "no word (it leaves the pronoun out)"
+                    found.append(("player word", cat, "locale %s: %s calls the player %s in %s; its word is %s"
+                                  % (r["id"], cat, w, lang, allowed)))
+            form = voice.SIGNATURE.get(cat, {}).get(lang)
+            if part == "letter" and form and text.rstrip().split("\n")[-1] != form:
+                found.append(("signature", cat, "locale %s: %s's letter in %s does not end with its signature %r"
+                              % (r["id"], cat, lang, form)))
+    return found
+
+
+def _check_visitors(t, locale):
+    """The lobby visitors' lines keep the registers voice.VISITOR_NEVER sets."""
+    index = {r["id"]: r for r in locale}
+    problems = []
+    for n in t.get("NpcSpeak", []):
+        for lang, words in voice.VISITOR_NEVER.get(n["npcType"], {}).items():
+            text = index.get(n["page"], {}).get(lang, "")
+            problems += ["locale %s: the %s says %s in %s" % (n["page"], n["npcType"], w, lang) for w in words if w in text]
+    return problems
+
+
+def check_voices(data_dir, locale):
+    """(problems, warnings): the voice rules, and the best answers of the talks. A finding of a cat
+    still listed under its rule in voice.PENDING is a warning; every other one a problem."""
+    t = _load(data_dir)
+    problems, warnings = _check_best_answers(t) + _check_visitors(t, locale), []
+    for rule, cat, text in _voice_findings(t, locale):
+        (warnings if cat in voice.PENDING.get(rule, ()) else problems).append(text)
+    return problems, warnings

@@ -104,7 +104,8 @@ void LobbyPanelNpcBase::Click() {
   const NpcSpeakData& line = *linez[static_cast<std::size_t>(pick)];
   ViewExtension::LoadSprite(*portraitImage, line.portrait);
   std::string script = ViewUtil::GetLocaleScript(line.page);
-  Localization::ReplaceAll(script, ConstValue::CAT_TAG, CatPhrase(CatsSpokenOf(type, Global::account())));
+  // A Korean particle pair after #CAT# follows the whole phrase: a name, "…두 아이" or "아이 3마리".
+  Localization::FillName(script, ConstValue::CAT_TAG, CatPhrase(CatsSpokenOf(type, Global::account())));
   ViewExtension::SetLocaleText(*scriptText, script);
 }
 

@@ -11,7 +11,7 @@ COUNT_TEXT = {
     "C_FeedCount": ("밥 {0}번 챙겨 주기", "Serve {0} meals", "ごはんを{0}回あげる", "餵飯{0}次", "喂饭{0}次"),
     "G_FinishJob": ("일 {0}번 마치기", "Finish {0} jobs", "お仕事を{0}回終える", "完成{0}份工作", "完成{0}份工作"),
     "C_GainHeart": ("고양이에게 하트 {0}개 받기", "Earn {0} hearts from your cats", "猫からハートを{0}個もらう",
-                    "從貓咪那裡獲得{0}顆愛心", "从猫咪那里获得{0}颗爱心"),
+                    "從貓咪那裡獲得{0}顆愛心", "从猫咪那儿攒到{0}颗爱心"),
 }
 
 # (id, type, target, count, prerequisites, gem, gold, item, icon, texts; None: the counter's text)
@@ -61,7 +61,7 @@ FRIEND_HEARTS = 500
 FRIEND_GEMS = 20
 # {0} = the cat's name, {1} = the hearts
 FRIEND_TEXT = ("{0}에게 하트 {1}개 받기", "Earn {1} hearts from {0}", "{0}からハート{1}個もらう",
-               "從{0}那裡獲得{1}顆愛心", "从{0}那里获得{1}颗爱心")
+               "從{0}那裡獲得{1}顆愛心", "从{0}那儿攒到{1}颗爱心")
 
 # The grown house's friendship goals, two per cat: ids 38 .. 45 and 46 .. 53 in cat order. Each
 # opens one late story and one letter of that cat (the tales modules).
@@ -101,7 +101,7 @@ LADDER_TEXT = {
     "C_FeedCount": ("밥 {0}번 더 챙겨 주기", "Serve {0} more meals", "ごはんをあと{0}回あげる", "再餵飯{0}次", "再喂饭{0}次"),
     "G_FinishJob": ("일 {0}번 더 마치기", "Finish {0} more jobs", "お仕事をあと{0}回終える", "再完成{0}份工作", "再完成{0}份工作"),
     "C_GainHeart": ("고양이에게 하트 {0}개 더 받기", "Earn {0} more hearts", "猫からハートをあと{0}個もらう",
-                    "再從貓咪那裡獲得{0}顆愛心", "再从猫咪那里获得{0}颗爱心"),
+                    "再從貓咪那裡獲得{0}顆愛心", "再从猫咪那儿攒到{0}颗爱心"),
 }
 LADDER_ICON = {"C_WalkCount": "achieve_paw", "C_TalkCount": "achieve_star", "C_FeedCount": "achieve_fish",
                "G_FinishJob": "achieve_coin", "C_GainHeart": "achieve_heart"}

@@ -1,5 +1,6 @@
 """The event table: the first events (events_first.json, written as records) followed by the
-events written in the tales_* modules, each cat's rows together in id order. The draw picks among
+events written in the tales_cat* modules and the walks that meet the house's visitors
+(tales_house), each cat's rows together in id order. The draw picks among
 a cat's open rows in table order, so the order only groups them for review."""
 
 import json
@@ -13,6 +14,7 @@ import tales_cat5
 import tales_cat6
 import tales_cat7
 import tales_cat8
+import tales_house
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIRST = os.path.join(HERE, "events_first.json")
@@ -60,12 +62,16 @@ def _unique(rows, what):
         raise ValueError("%s id written twice" % what)
 
 
+def _face(cat_id):
+    return "cat%s_face" % cat_id[len("Cat_"):]
+
+
 def build(texts):
     rows = _first(FIRST)
     for module in TALES:
-        face = "cat%s_face" % module.CAT[len("Cat_"):]
         tales = list(module.TALES) + list(getattr(module, "LATE_TALES", ()))
-        rows += [_record(texts, module.CAT, face, tale) for tale in tales]
+        rows += [_record(texts, module.CAT, _face(module.CAT), tale) for tale in tales]
+    rows += [_record(texts, cat_id, _face(cat_id), tale) for cat_id, tale in tales_house.TALES]
     _unique(rows, "event")
     return sorted(rows, key=lambda r: (int(r["catId"][len("Cat_"):]), r["id"]))
 

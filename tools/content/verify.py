@@ -145,7 +145,8 @@ def _check_script(key, lang, text):
 
 
 # One quotation style per language: the marks it uses, and the double marks it never uses.
-QUOTE_PAIRS = {"korean": ("“”",), "english": ("“”",), "japanese": ("「」", "『』"), "t_chinese": ("「」", "『』"),
+# English and Korean keep the straight marks they were written with.
+QUOTE_PAIRS = {"korean": ('""',), "english": ('""',), "japanese": ("「」", "『』"), "t_chinese": ("「」", "『』"),
                "s_chinese": ("“”",)}
 DOUBLE_MARKS = "\"“”「」『』"
 
@@ -157,7 +158,10 @@ def _check_quotes(key, lang, text):
     if stray:
         return ["locale %s: the %s text quotes with %s; it quotes with %s" % (key, lang, " ".join(stray), " ".join(pairs))]
     for open_mark, close_mark in pairs:
-        if text.count(open_mark) != text.count(close_mark):
+        if open_mark == close_mark:
+            if text.count(open_mark) % 2:
+                return ["locale %s: the %s text opens a quotation with %s and never closes it" % (key, lang, open_mark)]
+        elif text.count(open_mark) != text.count(close_mark):
             return ["locale %s: the %s text opens %s and closes %s a different number of times"
                     % (key, lang, open_mark, close_mark)]
     return []

@@ -94,11 +94,12 @@ class TextChecks(unittest.TestCase):
 
     def test_one_quotation_style_per_language(self):
         cases = [
-            ("english", "She said “nap”.", True),
-            ("english", 'She said "nap".', False),
-            ("english", "She said “nap.", False),             # never closed
-            ("english", "It's Mochi's. ‘Nap’, she says.", True),  # apostrophes and single marks are free
-            ("korean", "“낮잠”이래요.", True),
+            ("english", 'She said "nap".', True),
+            ("english", "She said “nap”.", False),
+            ("english", 'She said "nap.', False),             # never closed
+            ("english", "It's Mochi's. 'Nap', she says.", True),  # apostrophes and single marks are free
+            ("korean", '"낮잠"이래요.', True),
+            ("korean", "“낮잠”이래요.", False),
             ("korean", "「낮잠」이래요.", False),
             ("japanese", "「おひるね」だって。『本』も。", True),
             ("japanese", "“おひるね”だって。", False),
@@ -176,7 +177,7 @@ class VoiceChecks(unittest.TestCase):
             ("M/8", "english", "Goodnight.\n- Yuki the Painter", [("signature", "Cat_8")]),
             ("M/8", "japanese", "おやすみ。", [("signature", "Cat_8")]),
             ("M/8/OLD", "english", "The night we met.", []),              # memories are not signed
-            ("E/8/P", "english", 'He said "hi".', [("quotes", "Cat_8")]),
+            ("E/8/P", "english", "He said “hi”.", [("quotes", "Cat_8")]),
         ]
         for key, lang, text, expected in cases:
             with self.subTest(key=key, lang=lang, text=text):

@@ -251,7 +251,7 @@ TALES += [
          "#CAT# goes over and pats the cover shut with one paw. He cannot leave a crumpled page lying about.",
          "#CAT#は本のそばへ行き、前足で表紙をきちんと閉じる。しわのついたページは放っておけないのだ。",
          "#CAT#走到書旁，用前掌把封面好好闔上。他就是看不得書頁皺著。", "#CAT#走到书旁，用前爪把封面好好合上。它就是看不得书页皱着。"),
-        ("사서는 웃으며 그 책을 #CAT#의 자리 옆에 꽂아 줘요. 제목은 『예절 바른 손님』이에요.",
+        ("사서는 웃으며 그 책을 #CAT#의 자리 옆에 꽂아 줘요. 제목은 '예절 바른 손님'이에요.",
          "The librarian laughs and shelves it by #CAT#'s seat. It is called 'The Well-Mannered Guest'.",
          "司書さんは笑って、その本を#CAT#の席のとなりに戻した。題名は『礼儀正しいお客さま』。",
          "圖書館員笑著把書放回#CAT#的座位旁。書名叫《有禮貌的客人》。", "图书管理员笑着把书放回#CAT#的座位旁。书名叫《有礼貌的客人》。"),

@@ -37,6 +37,8 @@ PLAYER_WORD = {
 _SIGNED = {"korean": "- #CAT#", "english": "- #CAT#", "japanese": "#CAT#より", "t_chinese": "#CAT#",
            "s_chinese": "#CAT#"}
 SIGNATURE = {cat: dict(_SIGNED) for cat in CAT_IDS}
+# Domino closes his Chinese letters as a formal letter is closed.
+SIGNATURE["Cat_3"].update({"t_chinese": "#CAT#\u3000敬上", "s_chinese": "#CAT#\u3000谨上"})
 
 # What a lobby visitor never says, per language: the butler keeps formal Korean (no storybook
 # -답니다, no polite 요), the Cat God's Chinese keeps its old register (no chatty particles).
@@ -46,7 +48,7 @@ VISITOR_NEVER = {
 }
 
 PENDING = {
-    "player word": {"Cat_4", "Cat_7"},
-    "signature": set(CAT_IDS),
-    "quotes": set(CAT_IDS),
+    "player word": set(),
+    "signature": set(),
+    "quotes": set(),
 }

@@ -159,6 +159,7 @@ void ModelMgr::Update() {
   Internal_RefreshLobby(curSec, true);
   if (SecondMath::IsDue(curSec, Global::account().house.lastRefreshSec, common.houseRefreshSec))
     Internel_RefreshHouse(curSec, false);
+  if (!m_waitingDeliveries.empty()) Internal_GrantWaitingDeliveries();
 }
 
 IRuleScreens* ModelMgr::screens() { return Global::hasMessage() ? Global::message().ruleScreens() : nullptr; }

@@ -60,9 +60,9 @@ std::int64_t ModelMgr::Range64(std::int64_t min, std::int64_t max) { return Rand
 // ---- Set-up ----
 
 void ModelMgr::Init() {
-  const int curSec = GetCurSec();
   if (!Global::account().inCreated) SetUpNewAccount();
-  ReconcileWithTables(curSec);
+  // Read once the account has its start: a new account's clock starts at 0, not 2,000 years on.
+  ReconcileWithTables(GetCurSec());
   Global::account().Save();
   InitAds();
   InitPurchasing();

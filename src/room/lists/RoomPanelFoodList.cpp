@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "core/Global.h"
+#include "data/ILoader.h"
+#include "data/LoadableDataExtension.h"
 #include "engine/platform/DevLog.h"
+#include "room/lists/UnknownIds.h"
 #include "state/CatInfo.h"
 
 namespace lm {
@@ -18,6 +22,11 @@ int ScoreOf(const CatInfo& cat, const EatenFoodInfo& food) {
 }  // namespace
 
 void RoomPanelFoodList::SetCatInfo(CatInfo& catInfo) {
+  UnknownIds unknown;
+  for (const EatenFoodInfo& food : catInfo.eatenFoodz)
+    if (!LoadableDataExtension::First(Global::data().item(), food.foodId))
+      unknown.Add("[" + food.foodId + "]");
+  unknown.Report("Food list: cat " + catInfo.id + " has eaten foods the item table lacks");
   slotz.Fill(catInfo.eatenFoodz, [&](RoomPanelFoodSlot& slot, const EatenFoodInfo& food) {
     slot.onReplay = [this](const ItemData& item) {
       if (onReplay) onReplay(item);

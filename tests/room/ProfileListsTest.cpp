@@ -131,7 +131,7 @@ TEST_F(ProfileListsTest, AFoodTheTableLacksShowsItsIdAndIsLoggedAndSortsLast) {
 }
 
 // A damaged account with thousands of ids the tables lack writes one line per drawing of each
-// list, naming the first few, not a line per id.
+// list, naming the first few, not a line per id, and draws no row for the rest.
 TEST_F(ProfileListsTest, ManyIdsTheTablesLackAreLoggedInOneLinePerList) {
   AddFood("known", 10);
   AddMemo(1, MemoType::NormalMemo);
@@ -152,6 +152,8 @@ TEST_F(ProfileListsTest, ManyIdsTheTablesLackAreLoggedInOneLinePerList) {
   EXPECT_NE(log.lines[before + 1].find("has read memos the memo table lacks (2000): 5000, 5001, 5002, 5003, 5004, …"),
             std::string::npos) << log.lines[before + 1];
   EXPECT_EQ(ShownLetters(letters.normalMemoSlotz), std::vector<int>{1});
+  EXPECT_EQ(ShownFoods(), (std::vector<std::string>{"gone0", "gone1", "gone2", "gone3", "gone4", "known"}))
+      << "the first five unknown foods get a row, the rest none";
 }
 
 TEST_F(ProfileListsTest, ReplayOpensTheFoodDialogWithTheRowsFood) {

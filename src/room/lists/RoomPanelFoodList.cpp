@@ -1,6 +1,7 @@
 #include "room/lists/RoomPanelFoodList.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/Global.h"
 #include "data/ILoader.h"
@@ -21,18 +22,24 @@ int ScoreOf(const CatInfo& cat, const EatenFoodInfo& food) {
 
 }  // namespace
 
+// A damaged account may list thousands of foods the table lacks: the first few of them get a row,
+// so drawing the list stays as cheap as for a real one.
 void RoomPanelFoodList::SetCatInfo(CatInfo& catInfo) {
   UnknownIds unknown;
-  for (const EatenFoodInfo& food : catInfo.eatenFoodz)
-    if (!LoadableDataExtension::First(Global::data().item(), food.foodId))
-      unknown.Add("[" + food.foodId + "]");
+  std::vector<const EatenFoodInfo*> shown;
+  shown.reserve(catInfo.eatenFoodz.size());
+  for (const EatenFoodInfo& food : catInfo.eatenFoodz) {
+    const bool known = LoadableDataExtension::First(Global::data().item(), food.foodId) != nullptr;
+    if (!known) unknown.Add("[" + food.foodId + "]");
+    if (known || unknown.count() <= UnknownIds::kNamed) shown.push_back(&food);
+  }
   unknown.Report("Food list: cat " + catInfo.id + " has eaten foods the item table lacks");
-  slotz.Fill(catInfo.eatenFoodz, [&](RoomPanelFoodSlot& slot, const EatenFoodInfo& food) {
+  slotz.Fill(shown, [&](RoomPanelFoodSlot& slot, const EatenFoodInfo* food) {
     slot.onReplay = [this](const ItemData& item) {
       if (onReplay) onReplay(item);
       else DevLog::Error("Food list: no food dialog to replay [" + item.id + "]");
     };
-    slot.SetFoodInfo(food, catInfo);
+    slot.SetFoodInfo(*food, catInfo);
   });
   std::stable_sort(catInfo.eatenFoodz.begin(), catInfo.eatenFoodz.end(),
                    [&](const EatenFoodInfo& a, const EatenFoodInfo& b) { return ScoreOf(catInfo, a) > ScoreOf(catInfo, b); });

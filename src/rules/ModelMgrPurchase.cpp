@@ -130,8 +130,11 @@ void ModelMgr::Internal_GrantPack(const PurchaseData& pack, const std::string& t
 }
 
 // The grant is saved before the store finishes the transaction: a kill in between leaves it to
-// be handed over at the next start, where the account's record answers it as finished.
+// be handed over at the next start, where the account's record answers it as finished. The gems
+// added are told by the room's purchase dialog, so a grant waits for a room to be shown (gems
+// spent at the lobby's peddler).
 void ModelMgr::Internal_GrantWaitingDeliveries() {
+  if (!Global::message().IsRoomShown()) return;
   for (std::size_t i = 0; i < m_waitingDeliveries.size();) {
     const WaitingDelivery waiting = m_waitingDeliveries[i];
     const PurchaseData* pack = Internal_PackOf(waiting.productId);

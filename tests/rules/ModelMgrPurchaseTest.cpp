@@ -200,6 +200,10 @@ TEST_F(PurchaseTest, APackThatWouldNotFitIsRefusedBeforeChargingAndADeliveryWait
   model.Update();
   EXPECT_TRUE(store.confirmed.empty()) << "still no room";
   account().money.setGem(cap - 100);  // gems spent: exactly room for it
+  view.shown = ProbeView::Shown::Lobby;
+  model.Update();
+  EXPECT_EQ(account().money.gem(), cap - 100) << "the gems-added dialog is the room's: the grant waits for one";
+  view.shown = ProbeView::Shown::Room;
   model.Update();
   EXPECT_EQ(account().money.gem(), cap) << "granted in the same run once it fits";
   EXPECT_EQ(store.confirmed, std::vector<std::string>{"t-gem_100-1"});

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/io/FontResolver.h"
+#include "engine/io/SvgGradientStops.h"
 #include "engine/platform/SandboxCatalogue.h"
 #include "engine/platform/SandboxVideo.h"
 #include "engine/io/SpriteRasterizer.h"
@@ -43,25 +44,6 @@ std::vector<fs::path> FilesOf(const fs::path& dir, std::initializer_list<const c
   }
   std::sort(out.begin(), out.end());
   return out;
-}
-
-// Whether a gradient of the SVG text has fewer than two stops of its own (and takes none from
-// another by href): nanosvg reads past the stops of such a gradient when it draws it.
-bool HasGradientWithoutTwoStops(const std::string& svg) {
-  for (const char* kind : {"linearGradient", "radialGradient"}) {
-    const std::string open = std::string("<") + kind, close = std::string("</") + kind;
-    for (size_t at = svg.find(open); at != std::string::npos; at = svg.find(open, at + 1)) {
-      const size_t tagEnd = svg.find('>', at);
-      if (tagEnd == std::string::npos) return true;
-      const std::string tag = svg.substr(at, tagEnd - at);
-      if (tag.find("href=") != std::string::npos) continue;
-      const size_t end = tag.back() == '/' ? tagEnd : svg.find(close, tagEnd);
-      int stops = 0;
-      for (size_t s = svg.find("<stop", tagEnd); s != std::string::npos && s < end; s = svg.find("<stop", s + 1)) ++stops;
-      if (stops < 2) return true;
-    }
-  }
-  return false;
 }
 
 // The audio device SDL_mixer decodes into, on SDL's dummy driver so that no sound card is needed;
@@ -117,7 +99,7 @@ void AssetDecoding::CheckSprite(const fs::path& file) {
     const std::optional<std::string> text = ReadText(file);
     if (text && text->find("</svg>") == std::string::npos)
       return m_report(Relative(file), "cannot be drawn: the SVG ends before its closing </svg> tag");
-    if (text && HasGradientWithoutTwoStops(*text))
+    if (text && SvgGradientStops::HasGradientWithoutTwoStops(*text))
       return m_report(Relative(file), "cannot be drawn: a gradient has fewer than two stops (the rasteriser reads past them)");
   }
   std::string error;

@@ -18,6 +18,7 @@
 #include "engine/platform/DataDirLock.h"
 #include "engine/platform/DevLog.h"
 #include "engine/platform/LocalDateTime.h"
+#include "engine/platform/QuitSignals.h"
 #include "sim/Simulator.h"
 
 namespace lm {
@@ -160,11 +161,8 @@ int RunSimulation(const Args& args) {
   return Simulator::Run(options, std::cout);
 }
 
-int RunGame(const Args& args) {
-  // Two copies on one folder would each save their own account over the other's.
-  const std::filesystem::path folder = args.game.platform.dataDir.value_or(DataDir::Default());
-  const DataDirLock lock(folder);
-  if (lock.state() == DataDirLock::State::HeldElsewhere) return AlreadyRunning::Report(folder, args.game.platform.headless);
+// One run of the game on a locked folder; the exit save runs when the game goes.
+int Play(const Args& args, const DataDirLock& lock) {
   Game game(args.game);
   if (lock.state() == DataDirLock::State::Unavailable)
     DevLog::Error("The data folder cannot be locked (" + lock.problem() +
@@ -181,6 +179,22 @@ int RunGame(const Args& args) {
   if (args.screenshot && !game.Screenshot(*args.screenshot)) {
     std::fprintf(stderr, "lindenmoor: cannot write the screenshot %s\n", args.screenshot->string().c_str());
     code = code ? code : 1;
+  }
+  return code;
+}
+
+// A run ended by a quit signal exits with 128 + its number, as shells report such an end, after
+// the exit save.
+int RunGame(const Args& args) {
+  // Two copies on one folder would each save their own account over the other's.
+  const std::filesystem::path folder = args.game.platform.dataDir.value_or(DataDir::Default());
+  const DataDirLock lock(folder);
+  if (lock.state() == DataDirLock::State::HeldElsewhere) return AlreadyRunning::Report(folder, args.game.platform.headless);
+  const QuitSignals signals;
+  const int code = Play(args, lock);
+  if (const int signal = QuitSignals::Received()) {
+    std::fprintf(stderr, "lindenmoor: ended by %s\n", QuitSignals::Name(signal));
+    return 128 + signal;
   }
   return code;
 }

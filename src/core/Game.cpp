@@ -9,11 +9,13 @@
 #include "core/MonkeyChecks.h"
 #include "core/ViewMgr.h"
 #include "engine/driver/EngineScriptHost.h"
+#include "engine/driver/ScriptFailure.h"
 #include "engine/driver/ScriptRunner.h"
 #include "engine/platform/AssetFiles.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/DevLog.h"
 #include "engine/platform/PrefsStore.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/VirtualWallClock.h"
 #include "engine/platform/WebClient.h"
 #include "engine/render/Engine.h"
@@ -71,6 +73,7 @@ void Game::RunFrame(const std::function<void()>& deliverInput) {
   } else {
     m_engine->RunFrame();
   }
+  HonourQuitSignal();
   if (m_earlySink && DebugOverlay::inst()) ShowEarlyErrors();
   if (VirtualWallClock* clock = m_session->virtualClock()) {
     if (m_headless) {
@@ -79,6 +82,14 @@ void Game::RunFrame(const std::function<void()>& deliverInput) {
       clock->AdvanceSeconds(Time::deltaTime());
     }
   }
+}
+
+// A quit signal ends the run as the player's quit does, so the exit save runs.
+void Game::HonourQuitSignal() {
+  const int signal = QuitSignals::Received();
+  if (!signal || m_engine->quitRequested()) return;
+  DevLog::Info(std::string("Game: ") + QuitSignals::Name(signal) + " received; the game saves and ends");
+  m_engine->RequestQuit();
 }
 
 void Game::ShowEarlyErrors() {
@@ -103,7 +114,12 @@ int Game::RunScript(const std::filesystem::path& script) {
   VirtualWallClock* clock = m_session->virtualClock();
   if (!clock) return 2;
   EngineScriptHost host(m_engine->world(), m_engine->input(), *clock,
-                        {[this](const std::function<void()>& deliver) { RunFrame(deliver); },
+                        {[this](const std::function<void()>& deliver) {
+                           RunFrame(deliver);
+                           if (const int signal = QuitSignals::Received())
+                             throw ScriptFailure(std::string("the game was asked to quit (") + QuitSignals::Name(signal) +
+                                                 "); the script stops here");
+                         },
                          [this](const std::filesystem::path& file) { return Screenshot(file); }});
   ScriptRunner::Options runner{.accountKey = PrefsKey::ACCOUNT, .dataDir = DataDir::Path(), .monkeyCheck = MonkeyChecks{},
                                .monkeySteps = m_monkeySteps};

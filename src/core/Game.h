@@ -41,7 +41,7 @@ class Game {
   // One frame; headless, the virtual clock moves 1/60 s. `deliverInput` (if any) runs at the
   // frame's event phase.
   void RunFrame(const std::function<void()>& deliverInput = {});
-  // Frames until the player quits (window).
+  // Frames until the player quits (window) or a quit signal arrives (QuitSignals).
   void RunUntilQuit();
   // Frames until the lobby is shown, at most `maxFrames`; true when it is.
   bool RunUntilLobby(long long maxFrames);
@@ -62,6 +62,7 @@ class Game {
   // Errors logged before the on-screen log exists (the data folder, the preference store), shown
   // on it once it is up.
   void ShowEarlyErrors();
+  void HonourQuitSignal();
   int m_earlySink = 0;
   std::vector<std::string> m_earlyErrors;
 };

@@ -87,11 +87,13 @@ class MessageMgr {
   // type that never leaves.
   static LocalePreserveKey LeaveMessage(NpcType npcType);
 
+  // Whether a room is shown, so that a room action posted now reaches the player.
+  bool IsRoomShown() const;
+
  private:
   ILobbyScreen& Lobby() const;
   IRoomScreen& Room() const;
   bool IsLobbyShown() const;
-  bool IsRoomShown() const;
 
   // Builds the shared action in `slot` on first use.
   const ActionRef& Shared(ActionRef& slot, void (MessageMgr::*run)());

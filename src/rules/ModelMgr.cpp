@@ -60,9 +60,9 @@ std::int64_t ModelMgr::Range64(std::int64_t min, std::int64_t max) { return Rand
 // ---- Set-up ----
 
 void ModelMgr::Init() {
-  const int curSec = GetCurSec();
   if (!Global::account().inCreated) SetUpNewAccount();
-  ReconcileWithTables(curSec);
+  // Read once the account has its start: a new account's clock starts at 0, not 2,000 years on.
+  ReconcileWithTables(GetCurSec());
   Global::account().Save();
   InitAds();
   InitPurchasing();
@@ -159,6 +159,7 @@ void ModelMgr::Update() {
   Internal_RefreshLobby(curSec, true);
   if (SecondMath::IsDue(curSec, Global::account().house.lastRefreshSec, common.houseRefreshSec))
     Internel_RefreshHouse(curSec, false);
+  if (!m_waitingDeliveries.empty()) Internal_GrantWaitingDeliveries();
 }
 
 IRuleScreens* ModelMgr::screens() { return Global::hasMessage() ? Global::message().ruleScreens() : nullptr; }

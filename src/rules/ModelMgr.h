@@ -66,7 +66,7 @@ class ModelMgr : public IStoreListener {
   // clears the account and calls it again.
   void Init();
   // One frame of the rules: the shop restock, the lobby visitors and the house refresh, each when
-  // it is due.
+  // it is due, and the gem packs that waited for room in the wallet once they fit.
   void Update();
   // Whole seconds from the account's creation to the local wall clock (negative when the clock
   // was set back before it).
@@ -250,11 +250,23 @@ class ModelMgr : public IStoreListener {
   const PurchaseData* Internal_PackOf(const std::string& productId) const;
   // Whether the pack's gems fit in the wallet as it stands (nothing of a pack is lost to the cap).
   bool Internal_PackFits(const PurchaseData& pack) const;
+  // Grants the pack of a delivery: the gems, the one-time mark and the transaction id in one save.
+  void Internal_GrantPack(const PurchaseData& pack, const std::string& transactionId);
+  // Grants the deliveries that waited for room in the wallet once they fit, and has the store
+  // finish them.
+  void Internal_GrantWaitingDeliveries();
   // The end of a video started while newsboy `type` visited.
   void Internal_ShowResult(NpcType type, ShowResult result);
   bool IsCurrent() const;
 
   IStoreController* m_storeController = nullptr;
+  // Deliveries answered Pending because their gems did not fit in the wallet: granted in this run
+  // as soon as they fit (otherwise the store hands them over again at the next start).
+  struct WaitingDelivery {
+    std::string productId;
+    std::string transactionId;
+  };
+  std::vector<WaitingDelivery> m_waitingDeliveries;
   std::string m_adsGameId;
 };
 

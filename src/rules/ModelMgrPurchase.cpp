@@ -42,6 +42,7 @@ void ModelMgr::InitPurchasing() {
   for (const std::vector<PurchaseData>* packs : {&common.cashLoopPurchasez, &common.cashOncePurchasez})
     for (const PurchaseData& pack : *packs) catalogue.push_back({pack.productId, {{STORE_NAME, pack.productId}}});
   m_storeController = nullptr;
+  m_waitingDeliveries.clear();  // the store hands them over anew after its initialisation
   service->Initialize(*this, std::move(catalogue));
 }
 
@@ -105,18 +106,51 @@ PurchaseProcessingResult ModelMgr::ProcessPurchase(const PurchaseEvent& purchase
   }
   if (!Internal_PackFits(*pack)) {
     DevLog::Warning("ModelMgr.ProcessPurchase: [" + id + "] waits: its " + std::to_string(pack->gem) +
-                    " gems do not fit in the wallet; it is handed over again at the next start");
+                    " gems do not fit in the wallet; it is granted once they do");
+    const bool known = std::any_of(m_waitingDeliveries.begin(), m_waitingDeliveries.end(),
+                                   [&](const WaitingDelivery& w) { return w.transactionId == purchase.transactionId; });
+    if (!known) m_waitingDeliveries.push_back({id, purchase.transactionId});
     Global::message().RefusePurchase(LocalePreserveKey::PURCHASE_WAITING_WALLET_FULL);
     return PurchaseProcessingResult::Pending;
   }
-  if (!FindPack(Global::data().commonTable().cashLoopPurchasez, id)) account.shop.buyOnceProductz.push_back(pack->productId);
-  account.shop.RecordGranted(purchase.transactionId);
-  const int gem = pack->gem;
+  Internal_GrantPack(*pack, purchase.transactionId);
+  return PurchaseProcessingResult::Complete;
+}
+
+void ModelMgr::Internal_GrantPack(const PurchaseData& pack, const std::string& transactionId) {
+  AccountInfo& account = Global::account();
+  if (!FindPack(Global::data().commonTable().cashLoopPurchasez, pack.productId))
+    account.shop.buyOnceProductz.push_back(pack.productId);
+  account.shop.RecordGranted(transactionId);
+  const int gem = pack.gem;
   ChangeGem(gem);
   account.Save();
   Global::message().SuccessPurchase(gem);
   AutoSaveforPurchasing();
-  return PurchaseProcessingResult::Complete;
+}
+
+// The grant is saved before the store finishes the transaction: a kill in between leaves it to
+// be handed over at the next start, where the account's record answers it as finished. The gems
+// added are told by the room's purchase dialog, so a grant waits for a room to be shown (gems
+// spent at the lobby's peddler).
+void ModelMgr::Internal_GrantWaitingDeliveries() {
+  if (!Global::message().IsRoomShown()) return;
+  for (std::size_t i = 0; i < m_waitingDeliveries.size();) {
+    const WaitingDelivery waiting = m_waitingDeliveries[i];
+    const PurchaseData* pack = Internal_PackOf(waiting.productId);
+    if (pack && !Internal_PackFits(*pack)) {
+      ++i;
+      continue;
+    }
+    m_waitingDeliveries.erase(m_waitingDeliveries.begin() + static_cast<std::ptrdiff_t>(i));
+    if (!pack || !m_storeController) continue;
+    if (!Global::account().shop.IsGranted(waiting.transactionId)) {
+      DevLog::Info("ModelMgr: [" + waiting.productId + "] transaction " + waiting.transactionId +
+                   " fits in the wallet now and is granted");
+      Internal_GrantPack(*pack, waiting.transactionId);
+    }
+    m_storeController->ConfirmPendingPurchase(waiting.transactionId);
+  }
 }
 
 void ModelMgr::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {

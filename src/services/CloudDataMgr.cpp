@@ -100,9 +100,11 @@ void CloudDataMgr::OnDisable() {
   TempCloudDataClear();
 }
 
-// Load only with a cloud text while the store can be reached; until a text is read, the store
-// is asked again every frame. Save while signed in with the store reachable: a save button
-// hidden before the sign-in answered comes back once it has, also with no cloud text yet.
+// Load only with a cloud text while the store can be reached. The cloud file is read once per
+// opening (and again after a save, a change of folder or a sign-in the player asks for), never
+// every frame: a copy that is absent or refused costs one read. Save while signed in with the
+// store reachable: a save button hidden before the sign-in answered comes back once it has,
+// also with no cloud text yet.
 void CloudDataMgr::Update() {
   // A cat without a name of its own is shown by its default name, which follows the language.
   if (Global::hasData() && m_shownLocale != Global::config().localeType) {
@@ -116,7 +118,7 @@ void CloudDataMgr::Update() {
     return;
   }
   if (!m_cloudAccountJson) {
-    TempCloudInfoDataMake();
+    if (!m_cloudTextRead) TempCloudInfoDataMake();
     if (!m_cloudAccountJson) Show(loadRunBtn, false);
   }
   Show(saveRunBtn, SignedIn() && reachable);
@@ -148,6 +150,7 @@ void CloudDataMgr::SignIn() {
     if (!success || !signIn) return Put(self.loginID, {});
     Put(self.loginID, signIn->UserName());
     Put(self.loginID, signIn->DisplayName());
+    self.TempCloudInfoDataMake();
   });
 }
 
@@ -165,6 +168,7 @@ void CloudDataMgr::TempCurrentInfoDataMake() {
 
 void CloudDataMgr::TempCloudInfoDataMake() {
   if (!SignedIn() || !Global::hasData()) return;
+  m_cloudTextRead = true;
   const ICloudStore* cloud = DeviceServices::cloud();
   std::optional<std::string> text = cloud ? cloud->GetString(kCloudKey) : std::nullopt;
   if (!text || text == m_refusedText) return;  // a refused text is checked and logged once
@@ -192,6 +196,7 @@ void CloudDataMgr::TempCloudInfoDataMake() {
 
 void CloudDataMgr::TempCloudDataClear() {
   m_cloudAccountJson.reset();
+  m_cloudTextRead = false;
   for (Text* t : {cloudGold, cloudGem, cloudCat1Name, cloudCat1LV, cloudUserName}) Put(t, {});
 }
 

@@ -88,6 +88,7 @@ class CloudDataMgr final : public ComponentOf<CloudDataMgr, Behaviour> {
   void AuthenticateThen(Fn fn);
 
   std::optional<std::string> m_cloudAccountJson;
+  bool m_cloudTextRead = false;  // the cloud file was read since the panel opened or the text was cleared
   std::optional<std::string> m_refusedText;  // the last text refused, so it is checked and logged once
   std::optional<LocaleType> m_shownLocale;    // the language the rows were last written in
   // Alive while this component is: sign-in answers that come later check it. Never shared by

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The real game on a data folder shared or lost while it runs.
 
-  copies.py --game BIN --assets DIR --work DIR --case second-copy|vanished-folder
+  copies.py --game BIN --assets DIR --work DIR --case second-copy|vanished-folder|quit-signals
 
 second-copy: while one copy runs on a folder, a second copy on it stops at once with "Lindenmoor
 is already running" and the folder on standard error and exit status 3, writing nothing there; a
@@ -10,12 +10,16 @@ copy on another folder runs; once the first copy ends, a copy on its folder runs
 vanished-folder: the data folder is removed while the game runs (its store holding an account,
 the settings and a damaged account kept aside); the game says so once, makes the folder and the
 store again, and every record is on disk when it ends.
+
+quit-signals: SIGTERM, SIGINT or SIGHUP during play ends the run through its quit path: the
+exit save runs, the log says why, and the status is 128 + the signal's number.
 """
 
 import argparse
 import json
 import os
 import shutil
+import signal
 import sqlite3
 import subprocess
 import sys
@@ -122,18 +126,43 @@ def vanished_folder(args, work):
     expect("was removed or replaced while the game ran" in log, "the log did not go on in the new folder", game)
 
 
+# The first start's greeting: its next page, then the name entry typed and confirmed.
+GREETING = "LobbyOverlay/Root/forTutorial/LobbyTutorial1/"
+NAMING = (f"wait-active LobbyOverlay/Root 900\n"
+          f"tap \"{GREETING}tuto1_pnl_buttler (1)/btn_next\"\n"
+          f"tap \"{GREETING}tuto1_pnl_buttler (2)/InputField\"\n"
+          "type {name}\n"
+          f"tap \"{GREETING}tuto1_pnl_buttler (2)/InputField/btn_enter\"\n"
+          "frames 2\nlog ready\nframes 5000000\n")
+
+
+def quit_signals(args, work):
+    for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        data = work / sig.name
+        name = "Robin" + sig.name[3:].lower()
+        game = Game(args, work, sig.name, data, NAMING.format(name=name))
+        game.wait_for("Script: ready")
+        game.proc.send_signal(sig)
+        code = game.finish(60)
+        expect(code == 128 + sig, f"{sig.name} ended the run with {code}, not {128 + sig}", game)
+        expect(f"{sig.name} received; the game saves and ends" in game.text(), f"{sig.name} was not logged", game)
+        account = json.loads(stored_rows(data / "prefs.sqlite3")["Account"])
+        expect(account["hall"]["playerName"] == name, f"the name is not in the account saved after {sig.name}", game)
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--game", required=True)
     p.add_argument("--assets", required=True)
     p.add_argument("--work", required=True)
-    p.add_argument("--case", required=True, choices=["second-copy", "vanished-folder"])
+    p.add_argument("--case", required=True, choices=["second-copy", "vanished-folder", "quit-signals"])
     args = p.parse_args()
     work = Path(args.work).resolve()
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
     try:
-        (second_copy if args.case == "second-copy" else vanished_folder)(args, work)
+        cases = {"second-copy": second_copy, "vanished-folder": vanished_folder, "quit-signals": quit_signals}
+        cases[args.case](args, work)
     except Failure as e:
         print(f"copies: {args.case}: {e}", file=sys.stderr)
         return 1

@@ -1,4 +1,5 @@
 #include "FixtureAssets.h"
+#include "ScreenBox.h"
 
 #include "engine/audio/SilentAudio.h"
 #include "engine/input/InputSystem.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -34,6 +36,22 @@ class Thrower final : public ComponentOf<Thrower, Behaviour> {
   void Update() override {
     ++updates;
     throw std::runtime_error("boom");
+  }
+};
+
+// Closes a pop-up and destroys another object in its first update.
+class Closer final : public ComponentOf<Closer, Behaviour> {
+ public:
+  static constexpr std::string_view kKind = "Closer";
+  SceneObject* popup = nullptr;
+  SceneObject* shard = nullptr;
+
+ protected:
+  void Update() override {
+    if (!popup) return;
+    popup->SetActive(false);
+    shard->Destroy();
+    popup = nullptr;
   }
 };
 
@@ -101,6 +119,28 @@ TEST(Engine, HeadlessRunsPlaySilently) {
   engine.RunFrame();
   EXPECT_FALSE(src.isPlaying());
   EXPECT_EQ(silent->played(), (std::vector<std::string>{"Audio/tick"}));
+}
+
+// A frame that frees a graphic and also closes a pop-up (which lays out again for the focus ring
+// before the frees) leaves no freed graphic to a hit test before the next frame's layout: the
+// next frame's taps, or a script's hit checks between frames.
+TEST(Engine, AHitTestAfterAFrameThatFreedAGraphicFindsWhatIsLeft) {
+  Engine engine(Headless());
+  SceneObject& canvas = engine.world().CreateRoot("Canvas");
+  canvas.AddComponent<Canvas>();
+  Image& under = ScreenBox(canvas, "under", 0, 0, 720, 1280).AddComponent<Image>();
+  SceneObject& popup = ScreenBox(canvas, "popup", 400, 400, 100, 100);
+  popup.AddComponent<Image>();
+  SceneObject& shard = ScreenBox(canvas, "shard", 0, 0, 200, 200);
+  shard.AddComponent<Image>();
+  engine.input().SetFocusScope([&popup]() -> SceneObject* { return popup.activeSelf() ? &popup : nullptr; });
+  engine.RunFrame();
+  ASSERT_EQ(engine.input().Raycast({100, 100}), shard.GetComponent<Image>());
+  Closer& closer = canvas.AddComponent<Closer>();
+  closer.popup = &popup;
+  closer.shard = &shard;
+  engine.RunFrame();
+  EXPECT_EQ(engine.input().Raycast({100, 100}), &under);
 }
 
 TEST(Engine, ScreenshotsTakeTheScreenCanvasReferenceSize) {

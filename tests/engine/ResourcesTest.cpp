@@ -104,6 +104,40 @@ TEST(Resources, ASpriteThatCannotBeDrawnAtItsFirstUseIsLoggedOnceAndDrawsNothing
   EXPECT_EQ(box->size(), (Vec2{40, 20}));
 }
 
+// nanosvg reads past the stops of a gradient with fewer than two: such an SVG never reaches it,
+// at the folder load (stated size or not) nor at a first use after the file changed.
+TEST(Resources, AnSvgGradientWithFewerThanTwoStopsNeverReachesTheRasteriser) {
+  const auto svg = [](const std::string& root, const std::string& defs) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\"" + root + "><defs>" + defs +
+           "</defs><rect width=\"8\" height=\"8\" fill=\"url(#g)\"/></svg>";
+  };
+  const std::string one = R"(<linearGradient id="g"><stop offset="0" stop-color="#ff0000"/></linearGradient>)";
+  const std::string two = R"(<linearGradient id="a"><stop offset="0" stop-color="#ff0000"/><stop offset="1" stop-color="#0000ff"/></linearGradient>)"
+                          R"(<linearGradient id="g" href="#a"/>)";
+  LogProbe log;
+  test::TempDir dir;
+  dir.Write("Atlas/Stops/one.svg", svg(R"( width="8" height="8")", one));
+  dir.Write("Atlas/Stops/none.svg", svg("", R"(<radialGradient id="g"/>)"));
+  dir.Write("Atlas/Stops/two.svg", svg(R"( width="8" height="8")", two));
+  dir.Write("Atlas/Stops/later.svg", svg(R"( width="8" height="8")", two));
+  FixtureAssets assets(dir.path());
+  Resources res;
+  std::vector<std::string> names;
+  for (const Sprite* s : res.LoadSpriteFolder("Atlas/Stops")) names.push_back(s->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"later", "two"}));
+  for (const char* name : {"one", "none"})
+    EXPECT_TRUE(log.Contains(std::string("Sprite: cannot read Atlas/Stops/") + name +
+                             ".svg: a gradient has fewer than two stops"))
+        << name;
+  ASSERT_NE(res.FindSprite("two")->pixels(), nullptr) << "a gradient taking its stops by href is drawn";
+
+  dir.Write("Atlas/Stops/later.svg", svg(R"( width="8" height="8")", one));
+  const Sprite* later = res.FindSprite("later");
+  EXPECT_EQ(later->pixels(), nullptr) << "drawn as missing";
+  EXPECT_EQ(later->pixels(), nullptr);
+  EXPECT_EQ(CountLines(log, "Sprite: cannot read Atlas/Stops/later.svg: a gradient has fewer than two stops"), 1);
+}
+
 // The size read off an SVG's root element is the size the rasteriser draws it at; where the
 // root does not state it plainly the file is rasterised to learn it.
 TEST(Resources, SvgSizesAreReadOffTheRootAsTheRasteriserDrawsThem) {

@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <new>
 #include <string>
 
@@ -29,6 +31,8 @@ constexpr const char* kGreetingNext = "LobbyOverlay/Root/forTutorial/LobbyTutori
 constexpr const char* kNameEntry = "LobbyOverlay/Root/forTutorial/LobbyTutorial1/tuto1_pnl_buttler (2)/InputField";
 constexpr const char* kNameEnter =
     "LobbyOverlay/Root/forTutorial/LobbyTutorial1/tuto1_pnl_buttler (2)/InputField/btn_enter";
+constexpr const char* kCloudPanel =
+    "RoomOverlay/Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/btn_cloud/pnl_cloud_popout/pnl_andro";
 
 class IdleFrameTest : public ::testing::Test {
  protected:
@@ -103,12 +107,19 @@ TEST_F(IdleFrameTest, SettledLobbyAndRoomFramesCostNothing) {
   ExpectSettled(Measure(120, 30), "room");
   EXPECT_GT(stats.presents, entered) << "entering the room drew it";
 
-  // A bottom tab left open with nothing counting down settles too (the shop's restock timer and
-  // the cloud panel's reading of the cloud folder change every second or frame by design).
+  // A bottom tab left open with nothing counting down settles too (the shop's restock timer
+  // changes every second by design).
   for (const char* tab : {"tbtn_inventory", "tbtn_job", "tbtn_charging", "tbtn_managing"}) {
     Tap((std::string("RoomOverlay/Root/BotPnl/") + tab).c_str());
     ExpectSettled(Measure(120, 30), tab);
   }
+
+  // The cloud panel over a copy the cloud check refuses reads it once, not every frame.
+  std::filesystem::create_directories(m_data.path() / "cloud");
+  std::ofstream(m_data.path() / "cloud" / "Lindenmoor_userdata") << "{\"inCreated\": true, \"house\": 7}";
+  Tap("RoomOverlay/Root/BotPnl/tbtn_managing/pnl_managing/pnl_manage_btns/btn_cloud");
+  ASSERT_TRUE(game->engine().world().FindPath(kCloudPanel)->activeInHierarchy());
+  ExpectSettled(Measure(120, 30), "cloud panel");
 }
 
 }  // namespace

@@ -181,6 +181,29 @@ TEST_F(SandboxStoreTest, APendingPurchaseIsHandedOverAgainAfterTheNextInitialisa
   }
 }
 
+// A transaction answered Pending and confirmed later (granted once the wallet had room) is
+// finished for good; another one still pending is handed over again.
+TEST_F(SandboxStoreTest, APendingPurchaseConfirmedLaterIsNotHandedOverAgain) {
+  std::vector<std::string> bought;
+  {
+    FakeListener l;
+    l.answer = PurchaseProcessingResult::Pending;
+    auto store = Ready(l);
+    for (int i = 0; i < 2; ++i) {
+      Purchase(l);
+      store->Buy();
+      store->Poll();
+    }
+    bought = l.transactions;
+    ASSERT_EQ(bought.size(), 2u);
+    l.controller->ConfirmPendingPurchase(bought[0]);
+    l.controller->ConfirmPendingPurchase("no-such-transaction");
+  }
+  FakeListener l;
+  auto store = Ready(l);
+  EXPECT_EQ(l.transactions, std::vector<std::string>{bought[1]});
+}
+
 TEST_F(SandboxStoreTest, AnUnansweredBuyIsKeptWhenTheListenerGoesAway) {
   {
     FakeListener l;

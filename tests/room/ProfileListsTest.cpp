@@ -128,9 +128,35 @@ TEST_F(ProfileListsTest, AFoodTheTableLacksShowsItsIdAndIsLoggedAndSortsLast) {
   EXPECT_EQ(TextOf(*foods.slotz[0].itemNameText), "gone");
   EXPECT_EQ(TextOf(*foods.slotz[0].gradeText), "0.0");
   EXPECT_FALSE(foods.slotz[0].iconImage->sceneObject()->activeSelf());
-  EXPECT_TRUE(log.Contains("[gone]"));
+  EXPECT_TRUE(log.Contains("Food list: cat c1 has eaten foods the item table lacks (1): [gone]"));
   foods.SetCatInfo(*cat);
   EXPECT_EQ(ShownFoods(), (std::vector<std::string>{"known", "gone"}));
+}
+
+// A damaged account with thousands of ids the tables lack writes one line per drawing of each
+// list, naming the first few, not a line per id, and draws no row for the rest.
+TEST_F(ProfileListsTest, ManyIdsTheTablesLackAreLoggedInOneLinePerList) {
+  AddFood("known", 10);
+  AddMemo(1, MemoType::NormalMemo);
+  for (int i = 0; i < 2000; ++i) {
+    Eat("gone" + std::to_string(i), 1);
+    cat->memory.readMemoz.push_back(5000 + i);
+  }
+  Eat("known", 1);
+  cat->memory.readMemoz.push_back(1);
+  Start(foods, std::string(kProfile) + "pnl_foodlist");
+  Start(letters, std::string(kProfile) + "pnl_letterlist");
+  const std::size_t before = log.lines.size();
+  foods.SetCatInfo(*cat);
+  letters.SetCatInfo(*cat);
+  ASSERT_EQ(log.lines.size() - before, 2u);
+  EXPECT_NE(log.lines[before].find("has eaten foods the item table lacks (2000): [gone0], [gone1], [gone2], [gone3], [gone4], …"),
+            std::string::npos) << log.lines[before];
+  EXPECT_NE(log.lines[before + 1].find("has read memos the memo table lacks (2000): 5000, 5001, 5002, 5003, 5004, …"),
+            std::string::npos) << log.lines[before + 1];
+  EXPECT_EQ(ShownLetters(letters.normalMemoSlotz), std::vector<int>{1});
+  EXPECT_EQ(ShownFoods(), (std::vector<std::string>{"gone0", "gone1", "gone2", "gone3", "gone4", "known"}))
+      << "the first five unknown foods get a row, the rest none";
 }
 
 TEST_F(ProfileListsTest, ReplayOpensTheFoodDialogWithTheRowsFood) {

@@ -180,8 +180,8 @@ TEST_F(PurchaseTest, ADeliveryHandedOverAgainIsFinishedWithoutASecondGrant) {
 }
 
 // At the wallet's cap a pack that would not fit is refused before the store charges; a delivery
-// that arrives anyway waits (Pending) until it fits, and the player is told either way.
-TEST_F(PurchaseTest, APackThatWouldNotFitIsRefusedBeforeChargingAndADeliveryWaits) {
+// that arrives anyway waits (Pending) until it fits, in the same run, and the player is told either way.
+TEST_F(PurchaseTest, APackThatWouldNotFitIsRefusedBeforeChargingAndADeliveryWaitsUntilItFits) {
   using R = PurchaseProcessingResult;
   store.Offer("gem_100", "$1.99");
   model.InitPurchasing();
@@ -197,7 +197,24 @@ TEST_F(PurchaseTest, APackThatWouldNotFitIsRefusedBeforeChargingAndADeliveryWait
   EXPECT_EQ(Posted(), (Calls{"lobby.SystemMsg RESERVE/PURCHASE_WAITING_WALLET_FULL",
                              "room.SystemMsg RESERVE/PURCHASE_WAITING_WALLET_FULL"}));
   EXPECT_TRUE(account().shop.grantedTransactionz.empty());
-  account().money.setGem(cap - 100);  // exactly room for it
+  model.Update();
+  EXPECT_TRUE(store.confirmed.empty()) << "still no room";
+  account().money.setGem(cap - 100);  // gems spent: exactly room for it
+  view.shown = ProbeView::Shown::Lobby;
+  model.Update();
+  EXPECT_EQ(account().money.gem(), cap - 100) << "the gems-added dialog is the room's: the grant waits for one";
+  view.shown = ProbeView::Shown::Room;
+  model.Update();
+  EXPECT_EQ(account().money.gem(), cap) << "granted in the same run once it fits";
+  EXPECT_EQ(store.confirmed, std::vector<std::string>{"t-gem_100-1"});
+  EXPECT_EQ(Posted(), (Calls{"room.Purchase 100", "room.RefreshAll"})) << "the player is told once";
+  const AccountInfo saved = AccountInfo::FromJson(PrefsStore::Current().GetString(PrefsKey::ACCOUNT));
+  EXPECT_EQ(saved.shop.grantedTransactionz, std::vector<std::string>{"t-gem_100-1"}) << "saved before the store finishes it";
+  EXPECT_EQ(store.DeliverAgain("gem_100", "t-gem_100-1", &model), R::Complete) << "handed over again: no second grant";
+  model.Update();
+  EXPECT_EQ(account().money.gem(), cap);
+  EXPECT_EQ(Posted(), Calls{});
+  account().money.setGem(cap - 100);
   model.BuyProductID("gem_100");
   EXPECT_EQ(store.started, std::vector<std::string>{"gem_100"});
   EXPECT_EQ(store.Deliver("gem_100", &model), R::Complete);

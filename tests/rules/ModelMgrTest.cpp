@@ -30,6 +30,7 @@ TEST_F(ModelMgrTest, NewAccountIsSetUpAndMatchesEveryTableRow) {
   ASSERT_EQ(a.shop.productz.size(), 9u);
   EXPECT_EQ(a.shop.keepIndex, -1);
   EXPECT_EQ(a.shop.lastRefreshSec, 0);
+  EXPECT_FALSE(log.Contains("GameClock")) << "the clock is read from the new account's start";
   EXPECT_EQ(a.lobby.peddlerProductz.size(), ConstValue::PEDDLER_SLOTZ.size());
 
   ASSERT_EQ(a.house.catz.size(), tables.cats.size());

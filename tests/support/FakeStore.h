@@ -32,6 +32,7 @@ class FakeStore final : public IPurchasingService, public IStoreController {
     return nullptr;
   }
   void InitiatePurchase(const StoreProduct& product) override { started.push_back(product.id); }
+  void ConfirmPendingPurchase(std::string_view transactionId) override { confirmed.emplace_back(transactionId); }
 
   // Offers `id` at `price` (available unless told otherwise).
   void Offer(const std::string& id, const std::string& price, bool available = true) {
@@ -55,6 +56,7 @@ class FakeStore final : public IPurchasingService, public IStoreController {
   std::vector<CatalogueProduct> catalogue;
   std::deque<StoreProduct> products;  // stable addresses: the controller hands out pointers
   std::vector<std::string> started;
+  std::vector<std::string> confirmed;  // transactions answered Pending and finished later
 
  private:
   int m_transactions = 0;

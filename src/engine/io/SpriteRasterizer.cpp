@@ -1,5 +1,6 @@
 #include "engine/io/SpriteRasterizer.h"
 
+#include "engine/io/SvgGradientStops.h"
 #include "engine/io/SvgSize.h"
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 namespace lm {
@@ -53,15 +55,27 @@ SDL_Surface* LoadSized(const std::filesystem::path& file, int w, int h) {
   return sized;
 }
 
-// The size an SVG's root element states, read off the file's text; nothing when it does not
-// state it plainly or the file cannot be read.
-std::optional<Vec2> StatedSvgSize(const std::filesystem::path& file) {
+// The text of a file; nothing when it cannot be read.
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
   std::size_t length = 0;
   void* data = SDL_LoadFile(file.c_str(), &length);
   if (!data) return std::nullopt;
-  std::optional<Vec2> size = SvgSize::Of(std::string_view(static_cast<const char*>(data), length));
+  std::string text(static_cast<const char*>(data), length);
   SDL_free(data);
-  return size;
+  return text;
+}
+
+// Whether nanosvg may see this SVG text; `error` says why not.
+bool SafeToRasterise(const std::string& svg, std::string& error) {
+  if (!SvgGradientStops::HasGradientWithoutTwoStops(svg)) return true;
+  error = "a gradient has fewer than two stops, which the rasteriser would read past";
+  return false;
+}
+
+// Whether nanosvg may draw the SVG file (one that cannot be read is left to SDL_image to report).
+bool SafeToRasterise(const std::filesystem::path& file, std::string& error) {
+  const std::optional<std::string> text = ReadText(file);
+  return !text || SafeToRasterise(*text, error);
 }
 
 bool Fits(Vec2 size) { return size.x <= SpriteRasterizer::kMaxSide && size.y <= SpriteRasterizer::kMaxSide; }
@@ -91,7 +105,10 @@ std::optional<Vec2> OversizedPng(const std::filesystem::path& file) {
 
 std::optional<Vec2> SpriteRasterizer::Measure(const std::filesystem::path& file, std::string& error) {
   if (IsSvg(file)) {
-    if (std::optional<Vec2> stated = StatedSvgSize(file)) return stated;
+    if (const std::optional<std::string> text = ReadText(file)) {
+      if (!SafeToRasterise(*text, error)) return std::nullopt;
+      if (std::optional<Vec2> stated = SvgSize::Of(*text)) return stated;
+    }
   } else if (std::optional<Vec2> oversized = OversizedPng(file)) {
     return oversized;
   }
@@ -105,6 +122,7 @@ std::optional<Vec2> SpriteRasterizer::Measure(const std::filesystem::path& file,
 std::shared_ptr<SDL_Surface> SpriteRasterizer::Draw(const std::filesystem::path& file, Vec2 size,
                                                     float scale, std::string& error) {
   SDL_Surface* drawn = nullptr;
+  if (IsSvg(file) && !SafeToRasterise(file, error)) return nullptr;
   if (IsSvg(file) && std::fabs(scale - 1) > 0.001f) {
     // Rasterised at the window's scale instead of stretching the 1x pixels.
     int w = std::max(1, static_cast<int>(std::lround(size.x * scale)));

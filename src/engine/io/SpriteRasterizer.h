@@ -13,7 +13,8 @@ namespace lm {
 
 // Turns a sprite file into pixels with SDL_image: a PNG as it is, an SVG rasterised at `scale`
 // times its own size (nanosvg: hex colours, no text). Measuring a file tells its own size
-// without rasterising it when its SVG root element states it plainly.
+// without rasterising it when its SVG root element states it plainly. An SVG that nanosvg would
+// read past (a gradient with fewer than two stops) is refused before nanosvg sees it.
 class SpriteRasterizer {
  public:
   // Most pixels a side that a sprite is drawn with: a larger SVG is rasterised scaled down to

@@ -163,9 +163,11 @@ void SandboxStore::Deliver(const Result& r) {
 
 void SandboxStore::DeliverPurchase(const Result& r) {
   const PurchaseEvent event{ProductFor(r.productId), r.transactionId};
-  if (m_listener->ProcessPurchase(event) != PurchaseProcessingResult::Complete) return;
-  std::erase_if(m_unfinished, [&](const Transaction& t) { return t.id == r.transactionId; });
-  SaveTransactions();
+  if (m_listener->ProcessPurchase(event) == PurchaseProcessingResult::Complete) ConfirmPendingPurchase(r.transactionId);
+}
+
+void SandboxStore::ConfirmPendingPurchase(std::string_view transactionId) {
+  if (std::erase_if(m_unfinished, [&](const Transaction& t) { return t.id == transactionId; }) > 0) SaveTransactions();
 }
 
 StoreProduct& SandboxStore::ProductFor(const std::string& id) {

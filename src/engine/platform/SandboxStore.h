@@ -75,6 +75,7 @@ class SandboxStore final : public IPurchasingService, private IStoreController {
 
   const StoreProduct* WithId(std::string_view id) const override;
   void InitiatePurchase(const StoreProduct& product) override;
+  void ConfirmPendingPurchase(std::string_view transactionId) override;
 
   bool LoadCatalogue();
   void ListProducts(const std::vector<CatalogueProduct>& catalogue);

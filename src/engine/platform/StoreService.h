@@ -54,6 +54,9 @@ class IStoreController {
   virtual const StoreProduct* WithId(std::string_view id) const = 0;
   // Starts a purchase; the result reaches the listener later.
   virtual void InitiatePurchase(const StoreProduct& product) = 0;
+  // Finishes a transaction the listener answered Pending and has granted since; the store stops
+  // handing it over. An unknown id is ignored.
+  virtual void ConfirmPendingPurchase(std::string_view transactionId) = 0;
 };
 
 class IStoreListener {

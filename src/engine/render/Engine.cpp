@@ -137,7 +137,10 @@ void Engine::RunFrame() {
   im.input->EndFrame();
   if (im.renderer || im.offscreenFrames) Render();
   im.audio->EndFrame();
-  RunPhase("destroy", [&im] { im.world.FlushDestroyed(); });
+  // The layout of this frame lists the graphics just freed: the next hit test lays out again.
+  RunPhase("destroy", [&im] {
+    if (im.world.FlushDestroyed()) im.input->MarkLayoutStale();
+  });
 }
 
 void Engine::RunFrame(const std::function<void()>& injectInput) {

@@ -12,7 +12,8 @@ class CatInfo;
 
 // The profile's list of the foods a cat has eaten. Each drawing shows the list in its saved order,
 // then sorts the cat's list by the cat's score, best first: a food eaten since the last drawing
-// shows last until the next one.
+// shows last until the next one. Foods the item table lacks show their id; past the first five
+// of them they get no row (the log line counts them).
 class RoomPanelFoodList : public PanelBase {
  public:
   WidgetArray<RoomPanelFoodSlot> slotz{this, "img_bg/Scroll View/Viewport/Content"};

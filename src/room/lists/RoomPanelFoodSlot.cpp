@@ -3,7 +3,6 @@
 #include "core/Global.h"
 #include "data/ILoader.h"
 #include "data/LoadableDataExtension.h"
-#include "engine/platform/DevLog.h"
 #include "room/lists/FoodGrade.h"
 #include "state/CatInfo.h"
 #include "state/EatenFoodInfo.h"
@@ -14,7 +13,6 @@ namespace lm {
 
 void RoomPanelFoodSlot::SetFoodInfo(const EatenFoodInfo& food, const CatInfo& cat) {
   const ItemData* item = LoadableDataExtension::First(Global::data().item(), food.foodId);
-  if (!item) DevLog::Error("Food list: the item table has no food [" + food.foodId + "]");
   m_itemData = item ? *item : ItemData{};
   if (!item) m_itemData.id = food.foodId;
   const ItemFeedback* feedback = cat.GetFeedbackData(food.foodId);

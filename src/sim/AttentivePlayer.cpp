@@ -65,6 +65,12 @@ void AttentivePlayer::Tell(Note::Kind kind, const std::string& id, int value) co
   if (m_notes) m_notes(Note{kind, id, value});
 }
 
+void AttentivePlayer::CountSpent(long long goldBefore, long long gemsBefore) {
+  const MoneyInfo& money = Account().money;
+  m_spent.gold += std::max(0LL, goldBefore - money.goldBalance());
+  m_spent.gems += std::max(0LL, gemsBefore - money.gemBalance());
+}
+
 int AttentivePlayer::CollectRewards() {
   AccountInfo& account = Account();
   int n = 0;
@@ -172,7 +178,10 @@ int AttentivePlayer::LevelUpAndUnlock() {
   for (CatInfo& cat : account.house.catz) {
     while (account.IsEnableLevelUp(cat.id)) {
       const bool unlock = cat.level == 0;
+      const long long gold = account.money.goldBalance();
+      const long long gems = account.money.gemBalance();
       m_model.LevelUp(cat.id);
+      CountSpent(gold, gems);
       Tell(unlock ? Note::Kind::Unlock : Note::Kind::LevelUp, cat.id, cat.level);
       ++n;
     }
@@ -265,10 +274,13 @@ int AttentivePlayer::Buy(std::vector<ProductInfo>& products, bool atShop) {
   int n = 0;
   for (int i = 0; i < static_cast<int>(products.size()); ++i) {
     if (!Wants(products[static_cast<std::size_t>(i)])) continue;
+    const long long gold = Account().money.goldBalance();
+    const long long gems = Account().money.gemBalance();
     if (atShop)
       m_model.BuyAtShop(i);
     else
       m_model.BuyAtPeddler(i);
+    CountSpent(gold, gems);
     ++n;
   }
   return n;

@@ -30,6 +30,11 @@ class AttentivePlayer {
     int value;       // the new level, the mileage step, the event's or the letter's id
   };
   using NoteSink = std::function<void(const Note&)>;
+  // Gold and gems paid so far for purchases (shop and peddler), unlocks and level-ups.
+  struct Spent {
+    long long gold = 0;
+    long long gems = 0;
+  };
 
   explicit AttentivePlayer(ModelMgr& model, NoteSink notes = {});
 
@@ -37,6 +42,7 @@ class AttentivePlayer {
   void BeginVisit();
   // Does every useful thing once; returns the number of actions taken.
   int PlayRound();
+  const Spent& spent() const { return m_spent; }
 
  private:
   int CollectRewards();
@@ -60,12 +66,15 @@ class AttentivePlayer {
   void ComputeReserve();
   std::string BestFoodFor(const CatInfo& cat) const;
   void Tell(Note::Kind kind, const std::string& id, int value) const;
+  // Adds what the wallet lost since the balances given.
+  void CountSpent(long long goldBefore, long long gemsBefore);
 
   ModelMgr& m_model;
   NoteSink m_notes;
   std::vector<std::string> m_playedThisVisit;
   long long m_goldReserve = 0;
   long long m_gemReserve = 0;
+  Spent m_spent;
 };
 
 }  // namespace lm

@@ -17,6 +17,9 @@ using Ext = LoadableDataExtension;
 constexpr int kMealsPerRound = 4;
 constexpr float kFeedBelow = 60.0f;  // fullness under which a cat gets another meal
 constexpr int kHeartsKeptForJobs = 60;
+// What a grown house keeps above the reserve when it buys a piece only to have it.
+constexpr long long kCollectorGoldCushion = 10'000;
+constexpr long long kCollectorGemCushion = 50;
 
 AccountInfo& Account() { return Global::account(); }
 
@@ -249,6 +252,18 @@ bool AttentivePlayer::WantsFurniture(const ItemData& item) const {
   return (!slot || slot->amount == 0) && FurnitureGain(item, nullptr) > 0;
 }
 
+bool AttentivePlayer::CollectsFurniture(const ItemData& item, long long goldLeft, long long gemsLeft) const {
+  const AccountInfo& account = Account();
+  const ItemSlotInfo* slot = Ext::First(account.inven.itemz, item.id);
+  if ((slot && slot->amount > 0) || goldLeft < m_goldReserve + kCollectorGoldCushion ||
+      gemsLeft < m_gemReserve + kCollectorGemCushion)
+    return false;
+  const std::vector<const CatInfo*> living = account.house.GetLiveCatz();
+  if (living.size() != account.house.catz.size()) return false;
+  return std::all_of(living.begin(), living.end(),
+                     [](const CatInfo* cat) { return cat->roomGrade >= ConstValue::GRADE_STAR_COUNT; });
+}
+
 bool AttentivePlayer::Wants(const ProductInfo& product) {
   const AccountInfo& account = Account();
   if (!product.data || !product.itemData || !account.IsEnableBuyProduct(product)) return false;
@@ -258,8 +273,11 @@ bool AttentivePlayer::Wants(const ProductInfo& product) {
   const long long gems = account.money.gemBalance() - price.gem;
   const int hearts = account.money.heart() - price.heart;
   const auto living = static_cast<int>(account.house.GetLiveCatz().size());
-  if (item.type == ItemType::Furniture)
-    return WantsFurniture(item) && gold >= m_goldReserve && gems >= m_gemReserve && hearts >= kHeartsKeptForJobs;
+  if (item.type == ItemType::Furniture) {
+    if (hearts < kHeartsKeptForJobs) return false;
+    return (WantsFurniture(item) && gold >= m_goldReserve && gems >= m_gemReserve) ||
+           CollectsFurniture(item, gold, gems);
+  }
   // Essentials may dip into the gold reserve, never into the gems kept for levels.
   if (price.gem > 0 && gems < m_gemReserve) return false;
   if (IsFood(item)) return OwnedOf(IsFood) < 4 * living;

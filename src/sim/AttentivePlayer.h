@@ -20,7 +20,9 @@ struct ItemData;
 //
 // Spending: food, remedies, toys and level-up materials are bought whenever they run short;
 // furniture only with the gold and gems beyond a reserve (the level-ups that wait only for money,
-// plus half of the next unlock), so that new cats and levels come first.
+// plus half of the next unlock), so that new cats and levels come first. Once every cat lives in
+// the house and every room is at five stars, the player also collects the pieces it has not
+// owned yet, from what is left above the reserve and a cushion.
 class AttentivePlayer {
  public:
   struct Note {
@@ -58,6 +60,8 @@ class AttentivePlayer {
   // Whether the player wants one more of the product's item, and can spend for it.
   bool Wants(const ProductInfo& product);
   bool WantsFurniture(const ItemData& item) const;
+  // A piece not owned yet, wanted for itself in a grown house with money to spare after the price.
+  bool CollectsFurniture(const ItemData& item, long long goldLeft, long long gemsLeft) const;
   // The best use of a furniture piece: how much it would raise one living cat's slot score;
   // `catId` receives that cat.
   int FurnitureGain(const ItemData& item, std::string* catId) const;

@@ -1,8 +1,9 @@
-"""The grown house's furniture: each cat's set of three pieces, drawn on its motif (Mochi's quilt and
+"""The grown house's furniture: each cat's set of four pieces, drawn on its motif (Mochi's quilt and
 warm milk, Pepper's map and mast, Domino's bow tie and four o'clock tea, Clover's four leaves,
-Biscuit's sardine, menu and loaf, Luna's moon, Soot's lantern and star, Yuki's paint), and the dawn
-colourway of the twelve themed pieces. Importing this module adds them to furniture.PIECES; they
-are drawn with the same outline, palette and standing points as the rest of the room."""
+Biscuit's sardine, menu and loaf, Luna's moon, Soot's lantern and star, Yuki's paint), the dawn
+colourway of the twelve themed pieces and the cat god's four pieces of cloud and gold. Importing
+this module adds them to furniture.PIECES; they are drawn with the same outline, palette and
+standing points as the rest of the room."""
 
 import math
 import random
@@ -397,6 +398,64 @@ def rug_palette(s, w, h):
         s.ellipse(w * x, h * y, 18, 10, fill=SPLASH[k], stroke=INK, sw=2)
 
 
+
+# ==== the cat god's pieces: clouds, a halo, gold ==================================================
+def cloud(s, x, y, r, fill="#f5f3ff"):
+    for dx, dy, k in ((-0.9, 0.2, 0.6), (0, 0, 0.85), (0.9, 0.2, 0.6)):
+        s.circle(x + dx * r, y + dy * r, r * k + 3, fill=INK)
+    for dx, dy, k in ((-0.9, 0.2, 0.6), (0, 0, 0.85), (0.9, 0.2, 0.6)):
+        s.circle(x + dx * r, y + dy * r, r * k, fill=fill)
+
+
+def deco_halo(s, w, h):
+    cx = w / 2
+    s.ellipse(cx, 52, 40, 14, stroke=INK, sw=12)
+    s.ellipse(cx, 52, 40, 14, stroke=P.GOLD, sw=7)
+    s.ellipse(cx, 50, 30, 8, stroke=P.BUTTER, sw=2, opacity=0.8)
+    s.rect(cx - 5, 70, 10, h - 96, fill=P.GOLD_DEEP, stroke=INK, sw=3)
+    cloud(s, cx, h - 22, 24)
+    S.sparkle(s, cx + 40, 24, 8, fill=P.GOLD)
+
+
+def rug_cloud(s, w, h):
+    cx, cy = w / 2, h / 2 - 4
+    for dx, k in ((-0.3, 0.3), (0, 0.36), (0.3, 0.3)):
+        s.ellipse(cx + dx * w, cy, w * k + 4, h / 2 - 6, fill=INK)
+    for dx, k in ((-0.3, 0.3), (0, 0.36), (0.3, 0.3)):
+        s.ellipse(cx + dx * w, cy, w * k, h / 2 - 10, fill="#f5f3ff")
+    s.path("M%s %sQ%s %s %s %s" % (cx - w * 0.3, cy + 10, cx, cy + 26, cx + w * 0.3, cy + 10), stroke="#dcd6f7",
+           sw=5, cap="round")
+    S.star(s, cx + w * 0.36, cy - 16, 7, fill=P.GOLD, shine=False)
+
+
+def win_cloud(s, w, h):
+    s.rect(16, 10, w - 32, h - 44, r=8, fill=P.BUTTER, stroke=INK, sw=SW)
+    x, y, vw, vh = 30, 24, w - 60, h - 72
+    s.rect(x, y, vw, vh, fill=s.linear([(0, "#f7c9a9"), (1, "#bfe0f2")]))
+    s.circle(x + vw * 0.7, y + vh * 0.28, 16, fill=P.BUTTER)
+    for cx, cy, r in ((x + 30, y + vh - 26, 24), (x + vw / 2, y + vh - 16, 30), (x + vw - 30, y + vh - 28, 22)):
+        for dx, dy, k in ((-0.9, 0.2, 0.6), (0, 0, 0.85), (0.9, 0.2, 0.6)):
+            s.circle(cx + dx * r, cy + dy * r, r * k, fill="#f5f3ff")
+    s.rect(x, y, vw, vh, stroke=INK, sw=3)
+    s.line(w / 2, 24, w / 2, h - 48, P.BUTTER, 8)
+    sill(s, w, h, fill=P.BUTTER)
+
+
+def pic_catgod(s, w, h):
+    frame_box(s, w, h, P.GOLD, "#bfe0f2")
+    cx, cy = w / 2, h / 2 + 14
+    s.ellipse(cx, cy - 42, 22, 6, stroke=P.GOLD, sw=4)
+    s.circle(cx, cy, 28, fill=P.WHITE, stroke=INK, sw=3)
+    s.poly([(cx - 26, cy - 10), (cx - 22, cy - 38), (cx - 6, cy - 26)], fill=P.WHITE, stroke=INK, sw=3)
+    s.poly([(cx + 26, cy - 10), (cx + 22, cy - 38), (cx + 6, cy - 26)], fill=P.WHITE, stroke=INK, sw=3)
+    for dx in (-10, 10):
+        s.path("M%s %sQ%s %s %s %s" % (cx + dx - 6, cy - 2, cx + dx, cy + 4, cx + dx + 6, cy - 2), stroke=INK, sw=2.5)
+    s.path("M%s %sQ%s %s %s %s" % (cx - 5, cy + 12, cx, cy + 16, cx + 5, cy + 12), stroke=INK, sw=2)
+    s.circle(cx - 18, cy + 8, 4, fill=P.BLUSH, opacity=0.7)
+    s.circle(cx + 18, cy + 8, 4, fill=P.BLUSH, opacity=0.7)
+    cloud(s, cx, h - 30, 14)
+
+
 SPOT = {p: F.PIECES[p].spots for p in ("catbed_cosy", "window_plain", "table_cosy", "chair_fine")}
 
 PIECES = {
@@ -434,10 +493,14 @@ PIECES = {
     "picture_eyes": Piece(150, 150, pic_eyes),
     "floordeco_easel": Piece(120, 200, deco_easel),
     "rug_palette": Piece(440, 130, rug_palette, RUG_SPOTS),
+    "floordeco_halo": Piece(110, 200, deco_halo),
+    "rug_cloud": Piece(450, 136, rug_cloud, RUG_SPOTS),
+    "window_cloud": Piece(230, 250, win_cloud, SPOT["window_plain"]),
+    "picture_catgod": Piece(140, 170, pic_catgod),
 }
 
 # The dawn colourway repaints each themed piece pink gold, as the other colourways repaint theirs.
-DAWN = (0.07, 1.0, 1.06)       # hue, saturation x, lightness x
+DAWN = (0.02, 0.95, 1.08)      # hue, saturation x, lightness x
 THEMED = ("wallpaper_starry", "floortile_meadow", "rug_rainbow", "picture_fish", "window_moon", "cattower_forest",
           "table_tea", "chair_basket", "catbed_cloud", "floordeco_fishbowl", "cattoilet_hidden",
           "feedbowl_fountain")

@@ -1,6 +1,6 @@
 """The grown house's furniture: a set of four pieces per cat, drawn on its own motif for the slots
 its room cares about, and a rare dawn colourway of the twelve themed pieces that only the peddler
-brings. They are what the gold and gems of months four to six buy, once every room has its
+brings, and four pieces that only the cat god's later steps bring. They are what the gold and gems of months four to six buy, once every room has its
 favourites: each costs about three days of a grown house's gold and gems, so new pieces keep coming
 for as long as the house keeps earning.
 
@@ -248,6 +248,26 @@ CAT_SETS = [
       "调色盘地毯，肉垫踩得花花绿绿。")),
 ]
 
+# Pieces only the cat god's track brings, in its later steps (mileage.py): (id, slot, name, desc)
+GOD_PIECES = [
+    ("floordeco_halo", "Floordeco",
+     ("후광 스탠드", "Halo Lamp", "光の輪のスタンド", "光環立燈", "光环落地灯"),
+     ("고양이 신께서 두고 가신 금빛 고리 등.", "A ring of gold light the Cat God left.",
+      "ねこ神さまが置いていった金の輪の灯り。", "貓神大人留下的金色光環燈。", "猫神大人留下的金色光环灯。")),
+    ("rug_cloud", "Rug",
+     ("구름 러그", "Cloud Rug", "雲のラグ", "雲朵地毯", "云朵地毯"),
+     ("하늘에서 한 조각 떼어 온 구름 러그.", "A piece of sky, borrowed for the floor.",
+      "空からひとつ借りてきた雲のラグ。", "從天上借來的一朵雲。", "从天上借来的一朵云。")),
+    ("window_cloud", "Window",
+     ("구름 위 창문", "Above-the-Clouds Window", "雲の上の窓", "雲端之窗", "云上之窗"),
+     ("창밖으로 구름 바다가 펼쳐져요.", "Outside, a sea of clouds.",
+      "窓の外は、いちめんの雲の海。", "窗外是一片雲海。", "窗外是一片云海。")),
+    ("picture_catgod", "Picture",
+     ("고양이 신의 초상", "Portrait of the Cat God", "ねこ神さまの肖像", "貓神大人畫像", "猫神大人画像"),
+     ("눈을 감고 미소 지으시는 고양이 신.", "The Cat God, smiling with eyes closed.",
+      "目をとじてほほえむ、ねこ神さま。", "閉著眼微笑的貓神大人。", "闭着眼微笑的猫神大人。")),
+]
+
 # The dawn colourway: names and descriptions per language, {0} = the themed piece's name.
 DAWN_NAME = ("새벽빛 {0}", "Dawn {0}", "あけぼの色の{0}", "晨曦色{0}", "朝霞色{0}")
 DAWN_DESC = ("새벽빛 분홍 금색으로 물들인 {0}.", "The {0}, in the pink gold of dawn.", "あけぼの色にそめた{0}。",
@@ -258,6 +278,7 @@ SET_PRICE = {"gold": 26000, "gem": 170, "heart": 60}
 DAWN_PRICE = {"gold": 22000, "gem": 150, "heart": 40}
 SET_WORTH = 28000       # what a set piece is worth (its resale is 30 % of it)
 DAWN_WORTH = 24000
+GOD_WORTH = 30000
 SET_SHOP_LEVEL = 8
 SET_WEIGHT = 6
 DAWN_WEIGHT = 10
@@ -280,8 +301,10 @@ DAWN_PIECES = _dawn_pieces()
 # The piece each dawn piece repaints: {dawn id: themed id}.
 DAWN_OF = {d[0]: d[2] for d in DAWN_PIECES}
 # (id, slot, tier, name, description) of every piece of this module.
-FURNITURE = [(i, slot, SET, n, d) for i, slot, _, n, d in CAT_SETS] + [
-    (i, slot, DAWN, n, d) for i, slot, _, n, d in DAWN_PIECES]
+GOD = "god"
+FURNITURE = ([(i, slot, SET, n, d) for i, slot, _, n, d in CAT_SETS]
+             + [(i, slot, DAWN, n, d) for i, slot, _, n, d in DAWN_PIECES]
+             + [(i, slot, GOD, n, d) for i, slot, n, d in GOD_PIECES])
 
 
 def scores(cat_ids, older):
@@ -295,11 +318,17 @@ def scores(cat_ids, older):
                           for cat in cat_ids]
     for item_id, _, themed, _, _ in DAWN_PIECES:
         table[item_id] = [min(99, s + DAWN_LIKING) if s < 100 else 100 for s in older[themed]]
+    shrine = furniture.TIER_ORDER.index(furniture.SHRINE)
+    for item_id, slot, _, _ in GOD_PIECES:
+        table[item_id] = [max(5, min(95, furniture.TIER_TASTE[cat][shrine] + furniture.SLOT_TASTE[cat].get(slot, 0)
+                                     + furniture._jitter(item_id, cat))) for cat in cat_ids]
     return table
 
 
 def value(item_id):
-    return SET_WORTH if item_id in {c[0] for c in CAT_SETS} else DAWN_WORTH
+    if item_id in {c[0] for c in CAT_SETS}:
+        return SET_WORTH
+    return GOD_WORTH if item_id in {g[0] for g in GOD_PIECES} else DAWN_WORTH
 
 
 def products(make):

@@ -1,7 +1,8 @@
 """The grown house's furniture: each cat's set of four pieces, drawn on its motif (Mochi's quilt and
 warm milk, Pepper's map and mast, Domino's bow tie and four o'clock tea, Clover's four leaves,
 Biscuit's sardine, menu and loaf, Luna's moon, Soot's lantern and star, Yuki's paint), the dawn
-colourway of the twelve themed pieces and the cat god's four pieces of cloud and gold. Importing
+colourway of the twelve themed pieces, the silver colourway of the sets and the cat god's four pieces
+of cloud and gold. Importing
 this module adds them to furniture.PIECES; they are drawn with the same outline, palette and
 standing points as the rest of the room."""
 
@@ -499,6 +500,8 @@ PIECES = {
     "picture_catgod": Piece(140, 170, pic_catgod),
 }
 
+SET_PIECES = set(PIECES) - {"floordeco_halo", "rug_cloud", "window_cloud", "picture_catgod"}
+
 # The dawn colourway repaints each themed piece pink gold, as the other colourways repaint theirs.
 DAWN = (0.02, 0.95, 1.08)      # hue, saturation x, lightness x
 THEMED = ("wallpaper_starry", "floortile_meadow", "rug_rainbow", "picture_fish", "window_moon", "cattower_forest",
@@ -507,5 +510,11 @@ THEMED = ("wallpaper_starry", "floortile_meadow", "rug_rainbow", "picture_fish",
 for _themed in THEMED:
     _base = F.PIECES[_themed]
     PIECES["%s_dawn" % _themed.split("_")[0]] = Piece(_base.w, _base.h, _base.draw, _base.spots, F.repaint(*DAWN))
+
+# The silver colourway repaints each set piece in a pale, cool silver.
+SILVER = (0.6, 0.3, 1.08)
+for _piece in [k for k in PIECES if k in SET_PIECES]:
+    _base = PIECES[_piece]
+    PIECES[_piece + "_silver"] = Piece(_base.w, _base.h, _base.draw, _base.spots, F.repaint(*SILVER))
 
 F.PIECES.update(PIECES)

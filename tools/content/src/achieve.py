@@ -74,7 +74,7 @@ DEEP_FRIEND_ICON = "achieve_crown"
 # The second season's friendship goals, two more per cat, counted like the ones before: ids 94 ..
 # 101 and 102 .. 109 in cat order (after the ladder). Each opens one letter of that cat (season.py).
 SEASON_FRIEND = [(5000, 20), (5000, 30)]
-MORE_FRIEND_TEXT = ("{0}에게 하트 {1}개 더 받기", "Earn {1} more hearts from {0}", "{0}からハートをあと{1}個もらう",
+MORE_FRIEND_TEXT = ("{0}에게 하트 {1}개 더 받기", "{1} more hearts from {0}", "{0}からさらにハート{1}個",
                     "再從{0}那裡獲得{1}顆愛心", "再从{0}那里获得{1}颗爱心")
 
 # Repeating walk and talk goals, after the friendship goals.

@@ -1,16 +1,18 @@
 """The grown house's furniture: a set of four pieces per cat, drawn on its own motif for the slots
-its room cares about, and a rare dawn colourway of the twelve themed pieces that only the peddler
-brings, and four pieces that only the cat god's later steps bring. They are what the gold and gems of months four to six buy, once every room has its
-favourites: each costs about three days of a grown house's gold and gems, so new pieces keep coming
+its room cares about, with a rare silver colourway of each; a rare dawn colourway of the twelve
+themed pieces that only the peddler brings; and four pieces that only the cat god's later steps
+bring. They are what the gold and gems of months four to six buy, once every room has its
+favourites: each costs a day or two of a grown house's gold and gems, so new pieces keep coming
 for as long as the house keeps earning.
 
-A set piece is its own cat's equal favourite (100); the other cats like it as a luxurious piece.
-A dawn piece is liked a little more than the themed piece it repaints. Neither changes which
-pieces are each cat's favourites among the older ones, so five-star rooms stay five-star."""
+A set piece (and its silver colourway) is its own cat's equal favourite (100); the other cats like
+it as a luxurious piece. A dawn piece is liked a little more than the themed piece it repaints.
+None changes which pieces are each cat's favourites among the older ones, so five-star rooms stay
+five-star."""
 
 import furniture
 
-SET, DAWN = "set", "dawn"
+SET, SILVER, DAWN = "set", "silver", "dawn"
 
 # (id, slot, cat, name, description)
 CAT_SETS = [
@@ -273,16 +275,28 @@ DAWN_NAME = ("새벽빛 {0}", "Dawn {0}", "あけぼの色の{0}", "晨曦色{0}
 DAWN_DESC = ("새벽빛 분홍 금색으로 물들인 {0}.", "The {0}, in the pink gold of dawn.", "あけぼの色にそめた{0}。",
              "染成晨曦粉金色的{0}。", "染成朝霞粉金色的{0}。")
 
+# The silver colourway of the cat sets: {0} = the set piece's name.
+SILVER_NAME = ("은빛 {0}", "Silver {0}", "銀の{0}", "銀色{0}", "银色{0}")
+SILVER_DESC = ("달빛 같은 은색으로 물들인 {0}.", "The {0}, in moonlit silver.", "月あかりの銀色にそめた{0}。",
+               "染成月光銀色的{0}。", "染成月光银色的{0}。")
+
 # Prices: a set piece at the shop from its top level, a dawn piece from the peddler only.
-SET_PRICE = {"gold": 26000, "gem": 170, "heart": 60}
-DAWN_PRICE = {"gold": 22000, "gem": 150, "heart": 40}
-SET_WORTH = 28000       # what a set piece is worth (its resale is 30 % of it)
-DAWN_WORTH = 24000
+SET_PRICE = {"gold": 18000, "gem": 95, "heart": 60}
+SILVER_PRICE = {"gold": 15000, "gem": 85, "heart": 40}
+DAWN_PRICE = {"gold": 15000, "gem": 85, "heart": 40}
+SET_WORTH = 20000       # what a set piece is worth (its resale is 30 % of it)
+DAWN_WORTH = 17000
 GOD_WORTH = 30000
 SET_SHOP_LEVEL = 8
 SET_WEIGHT = 6
-DAWN_WEIGHT = 10
+SILVER_WEIGHT = 3       # rare: half as often on the shelf as the set it repaints
+DAWN_WEIGHT = 5
 DAWN_LIKING = 4         # a dawn piece over the themed piece it repaints, kept below 100
+
+
+def _silver_pieces():
+    return [("%s_silver" % item_id, slot, item_id, tuple(p.format(n) for p, n in zip(SILVER_NAME, name)),
+             tuple(p.format(n) for p, n in zip(SILVER_DESC, name))) for item_id, slot, _, name, _ in CAT_SETS]
 
 
 def _dawn_pieces():
@@ -298,11 +312,13 @@ def _dawn_pieces():
 
 # (id, slot, the cat whose set it is or the themed piece it repaints, name, description)
 DAWN_PIECES = _dawn_pieces()
+SILVER_PIECES = _silver_pieces()
 # The piece each dawn piece repaints: {dawn id: themed id}.
 DAWN_OF = {d[0]: d[2] for d in DAWN_PIECES}
 # (id, slot, tier, name, description) of every piece of this module.
 GOD = "god"
 FURNITURE = ([(i, slot, SET, n, d) for i, slot, _, n, d in CAT_SETS]
+             + [(i, slot, SILVER, n, d) for i, slot, _, n, d in SILVER_PIECES]
              + [(i, slot, DAWN, n, d) for i, slot, _, n, d in DAWN_PIECES]
              + [(i, slot, GOD, n, d) for i, slot, n, d in GOD_PIECES])
 
@@ -316,6 +332,8 @@ def scores(cat_ids, older):
                                                                 + furniture.SLOT_TASTE[cat].get(slot, 0)
                                                                 + furniture._jitter(item_id, cat)))
                           for cat in cat_ids]
+    for item_id, _, piece, _, _ in SILVER_PIECES:
+        table[item_id] = list(table[piece])
     for item_id, _, themed, _, _ in DAWN_PIECES:
         table[item_id] = [min(99, s + DAWN_LIKING) if s < 100 else 100 for s in older[themed]]
     shrine = furniture.TIER_ORDER.index(furniture.SHRINE)
@@ -326,7 +344,7 @@ def scores(cat_ids, older):
 
 
 def value(item_id):
-    if item_id in {c[0] for c in CAT_SETS}:
+    if item_id in {c[0] for c in CAT_SETS + SILVER_PIECES}:
         return SET_WORTH
     return GOD_WORTH if item_id in {g[0] for g in GOD_PIECES} else DAWN_WORTH
 
@@ -335,6 +353,8 @@ def products(make):
     """The shop's set pieces and the peddler's dawn pieces; `make` is shop._product."""
     rows = [make("shop_" + i, i, "None", 1, SET_WEIGHT, SET_SHOP_LEVEL, SET_PRICE["gold"], SET_PRICE["gem"],
                  SET_PRICE["heart"]) for i, _, _, _, _ in CAT_SETS]
+    rows += [make("shop_" + i, i, "None", 1, SILVER_WEIGHT, SET_SHOP_LEVEL, SILVER_PRICE["gold"], SILVER_PRICE["gem"],
+                  SILVER_PRICE["heart"]) for i, _, _, _, _ in SILVER_PIECES]
     rows += [make("peddler_" + i, i, "PeddlerEquip", 1, DAWN_WEIGHT, 1, DAWN_PRICE["gold"], DAWN_PRICE["gem"],
                   DAWN_PRICE["heart"]) for i, _, _, _, _ in DAWN_PIECES]
     return rows

@@ -17,6 +17,9 @@ using Ext = LoadableDataExtension;
 constexpr int kMealsPerRound = 4;
 constexpr float kFeedBelow = 60.0f;  // fullness under which a cat gets another meal
 constexpr int kHeartsKeptForJobs = 60;
+// What a grown house keeps above the reserve when it buys a piece only to have it.
+constexpr long long kCollectorGoldCushion = 10'000;
+constexpr long long kCollectorGemCushion = 50;
 
 AccountInfo& Account() { return Global::account(); }
 
@@ -63,6 +66,12 @@ int AttentivePlayer::PlayRound() {
 
 void AttentivePlayer::Tell(Note::Kind kind, const std::string& id, int value) const {
   if (m_notes) m_notes(Note{kind, id, value});
+}
+
+void AttentivePlayer::CountSpent(long long goldBefore, long long gemsBefore) {
+  const MoneyInfo& money = Account().money;
+  m_spent.gold += std::max(0LL, goldBefore - money.goldBalance());
+  m_spent.gems += std::max(0LL, gemsBefore - money.gemBalance());
 }
 
 int AttentivePlayer::CollectRewards() {
@@ -172,7 +181,10 @@ int AttentivePlayer::LevelUpAndUnlock() {
   for (CatInfo& cat : account.house.catz) {
     while (account.IsEnableLevelUp(cat.id)) {
       const bool unlock = cat.level == 0;
+      const long long gold = account.money.goldBalance();
+      const long long gems = account.money.gemBalance();
       m_model.LevelUp(cat.id);
+      CountSpent(gold, gems);
       Tell(unlock ? Note::Kind::Unlock : Note::Kind::LevelUp, cat.id, cat.level);
       ++n;
     }
@@ -240,6 +252,18 @@ bool AttentivePlayer::WantsFurniture(const ItemData& item) const {
   return (!slot || slot->amount == 0) && FurnitureGain(item, nullptr) > 0;
 }
 
+bool AttentivePlayer::CollectsFurniture(const ItemData& item, long long goldLeft, long long gemsLeft) const {
+  const AccountInfo& account = Account();
+  const ItemSlotInfo* slot = Ext::First(account.inven.itemz, item.id);
+  if ((slot && slot->amount > 0) || goldLeft < m_goldReserve + kCollectorGoldCushion ||
+      gemsLeft < m_gemReserve + kCollectorGemCushion)
+    return false;
+  const std::vector<const CatInfo*> living = account.house.GetLiveCatz();
+  if (living.size() != account.house.catz.size()) return false;
+  return std::all_of(living.begin(), living.end(),
+                     [](const CatInfo* cat) { return cat->roomGrade >= ConstValue::GRADE_STAR_COUNT; });
+}
+
 bool AttentivePlayer::Wants(const ProductInfo& product) {
   const AccountInfo& account = Account();
   if (!product.data || !product.itemData || !account.IsEnableBuyProduct(product)) return false;
@@ -249,8 +273,11 @@ bool AttentivePlayer::Wants(const ProductInfo& product) {
   const long long gems = account.money.gemBalance() - price.gem;
   const int hearts = account.money.heart() - price.heart;
   const auto living = static_cast<int>(account.house.GetLiveCatz().size());
-  if (item.type == ItemType::Furniture)
-    return WantsFurniture(item) && gold >= m_goldReserve && gems >= m_gemReserve && hearts >= kHeartsKeptForJobs;
+  if (item.type == ItemType::Furniture) {
+    if (hearts < kHeartsKeptForJobs) return false;
+    return (WantsFurniture(item) && gold >= m_goldReserve && gems >= m_gemReserve) ||
+           CollectsFurniture(item, gold, gems);
+  }
   // Essentials may dip into the gold reserve, never into the gems kept for levels.
   if (price.gem > 0 && gems < m_gemReserve) return false;
   if (IsFood(item)) return OwnedOf(IsFood) < 4 * living;
@@ -265,10 +292,13 @@ int AttentivePlayer::Buy(std::vector<ProductInfo>& products, bool atShop) {
   int n = 0;
   for (int i = 0; i < static_cast<int>(products.size()); ++i) {
     if (!Wants(products[static_cast<std::size_t>(i)])) continue;
+    const long long gold = Account().money.goldBalance();
+    const long long gems = Account().money.gemBalance();
     if (atShop)
       m_model.BuyAtShop(i);
     else
       m_model.BuyAtPeddler(i);
+    CountSpent(gold, gems);
     ++n;
   }
   return n;

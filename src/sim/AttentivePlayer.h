@@ -20,7 +20,9 @@ struct ItemData;
 //
 // Spending: food, remedies, toys and level-up materials are bought whenever they run short;
 // furniture only with the gold and gems beyond a reserve (the level-ups that wait only for money,
-// plus half of the next unlock), so that new cats and levels come first.
+// plus half of the next unlock), so that new cats and levels come first. Once every cat lives in
+// the house and every room is at five stars, the player also collects the pieces it has not
+// owned yet, from what is left above the reserve and a cushion.
 class AttentivePlayer {
  public:
   struct Note {
@@ -30,6 +32,11 @@ class AttentivePlayer {
     int value;       // the new level, the mileage step, the event's or the letter's id
   };
   using NoteSink = std::function<void(const Note&)>;
+  // Gold and gems paid so far for purchases (shop and peddler), unlocks and level-ups.
+  struct Spent {
+    long long gold = 0;
+    long long gems = 0;
+  };
 
   explicit AttentivePlayer(ModelMgr& model, NoteSink notes = {});
 
@@ -37,6 +44,7 @@ class AttentivePlayer {
   void BeginVisit();
   // Does every useful thing once; returns the number of actions taken.
   int PlayRound();
+  const Spent& spent() const { return m_spent; }
 
  private:
   int CollectRewards();
@@ -52,6 +60,8 @@ class AttentivePlayer {
   // Whether the player wants one more of the product's item, and can spend for it.
   bool Wants(const ProductInfo& product);
   bool WantsFurniture(const ItemData& item) const;
+  // A piece not owned yet, wanted for itself in a grown house with money to spare after the price.
+  bool CollectsFurniture(const ItemData& item, long long goldLeft, long long gemsLeft) const;
   // The best use of a furniture piece: how much it would raise one living cat's slot score;
   // `catId` receives that cat.
   int FurnitureGain(const ItemData& item, std::string* catId) const;
@@ -60,12 +70,15 @@ class AttentivePlayer {
   void ComputeReserve();
   std::string BestFoodFor(const CatInfo& cat) const;
   void Tell(Note::Kind kind, const std::string& id, int value) const;
+  // Adds what the wallet lost since the balances given.
+  void CountSpent(long long goldBefore, long long gemsBefore);
 
   ModelMgr& m_model;
   NoteSink m_notes;
   std::vector<std::string> m_playedThisVisit;
   long long m_goldReserve = 0;
   long long m_gemReserve = 0;
+  Spent m_spent;
 };
 
 }  // namespace lm

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
+#include <set>
+#include <string>
 
 #include "data/EventData.h"
 
@@ -10,6 +12,26 @@ namespace lm {
 namespace {
 
 std::string DayOrDash(int day) { return day < 0 ? std::string("-") : "day " + std::to_string(day); }
+
+// The longest run of days from one day of `days` to the next (or to the end of the run), as
+// "N days (after day M)": 1 means every day.
+std::string LongestGap(const std::set<int>& days, int lastDay) {
+  int longest = 0;
+  int from = 0;
+  int previous = 0;
+  for (int day : days) {
+    if (day - previous > longest) {
+      longest = day - previous;
+      from = previous;
+    }
+    previous = day;
+  }
+  if (lastDay + 1 - previous > longest) {
+    longest = lastDay + 1 - previous;
+    from = previous;
+  }
+  return std::to_string(longest) + " days (after day " + std::to_string(from) + ")";
+}
 
 }  // namespace
 
@@ -25,18 +47,25 @@ bool NoveltyTally::Note(FirstSeen& kind, const std::string& id, int day) {
   return true;
 }
 
-void NoveltyTally::EventPlayed(const std::string& catId, int eventId, int day) {
-  ++m_plays[catId][eventId];
-  Note(m_stories, catId + "/" + std::to_string(eventId), day);
+bool NoveltyTally::NoteWritten(FirstSeen& kind, const std::string& id, int day) {
+  if (!Note(kind, id, day)) return false;
+  m_writtenDays.insert(day);
+  return true;
 }
 
-void NoveltyTally::MemoRead(int memoId, int day) { Note(m_letters, std::to_string(memoId), day); }
+void NoveltyTally::EventPlayed(const std::string& catId, int eventId, int day, const std::string& place) {
+  ++m_plays[catId][eventId];
+  NoteWritten(m_stories, catId + "/" + std::to_string(eventId), day);
+  if (!place.empty()) NoteWritten(m_places, place, day);
+}
+
+void NoveltyTally::MemoRead(int memoId, int day) { NoteWritten(m_letters, std::to_string(memoId), day); }
 
 bool NoveltyTally::AchievementFinished(const std::string& achieveId, int day) {
   return Note(m_achievements, achieveId, day);
 }
 
-void NoveltyTally::FurnitureOwned(const std::string& itemId, int day) { Note(m_furniture, itemId, day); }
+void NoveltyTally::FurnitureOwned(const std::string& itemId, int day) { NoteWritten(m_furniture, itemId, day); }
 
 void NoveltyTally::LevelReached(const std::string& catId, int level, int day) {
   Milestone(day);
@@ -63,27 +92,8 @@ void NoveltyTally::Print(std::ostream& out, const std::vector<EventData>& events
   out << "last new story: " << DayOrDash(m_stories.lastNewDay) << "; letter: " << DayOrDash(m_letters.lastNewDay)
       << "; furniture piece: " << DayOrDash(m_furniture.lastNewDay)
       << "; achievement: " << DayOrDash(m_achievements.lastNewDay) << "\n";
-  PrintLongestQuiet(out, lastDay);
-}
-
-// The most days from one day with something new to the next (or to the end of the run): 1 means
-// something new every day.
-void NoveltyTally::PrintLongestQuiet(std::ostream& out, int lastDay) const {
-  int longest = 0;
-  int from = 0;
-  int previous = 0;
-  for (int day : m_newDays) {
-    if (day - previous > longest) {
-      longest = day - previous;
-      from = previous;
-    }
-    previous = day;
-  }
-  if (lastDay + 1 - previous > longest) {
-    longest = lastDay + 1 - previous;
-    from = previous;
-  }
-  out << "longest wait for something new: " << longest << " days (after day " << from << ")\n";
+  out << "longest wait for something new: " << LongestGap(m_newDays, lastDay) << "\n";
+  out << "longest wait for something new written: " << LongestGap(m_writtenDays, lastDay) << "\n";
 }
 
 // How many of the table's events were played 0, 1, 2, … times.

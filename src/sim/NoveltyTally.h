@@ -13,14 +13,17 @@ struct EventData;
 
 // What a simulated player met for the first time, and how often: plays of each event (story),
 // the day of the last new story, letter, furniture piece and achievement, and for each cat the
-// plays per story of its own events up to the moment it reached the top level, and the longest
-// run of days without anything new (a first story, letter, piece or goal, a move-in, a level-up or
-// a cat god step). Days count from 1; 0 stands for "owned from the start".
+// plays per story of its own events up to the moment it reached the top level, the longest run of
+// days without anything new (a first story, letter, piece, place or goal, a move-in, a level-up or
+// a cat god step) and the longest without anything new written for the player to read or look at
+// (a first story, letter, piece or walk place). Days count from 1; 0 stands for "owned from the
+// start".
 class NoveltyTally {
  public:
   static constexpr int kTopLevel = 8;
 
-  void EventPlayed(const std::string& catId, int eventId, int day);
+  // `place`: the walk's place (its background), empty for a talk.
+  void EventPlayed(const std::string& catId, int eventId, int day, const std::string& place = {});
   void MemoRead(int memoId, int day);
   // True when the goal was met for the first time.
   bool AchievementFinished(const std::string& achieveId, int day);
@@ -48,8 +51,8 @@ class NoveltyTally {
   Plays PlaysOf(const std::string& catId) const;
   void PrintHistogram(std::ostream& out, const std::vector<EventData>& events) const;
   void PrintTopLevelPlays(std::ostream& out, const std::vector<std::pair<std::string, std::string>>& cats) const;
-  void PrintLongestQuiet(std::ostream& out, int lastDay) const;
   bool Note(FirstSeen& kind, const std::string& id, int day);
+  bool NoteWritten(FirstSeen& kind, const std::string& id, int day);
 
   std::map<std::string, std::map<int, int>> m_plays;  // cat id -> event id -> plays
   std::map<std::string, Plays> m_atTopLevel;          // cat id -> plays when it reached the top level
@@ -57,7 +60,9 @@ class NoveltyTally {
   FirstSeen m_letters;
   FirstSeen m_furniture;
   FirstSeen m_achievements;
-  std::set<int> m_newDays;  // days on which something new happened
+  FirstSeen m_places;
+  std::set<int> m_newDays;      // days on which something new happened
+  std::set<int> m_writtenDays;  // days on which something new was written (not goals, levels, steps)
 };
 
 }  // namespace lm

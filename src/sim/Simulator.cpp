@@ -19,6 +19,7 @@ constexpr long long kSecPerDay = 86'400;
 constexpr int kWakeSec = 7 * 3600;          // first look-in no earlier than 07:00
 constexpr int kSleepSec = 23 * 3600 + 1800;  // last look-in over by 23:30
 constexpr int kRoundEverySec = 20;          // the player acts every 20 s of a look-in
+constexpr int kDaysPerMonth = 30;
 const LocalDateTime kFirstMidnight{2026, 3, 2, 0, 0, 0};
 const LocalDateTime kStart{2026, 3, 2, 8, 0, 0};
 
@@ -113,6 +114,33 @@ void Simulator::PlayDay(int day) {
     Visit(std::max(at, NowSec()), length);
   }
   NoteFurniture(day + 1);
+  if ((day + 1) % kDaysPerMonth == 0 || day + 1 == m_options.days) CloseMonth(day + 1);
+}
+
+void Simulator::CloseMonth(int lastDay) {
+  const AttentivePlayer::Spent& total = m_player->spent();
+  const MoneyInfo& money = Global::account().money;
+  Month month{lastDay, {total.gold - m_spentBefore.gold, total.gems - m_spentBefore.gems}, money.goldBalance(),
+              money.gemBalance()};
+  m_months.push_back(month);
+  m_spentBefore = total;
+}
+
+void Simulator::PrintMonths() const {
+  int firstDay = 1;
+  for (const Month& month : m_months) {
+    m_out << "spent in days " << firstDay << "-" << month.lastDay << ": " << Grouped(month.spent.gold) << " gold, "
+          << Grouped(month.spent.gems) << " gems; held on day " << month.lastDay << ": " << Grouped(month.goldHeld)
+          << " gold, " << Grouped(month.gemsHeld) << " gems\n";
+    firstDay = month.lastDay + 1;
+  }
+}
+
+// A walk's place is its background; a talk has none.
+std::string Simulator::PlaceOf(const std::string& catId, int eventId) const {
+  for (const EventData& row : m_session->data().eventz())
+    if (row.id == eventId && row.catId == catId) return row.type == EventType::Walk ? row.eventBg : std::string();
+  return {};
 }
 
 // The pieces owned now (bought, or paid by an achievement or the cat god) count as met on `day`.
@@ -184,7 +212,7 @@ void Simulator::OnNote(const AttentivePlayer::Note& note) {
       if (m_novelty.AchievementFinished(note.id, m_today + 1)) PrintGoal(note.id);
       break;
     case Kind::Event:
-      m_novelty.EventPlayed(note.id, note.value, m_today + 1);
+      m_novelty.EventPlayed(note.id, note.value, m_today + 1, PlaceOf(note.id, note.value));
       break;
     case Kind::Memo:
       m_novelty.MemoRead(note.value, m_today + 1);
@@ -244,6 +272,7 @@ void Simulator::PrintSummary() const {
   std::vector<std::pair<std::string, std::string>> cats;
   for (const CatData& row : m_session->data().cat()) cats.emplace_back(row.id, CatName(row.id));
   m_novelty.Print(m_out, m_session->data().eventz(), cats, m_options.days);
+  PrintMonths();
 }
 
 }  // namespace lm

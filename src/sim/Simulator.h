@@ -21,8 +21,9 @@ class RulesSession;
 // unlocks, level-ups and mileage steps as they happen, then per day the look-ins, actions,
 // balances, levels, room grades and the longest wait between two things to do (the night not
 // counted); at the end, the day each cat reached each level, the longest stretch without an
-// unlock or a level-up, how often the events were played, and the day of the last new story,
-// letter, furniture piece and achievement.
+// unlock or a level-up, how often the events were played, the day of the last new story,
+// letter, furniture piece and achievement, the longest waits for something new, and the gold and
+// gems spent in each month of 30 days.
 class Simulator {
  public:
   struct Options {
@@ -41,6 +42,13 @@ class Simulator {
   Simulator& operator=(const Simulator&) = delete;
 
  private:
+  // Gold and gems spent within a month (days 1-30, 31-60, ...) and held at its end.
+  struct Month {
+    int lastDay = 0;
+    AttentivePlayer::Spent spent;
+    long long goldHeld = 0;
+    long long gemsHeld = 0;
+  };
   struct Day {
     int lookIns = 0;
     int actions = 0;
@@ -57,6 +65,9 @@ class Simulator {
   void PrintGoal(const std::string& achieveId) const;
   void Progress();
   void NoteFurniture(int day);
+  void CloseMonth(int lastDay);
+  void PrintMonths() const;
+  std::string PlaceOf(const std::string& catId, int eventId) const;
   void Guard(const char* what, void (Simulator::*step)());
   void Frame();
   void Round();
@@ -81,6 +92,8 @@ class Simulator {
   long long m_longestNoProgressSec = 0;
   long long m_startDayTicks = 0;
   NoveltyTally m_novelty;
+  std::vector<Month> m_months;
+  AttentivePlayer::Spent m_spentBefore;  // the player's total at the last month's end
 };
 
 }  // namespace lm

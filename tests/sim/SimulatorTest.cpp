@@ -62,6 +62,14 @@ TEST(SimulatorTest, SummarisesHowOftenStoriesWerePlayedAndWhenSomethingWasLastNe
       << text;
   EXPECT_GE(std::stoi(m[1]), 1);
   EXPECT_LE(std::stoi(m[1]) + std::stoi(m[2]), 5) << "the wait ends within the run's four days or at its end";
+  ASSERT_TRUE(std::regex_search(text, m, std::regex("\nlongest wait for something new written: (\\d+) days")))
+      << text;
+  EXPECT_GE(std::stoi(m[1]), 1);
+  // A run shorter than a month closes its one month on its last day; the start cats' level-ups and
+  // the first pieces take gold.
+  ASSERT_TRUE(std::regex_search(text, m, std::regex("\nspent in days 1-4: ([\\d,]+) gold, (\\d+) gems; held on day 4: ")))
+      << text;
+  EXPECT_NE(m[1], "0");
 }
 
 TEST(SimulatorTest, SameSeedSameTimeline) {

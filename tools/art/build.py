@@ -20,6 +20,7 @@ ASSETS = os.path.join(ROOT, "assets")
 import badges  # noqa: E402
 import cats  # noqa: E402
 import furniture  # noqa: E402
+import furniture_sets  # noqa: E402,F401  (adds the grown house's pieces to furniture.PIECES)
 import gem_packs  # noqa: E402
 import goods  # noqa: E402
 import lobby  # noqa: E402

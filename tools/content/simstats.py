@@ -7,7 +7,8 @@ runs `BINARY --simulate DAYS --seed N --assets ASSETS` for N = 1 .. SEEDS (defau
 assets) and prints, as medians with their range: when the third cat moves in, the day each cat
 reaches each level, the rooms' grades on chosen days, the balances, the day of the last
 level-up, move-in and cat god step, the day of the last new story, letter, furniture piece and
-achievement, the longest wait for something new, how many stories were played 0, 1, 2, … times, and
+achievement, the longest waits for something new and something new written, the gold and gems
+spent and held per month of 30 days, how many stories were played 0, 1, 2, … times, and
 each cat's plays per story before it reached level 8."""
 
 import concurrent.futures
@@ -26,7 +27,10 @@ TOP_LEVEL = re.compile(r"^plays per story before level 8: (.*)$", re.M)
 LAST_NEW = re.compile(r"^last new story: (.*?); letter: (.*?); furniture piece: (.*?); achievement: (.*)$", re.M)
 LAST_NEW_KINDS = ("story", "letter", "furniture piece", "achievement")
 QUIET = re.compile(r"^longest wait for something new: (\d+) days \(after day (\d+)\)$", re.M)
-GRADE_DAYS = (15, 30, 45, 60, 90)
+QUIET_WRITTEN = re.compile(r"^longest wait for something new written: (\d+) days \(after day (\d+)\)$", re.M)
+MONTH = re.compile(r"^spent in days (\d+)-(\d+): ([\d,]+) gold, ([\d,]+) gems; held on day \d+: ([\d,]+) gold, "
+                   r"([\d,]+) gems$", re.M)
+GRADE_DAYS = (15, 30, 45, 60, 90, 120, 150, 180)
 
 
 def day_or_none(text):
@@ -41,6 +45,9 @@ def closing_lines(out, runs):
     runs["histogram"] = {int(n): int(count) for n, count in bins}
     m = QUIET.search(out)
     runs["quiet"] = (int(m.group(1)), int(m.group(2))) if m else (None, None)
+    m = QUIET_WRITTEN.search(out)
+    runs["quiet_written"] = (int(m.group(1)), int(m.group(2))) if m else (None, None)
+    runs["months"] = [tuple(int(m.group(i).replace(",", "")) for i in (2, 3, 4, 5, 6)) for m in MONTH.finditer(out)]
     runs["top_level"] = {}
     m = TOP_LEVEL.search(out)
     for cell in (m.group(1).split("; ") if m else []):
@@ -101,6 +108,14 @@ def main():
     print("all eight rooms at five stars, first day: %s" % med(r["all5"] for r in runs))
     print("longest wait for something new, days: %s; per seed: %s" % (
         med(r["quiet"][0] for r in runs), ", ".join("%s after day %s" % r["quiet"] for r in runs)))
+    print("longest wait for something new written, days: %s; per seed: %s" % (
+        med(r["quiet_written"][0] for r in runs), ", ".join("%s after day %s" % r["quiet_written"] for r in runs)))
+    print("stories played more than 15 times: %s; runs with every story played: %d of %d" % (
+        med(sum(v for n, v in r["histogram"].items() if n > 15) for r in runs),
+        sum(1 for r in runs if r["histogram"].get(0, 0) == 0), len(runs)))
+    for i, month in enumerate(runs[0]["months"]):
+        cells = [med(r["months"][i][k] for r in runs if len(r["months"]) > i) for k in (1, 2, 3, 4)]
+        print("days to %d: spent %s gold, %s gems; held %s gold, %s gems" % (month[0], *cells))
     print("last move-in, level-up or cat god step, day: %s" % med(r["last_new"] for r in runs))
     for i, kind in enumerate(LAST_NEW_KINDS):
         print("last new %s, day: %s" % (kind, med(r["last_of"][i] for r in runs)))

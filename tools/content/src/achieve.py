@@ -71,6 +71,11 @@ DEEP_FRIEND = [  # (hearts counted once the tier before is collected, gems)
     (5000, 50),
 ]
 DEEP_FRIEND_ICON = "achieve_crown"
+# The second season's friendship goals, two more per cat, counted like the ones before: ids 94 ..
+# 101 and 102 .. 109 in cat order (after the ladder). Each opens one letter of that cat (season.py).
+SEASON_FRIEND = [(5000, 20), (5000, 30)]
+MORE_FRIEND_TEXT = ("{0}에게 하트 {1}개 더 받기", "{1} more hearts from {0}", "{0}からさらにハート{1}個",
+                    "再從{0}那裡獲得{1}顆愛心", "再从{0}那里获得{1}颗爱心")
 
 # Repeating walk and talk goals, after the friendship goals.
 LATER = [
@@ -108,6 +113,7 @@ LADDER_ICON = {"C_WalkCount": "achieve_paw", "C_TalkCount": "achieve_star", "C_F
 LADDER_BASE_ID = 54
 LADDER_AFTER = 37
 LADDER_LENGTH = 40
+SEASON_FRIEND_BASE_ID = LADDER_BASE_ID + LADDER_LENGTH
 # (target, count, gems, gold, item) in turn
 LADDER_TURN = [
     ("C_WalkCount", 25, 0, 0, "toy_mouse"),
@@ -134,8 +140,8 @@ def _listed(rows, texts, goals):
         rows.append(_row(*a[:9], key))
 
 
-def _friend(texts, aid, cat, hearts, prev, gems, icon):
-    text = tuple(f.format(n, "{:,}".format(hearts)) for f, n in zip(FRIEND_TEXT, cat["name"]))
+def _friend(texts, aid, cat, hearts, prev, gems, icon, pattern=FRIEND_TEXT):
+    text = tuple(f.format(n, "{:,}".format(hearts)) for f, n in zip(pattern, cat["name"]))
     key = texts.add_tuple("ACHIEVE/%d/DESC" % aid, text)
     return _row(aid, "Once", "C_GainHeart", hearts, prev, gems, 0, "", icon, key, cat["id"])
 
@@ -146,15 +152,24 @@ def build(texts):
     for i, c in enumerate(cats.CATS):
         rows.append(_friend(texts, FRIEND_BASE_ID + i, c, FRIEND_HEARTS, [], FRIEND_GEMS, "achieve_heart"))
     _listed(rows, texts, LATER)
-    for tier, (hearts, gems) in enumerate(DEEP_FRIEND):
-        for i, c in enumerate(cats.CATS):
-            aid = DEEP_FRIEND_BASE_ID + tier * len(cats.CATS) + i
-            before = aid - len(cats.CATS) if tier else FRIEND_BASE_ID + i
-            rows.append(_friend(texts, aid, c, hearts, [before], gems, DEEP_FRIEND_ICON))
+    _friend_tiers(rows, texts, DEEP_FRIEND_BASE_ID, DEEP_FRIEND, FRIEND_BASE_ID, FRIEND_TEXT)
     for k in range(LADDER_LENGTH):
         aid = LADDER_BASE_ID + k
         target, count, gem, gold, item = LADDER_TURN[k % len(LADDER_TURN)]
         key = texts.add_tuple("ACHIEVE/%d/DESC" % aid, _counted(count, LADDER_TEXT[target]))
         before = aid - 1 if k else LADDER_AFTER
         rows.append(_row(aid, "Once", target, count, [before], gem, gold, item, LADDER_ICON[target], key))
+    last_deep = DEEP_FRIEND_BASE_ID + (len(DEEP_FRIEND) - 1) * len(cats.CATS)
+    _friend_tiers(rows, texts, SEASON_FRIEND_BASE_ID, SEASON_FRIEND, last_deep, MORE_FRIEND_TEXT)
     return rows
+
+
+def _friend_tiers(rows, texts, base_id, tiers, first_after, pattern):
+    """Friendship goals in tiers, one per cat in cat order each; a cat's first tier waits for its
+    goal at `first_after` + the cat's index, each later tier for the tier before."""
+    n = len(cats.CATS)
+    for tier, (hearts, gems) in enumerate(tiers):
+        for i, c in enumerate(cats.CATS):
+            aid = base_id + tier * n + i
+            before = aid - n if tier else first_after + i
+            rows.append(_friend(texts, aid, c, hearts, [before], gems, DEEP_FRIEND_ICON, pattern))

@@ -2,6 +2,7 @@
 
 import feedback
 import furniture
+import furniture_sets
 
 # Foods: (id, fullness added, name, description, score for Cat_1 .. Cat_8)
 FOODS = [
@@ -139,6 +140,8 @@ def furniture_value(item_id):
     for fid, slot, tier, _, _ in furniture.FURNITURE:
         if fid == item_id:
             return round_to(FURNITURE_VALUE[tier] * SLOT_FACTOR[slot], 10)
+    if item_id in SET_IDS:
+        return furniture_sets.value(item_id)
     raise KeyError(item_id)
 
 
@@ -167,10 +170,8 @@ def _row(item_id, name_key, desc_key, type_, use_type, use_value, value, resella
 def build(texts, cat_ids):
     rows = []
     score_table = furniture.scores(cat_ids)
-    for item_id, slot, tier, name, desc in furniture.FURNITURE:
-        nk, dk = _texts(texts, item_id, name, desc)
-        rows.append(_row(item_id, nk, dk, "Furniture", "None", 0, furniture_value(item_id), 1,
-                         _furniture_feedbackz(slot, score_table[item_id], cat_ids), equip=slot, ref=item_id))
+    score_table.update(furniture_sets.scores(cat_ids, score_table))
+    _furniture_rows(rows, texts, furniture.FURNITURE, score_table, cat_ids)
     for item_id, fullness, name, desc, scores in FOODS:
         nk, dk = _texts(texts, item_id, name, desc)
         rows.append(_row(item_id, nk, dk, "Food", "Food", fullness, FOOD_VALUE[item_id], 1,
@@ -180,7 +181,18 @@ def build(texts, cat_ids):
         # A toy names the animation of the toy dialog, which is called after the toy.
         ref = item_id if use_type == "Toy" else ""
         rows.append(_row(item_id, nk, dk, type_, use_type, use_value, value, resellable, [], ref=ref))
+    # The grown house's pieces come last, so the older items keep their places in the inventory.
+    _furniture_rows(rows, texts, furniture_sets.FURNITURE, score_table, cat_ids)
     return rows
 
 
-ITEM_IDS = [f[0] for f in furniture.FURNITURE] + [f[0] for f in FOODS] + [o[0] for o in OTHERS]
+def _furniture_rows(rows, texts, pieces, score_table, cat_ids):
+    for item_id, slot, tier, name, desc in pieces:
+        nk, dk = _texts(texts, item_id, name, desc)
+        rows.append(_row(item_id, nk, dk, "Furniture", "None", 0, furniture_value(item_id), 1,
+                         _furniture_feedbackz(slot, score_table[item_id], cat_ids), equip=slot, ref=item_id))
+
+
+SET_IDS = {f[0] for f in furniture_sets.FURNITURE}
+ITEM_IDS = ([f[0] for f in furniture.FURNITURE] + [f[0] for f in FOODS] + [o[0] for o in OTHERS]
+            + [f[0] for f in furniture_sets.FURNITURE])

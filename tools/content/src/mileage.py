@@ -1,5 +1,7 @@
 """The cat god's mileage track: every gem spent is one point; each step pays one item."""
 
+import furniture_sets
+
 # (id, points, item)
 STEPS = [
     (1, 20, "mat_ribbon"),
@@ -23,6 +25,12 @@ STEPS = [
     (17, 220, "pocket_gem"),
     (18, 240, "food_feast"),
 ]
+# months four to six: the grown house's gems go to its new furniture, and every other step pays a
+# piece only the cat god brings, between a gem pouch and a feast
+LATE_STEP = 400
+for _k, _piece in enumerate(furniture_sets.GOD_PIECES):
+    STEPS.append((len(STEPS) + 1, LATE_STEP, _piece[0]))
+    STEPS.append((len(STEPS) + 1, LATE_STEP, ("pocket_gem", "food_feast")[_k % 2]))
 
 
 def build():

@@ -5,6 +5,7 @@ furniture that the shop never has, cosy furniture early and cheaper, and food, r
 materials below the shop's prices."""
 
 import furniture
+import furniture_sets
 import items
 
 # Shop level at which each furniture tier appears, its weight in the draw, and its price form.
@@ -134,6 +135,7 @@ def build():
     for item, pieces, level, weight, gold, gem, heart in SHOP_GOODS:
         rows.append(_product("shop_%s_%d" % (item, pieces), item, "None", pieces, weight, level, gold, gem, heart))
     rows += _peddler_furniture()
+    rows += furniture_sets.products(_product)
     for slot, item, pieces, weight, gold, gem, heart in PEDDLER_GOODS:
         prefix = "peddler_" + slot[len("Peddler"):].lower()
         rows.append(_product("%s_%s_%d" % (prefix, item, pieces), item, slot, pieces, weight, 1, gold, gem, heart))

@@ -6,6 +6,7 @@ a cat's open rows in table order, so the order only groups them for review."""
 import json
 import os
 
+import season
 import tales_cat1
 import tales_cat2
 import tales_cat3
@@ -85,10 +86,12 @@ def _memo(texts, cat_id, note):
 
 def build_memos(texts):
     """The memo table: the first memos (memos_first.json, texts in locale/stories.json), then the
-    letters written in the tales modules. Ties in priority go to the earlier record, so the
+    letters written in the tales modules, then the second season's (season.py). Ties in priority go to the earlier record, so the
     order of the first memos stays as written."""
     rows = _first(FIRST_MEMOS)
     for module in TALES:
         rows += [_memo(texts, module.CAT, note) for note in getattr(module, "LETTERS", ())]
+    for cat_id, notes in season.LETTERS.items():
+        rows += [_memo(texts, cat_id, note) for note in notes]
     _unique(rows, "memo")
     return rows

@@ -67,8 +67,7 @@ lm::AccountInfo LargeAccount() {
   return a;
 }
 
-void Serialise(benchmark::State& state) {
-  const lm::AccountInfo account = LargeAccount();
+void SerialiseAccount(benchmark::State& state, const lm::AccountInfo& account) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     std::string text = account.ToJson();
@@ -78,18 +77,14 @@ void Serialise(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+void Serialise(benchmark::State& state) { SerialiseAccount(state, LargeAccount()); }
+
 // The same account with its list of granted purchases full (the latest 32 transaction ids).
 void SerialiseWithGrants(benchmark::State& state) {
   lm::AccountInfo account = LargeAccount();
   for (std::size_t i = 0; i < lm::ShopInfo::kGrantedKept; ++i)
     account.shop.RecordGranted("sandbox-1799118654875459-" + std::to_string(i + 1));
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    std::string text = account.ToJson();
-    bytes = text.size();
-    benchmark::DoNotOptimize(text.data());
-  }
-  state.counters["bytes"] = static_cast<double>(bytes);
+  SerialiseAccount(state, account);
 }
 
 void Deserialise(benchmark::State& state) {

@@ -4,14 +4,25 @@
 import glob
 import hashlib
 import os
+import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
 ACCOUNTS = sorted(glob.glob(os.path.join(ROOT, "tests", "scenarios", "accounts", "*.json")))
-# The table files in the order of the table target's first byte.
-TABLES = ["Common", "Cat", "LevelUp", "Item", "Shop", "Job", "CatState", "Memo", "Event",
-          "Mileage", "NpcSpeak", "Achieve", "Locale"]
+
+
+def table_files():
+    """The table files in the order of the table target's first byte: the common table, then the
+    list tables as LM_FOR_EACH_LIST_TABLE in src/data/Tables.h names them."""
+    with open(os.path.join(ROOT, "src", "data", "Tables.h"), encoding="utf-8") as f:
+        text = f.read()
+    body = text[text.index("#define LM_FOR_EACH_LIST_TABLE"):]
+    body = body[:body.index("\n\n")]
+    return ["Common"] + re.findall(r'X\(\w+, \w+, "(\w+)"', body)
+
+
+TABLES = table_files()
 CONFIG = b'{"localeType":1,"isBgm":true,"isSfx":false,"lastVersion":"0.1.0"}'
 
 

@@ -13,6 +13,8 @@
 #include "engine/scene/Font.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/World.h"
+#include "ui/ExtensionOfSceneObject.h"
 #include "ui/LoadableComponent.h"
 
 namespace lm {
@@ -64,6 +66,18 @@ const AudioClip& KnownClip() {
   return clip;
 }
 
+// Makes `world` the one whose roots the panels bind to, for the life of the scope.
+class WorldScope {
+ public:
+  explicit WorldScope(World& world) : m_previous(ExtensionOfSceneObject::world()) { ExtensionOfSceneObject::SetWorld(&world); }
+  ~WorldScope() { ExtensionOfSceneObject::SetWorld(m_previous); }
+  WorldScope(const WorldScope&) = delete;
+  WorldScope& operator=(const WorldScope&) = delete;
+
+ private:
+  World* m_previous;
+};
+
 bool HasClip(const fs::path& root, std::string_view path) {
   std::error_code ec;
   for (const char* ext : {".ogg", ".wav"})
@@ -113,11 +127,14 @@ void LayoutCheck::CheckScene(const std::string& scene) {
     return;
   }
   const LayoutLoader loader = Loader();
-  const LayoutResult result = loader.ReadScene(label, *text);
+  LayoutResult result = loader.ReadScene(label, *text);
   for (const std::string& e : result.errors) Report(e);
-  std::vector<const SceneObject*> roots;
-  for (const auto& r : result.roots)
-    if (!r->CompareTag("EditorOnly")) roots.push_back(r.get());
+  // The roots live in a world of their own, where binding finds them by name as in the game.
+  World world;
+  const WorldScope scope(world);
+  std::vector<SceneObject*> roots;
+  for (auto& r : result.roots)
+    if (!r->CompareTag("EditorOnly")) roots.push_back(&world.AddRoot(std::move(r)));
   if (roots.empty()) {
     if (result.errors.empty()) Report(label + ": no roots");
     m_unusable.insert(scene);
@@ -132,16 +149,23 @@ void LayoutCheck::CheckScene(const std::string& scene) {
   CheckRoots(label, roots);
 }
 
-void LayoutCheck::CheckRoots(const std::string& label, const std::vector<const SceneObject*>& roots) {
-  for (const SceneObject* r : roots) {
-    const auto* component = r->GetComponent<LoadableComponent>();
+// Binds each root's panel tree as the boot loader does, so a path a panel declares and the
+// layout lacks is named here rather than at the first start.
+void LayoutCheck::CheckRoots(const std::string& label, const std::vector<SceneObject*>& roots) {
+  for (SceneObject* r : roots) {
+    auto* component = r->GetComponent<LoadableComponent>();
     if (!component) {
       Report(label + ": root " + r->name() + " has no root component");
       continue;
     }
     const std::string kind(component->Kind());
     const auto [it, fresh] = m_rootTypes.emplace(kind, label);
-    if (!fresh) Report(label + ": root " + r->name() + ": a second root of type " + kind + " (the first is in " + it->second + ")");
+    if (!fresh) {
+      Report(label + ": root " + r->name() + ": a second root of type " + kind + " (the first is in " + it->second + ")");
+      continue;
+    }
+    component->BindRoot();
+    for (const std::string& problem : component->bindProblems()) Report(label + ": " + problem);
   }
 }
 

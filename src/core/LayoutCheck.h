@@ -16,7 +16,9 @@ class SceneObject;
 // a missing start, lobby or room scene, a scene without roots, every error the reader reports
 // (unknown component kinds and fields, listener targets and widget paths that do not resolve,
 // sprites, fonts and clips that are not in the folder), a lobby or room root without its root
-// component, a root type stored twice, and a root type the boot needs that no scene provides.
+// component, a root type stored twice, a root type the boot needs that no scene provides, and
+// every problem of binding a root's panel tree to its objects (an object or a component that a
+// panel declares and the layout lacks, named by its path).
 class LayoutCheck {
  public:
   explicit LayoutCheck(std::filesystem::path assetsDir);
@@ -28,7 +30,7 @@ class LayoutCheck {
   // The game's layout reader, with lookups that resolve the names this folder holds.
   LayoutLoader Loader() const;
   void CheckScene(const std::string& scene);
-  void CheckRoots(const std::string& label, const std::vector<const SceneObject*>& roots);
+  void CheckRoots(const std::string& label, const std::vector<SceneObject*>& roots);
   void CheckTemplates();
   void CheckRequiredRoots();
   void Report(std::string line) { m_violations.push_back(std::move(line)); }

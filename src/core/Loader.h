@@ -1,7 +1,7 @@
 #pragma once
 
 // The boot loader: a component on the start scene's boot object that reads every resource the
-// game needs (four sprite folders, the templates, the thirteen tables, the lobby and room scenes,
+// game needs (four sprite folders, the templates, every table of AllTables, the lobby and room scenes,
 // fonts), runs Global::Init, walks the loading gauge and hands over to the view manager. For the
 // rest of the run it is the lookup service for what it read.
 //
@@ -82,7 +82,7 @@ class Loader final : public ComponentOf<Loader, Behaviour>, public TableLoader {
   void LoadingPrefab(std::string_view folder);
   // Fonts of the folder; a name already stored throws and ends the step there.
   void LoadingFont(std::string_view folder);
-  // The world camera, then the thirteen tables.
+  // The world camera, then every table of AllTables.
   void LoadingData();
 
   Phase phase() const { return m_phase; }

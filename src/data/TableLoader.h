@@ -26,7 +26,7 @@ class TableLoader {
 
   // Reads table T from "Data/<T::path>". On a missing file, invalid JSON, a value of the wrong
   // form or an unknown enumerator: logs "LoadTable : <type>" and the failure, returns null.
-  // Defined for the thirteen table types (TableLoader.cpp).
+  // Defined for every table type of AllTables (TableLoader.cpp).
   template <class T>
   static std::shared_ptr<T> ReadTable();
 
@@ -36,7 +36,7 @@ class TableLoader {
     Store<T>(ReadTable<T>(), T::kTypeName);
   }
 
-  // Reads the thirteen tables in boot order, each through LoadingTable.
+  // Reads every table of AllTables in boot order, each through LoadingTable.
   void LoadingAllTables();
 
   // The table stored under T (null if its read failed); throws "Table [T] is not exist".

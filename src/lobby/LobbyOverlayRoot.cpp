@@ -23,6 +23,7 @@ void LobbyOverlayRoot::OnStart() {
       doorz.push_back(door.get());
     }
   unlockCat->onUnlocked = [this] { OnUnlocked(unlockCat->catId()); };
+  npc->openSystemMsg = [this](LocalePreserveKey key) { OpenSystemMsg(key); };
   testClearBtn->sceneObject()->SetActive(UiServices::Get().dev);
   testClearBtn->onClick().AddListener([this] { ResetAccount(); });
   inputName->SetReturnFunc([this](const std::string& name) { OnNameEntered(name); });

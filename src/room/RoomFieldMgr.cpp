@@ -6,6 +6,7 @@
 
 #include "core/Global.h"
 #include "data/ConstValue.h"
+#include "data/EventData.h"
 #include "data/ILoader.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Canvas.h"
@@ -35,10 +36,9 @@ void RoomFieldMgr::Init() {
   RoomOverlay& overlay = RootObjects::Get<RoomOverlay>();
   if (overlay.canvas) overlay.canvas->SetCamera(m_worldCamera);
   if (!overlay.root) throw std::runtime_error("RoomFieldMgr: the room overlay has no panel tree");
+  if (!openLobby) throw std::logic_error("RoomFieldMgr: openLobby is not wired");
   overlay.root->curCatOf = [this] { return curCat(); };
-  overlay.root->openLobby = [this] {
-    if (openLobby) openLobby();
-  };
+  overlay.root->openLobby = [this] { openLobby(); };
   overlay.root->InitAll();
   m_overlay = overlay.root.get();
 
@@ -54,18 +54,29 @@ void RoomFieldMgr::Init() {
 }
 
 // Clones the first room for the others before the first one starts, so the copies carry none of
-// the run-time layers; every room reports its drags and bubble taps here.
+// the run-time layers; the clones take the first room's hooks, so every room reports its drags
+// and bubble taps here.
 void RoomFieldMgr::TakeRooms(RoomFieldRoot& first, int count) {
-  first.roomMgr = this;
+  WireRoom(first);
   PanelBase::Util::ResizeArrayPanel(m_fieldz, count);
   first.InitAll();
-  for (auto& room : m_fieldz) room->roomMgr = this;
+}
+
+void RoomFieldMgr::WireRoom(RoomFieldRoot& room) {
+  room.moveSlide = [this](float xDelta) { MoveSlide(xDelta); };
+  room.endSlide = [this] { EndSlide(); };
+  room.shownCat = [this]() -> const CatInfo* { return curCat(); };
+  room.touchBlocked = [this] { return m_slideState != SlideState::Stop || m_overlay->IsDialogShown(); };
+  room.openEvent = [this](const EventData& event) {
+    if (event.type == EventType::Talk) m_overlay->confirmTalk->DoConfirm(event.id);
+    else m_overlay->confirmWalk->DoConfirm(event.id);
+  };
+  room.openMessage = [this](LocalePreserveKey key) { m_overlay->confirmSystemMsg->DoConfirm(key); };
 }
 
 void RoomFieldMgr::OpenRoom(const std::string& catId) {
   std::vector<CatInfo*> live = Global::account().house.GetLiveCatz();
   PanelBase::Util::ResizeArrayPanel(m_fieldz, static_cast<int>(live.size()));
-  for (auto& room : m_fieldz) room->roomMgr = this;
   for (std::size_t i = 0; i < live.size(); ++i) {
     RoomFieldRoot& room = *m_fieldz[i];
     if (SceneObject* obj = room.sceneObject())

@@ -41,7 +41,7 @@ class RoomFieldMgr final : public IRoomScreen {
   SlideState m_slideState = SlideState::Stop;
 
   // Starts the overlay tree and one room per cat of the cat table (the first room's layout is
-  // cloned for the others). Throws when a root object is missing.
+  // cloned for the others). Throws when a root object is missing or openLobby is not set.
   void Init();
   // Places, fills and opens a room per living cat and shows the room of `catId`.
   void OpenRoom(const std::string& catId);
@@ -68,7 +68,7 @@ class RoomFieldMgr final : public IRoomScreen {
   float slideOffset() const { return m_slideOffset; }
   const std::vector<std::unique_ptr<RoomFieldRoot>>& fieldz() const { return m_fieldz; }
 
-  // What the overlay's shortcut to the lobby does (set by the view manager).
+  // What the overlay's shortcut to the lobby does (set by the view manager before Init).
   std::function<void()> openLobby;
   // The screen width in pixels (the UI services' one, else the 720 of the reference grid) and
   // the seconds since start (the frame time).
@@ -98,6 +98,8 @@ class RoomFieldMgr final : public IRoomScreen {
   bool SwitchRoom(int direction);
   void TakeArrowInput();
   void TakeRooms(RoomFieldRoot& first, int count);
+  // What a room asks of its manager (its hooks).
+  void WireRoom(RoomFieldRoot& room);
 
   Camera* m_worldCamera = nullptr;
   RoomOverlayRoot* m_overlay = nullptr;

@@ -19,8 +19,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "room/PrefabMgr.h"
-#include "room/RoomFieldMgr.h"
-#include "room/RoomOverlayRoot.h"
 #include "state/AccountInfo.h"
 #include "ui/NonDrawingGraphic.h"
 #include "ui/UiServices.h"
@@ -56,10 +54,10 @@ void RoomFieldRoot::ListenToDrags(SceneObject& slideLayer) {
   slideLayer.AddComponent<NonDrawingGraphic>();
   auto& trigger = slideLayer.AddComponent<EventTrigger>();
   trigger.AddListener(EventTrigger::Type::Drag, [this](const PointerData& d) {
-    if (roomMgr) roomMgr->MoveSlide(-d.delta.x);
+    moveSlide(-d.delta.x);
   });
   trigger.AddListener(EventTrigger::Type::EndDrag, [this](const PointerData&) {
-    if (roomMgr) roomMgr->EndSlide();
+    endSlide();
   });
   trigger.AddListener(EventTrigger::Type::PointerClick, [this](const PointerData& d) { OnClickField(d); });
 }
@@ -70,9 +68,8 @@ void RoomFieldRoot::OnClickField(const PointerData& pointer) {
 }
 
 bool RoomFieldRoot::Pet() {
-  if (!roomMgr || !m_catInfo || roomMgr->curCat() != m_catInfo || !m_catAnchor || !m_catAnchor->inst) return false;
-  if (roomMgr->m_slideState != RoomFieldMgr::SlideState::Stop) return false;
-  if (const RoomOverlayRoot* overlay = roomMgr->overlay(); overlay && overlay->IsDialogShown()) return false;
+  if (!m_catInfo || shownCat() != m_catInfo || !m_catAnchor || !m_catAnchor->inst) return false;
+  if (touchBlocked()) return false;
   if (Time::time() - m_lastPetTime < kPetCooldownSec) return false;
   m_lastPetTime = Time::time();
   SceneObject& heart = *petHeartTf->sceneObject();
@@ -107,20 +104,18 @@ void RoomFieldRoot::OnUpdate() {
 }
 
 void RoomFieldRoot::OnClickBubble() {
-  if (!roomMgr || !m_catInfo || roomMgr->curCat() != m_catInfo || !roomMgr->overlay()) return;
-  RoomOverlayRoot& overlay = *roomMgr->overlay();
+  if (!m_catInfo || shownCat() != m_catInfo) return;
   const CatStateInfo& state = m_catInfo->state;
   switch (state.type()) {
     case CatStateType::Talk:
     case CatStateType::Walk: {
       const EventData* event = LoadableDataExtension::First(Global::data().eventz(), state.eventId);
       if (!event) throw std::runtime_error("Cat " + m_catInfo->id + " waits with event " + std::to_string(state.eventId) + ", which the event table lacks");
-      if (event->type == EventType::Talk) overlay.confirmTalk->DoConfirm(event->id);
-      else overlay.confirmWalk->DoConfirm(event->id);
+      openEvent(*event);
       break;
     }
-    case CatStateType::Hungry: overlay.confirmSystemMsg->DoConfirm(LocalePreserveKey::CAT_HUNGRY); break;
-    case CatStateType::Sick: overlay.confirmSystemMsg->DoConfirm(LocalePreserveKey::CAT_SICK); break;
+    case CatStateType::Hungry: openMessage(LocalePreserveKey::CAT_HUNGRY); break;
+    case CatStateType::Sick: openMessage(LocalePreserveKey::CAT_SICK); break;
     // A bubble that asks for nothing (a sleeping cat's): the tap pets the cat.
     default: Pet(); break;
   }

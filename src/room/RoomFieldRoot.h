@@ -4,21 +4,23 @@
 #include <vector>
 
 #include "engine/scene/RectTransform.h"
+#include "data/LocalePreserveKey.h"
 #include "room/FieldAnchor.h"
 #include "ui/BaseRoot.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
 
 class CatInfo;
+struct EventData;
 struct PointerData;
-class RoomFieldMgr;
 
 // The panel tree of one room: the twelve furniture layers, the cat layer, the slide layer and
 // the event layer under "Root", and the speech bubble. Refresh places the room's furniture (or
 // the default piece of each empty slot) and the cat, posed for its state on a spot that the
 // furniture offers for that state. Drags on the slide layer and taps on the bubble go to the
-// room manager that owns the room.
+// room manager that owns the room, through the hooks it wires before the rooms start.
 class RoomFieldRoot : public BaseRoot {
  public:
   Widget<RectTransform> rootTf{this, "Root"};
@@ -51,7 +53,15 @@ class RoomFieldRoot : public BaseRoot {
   // Moves the rising heart; nothing once it has risen.
   void OnUpdate() override;
 
-  RoomFieldMgr* roomMgr = nullptr;  // set by the room manager
+  // What the room asks of its manager: the drag on the slide layer and its end, the cat of the
+  // room on display (null before one is shown), whether a slide or a dialog holds the screen, and
+  // the dialogs a bubble tap opens (a talk or walk, a message).
+  Hook<void(float xDelta)> moveSlide{this, "moveSlide"};
+  Hook<void()> endSlide{this, "endSlide"};
+  Hook<const CatInfo*()> shownCat{this, "shownCat"};
+  Hook<bool()> touchBlocked{this, "touchBlocked"};
+  Hook<void(const EventData& event)> openEvent{this, "openEvent"};
+  Hook<void(LocalePreserveKey key)> openMessage{this, "openMessage"};
 
  private:
   void PlaceCat(SceneObject& cat, const std::vector<SceneObject*>& spots);

@@ -4,10 +4,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <set>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,13 +69,72 @@ TEST(AssetCheckTest, TheShippedAssetsProvideEverythingTheTablesAndLayoutsName) {
 constexpr const char* kSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#ffeedd"/></svg>)";
 
-constexpr const char* kLobby = R"({"roots":[{"name":"LobbyOverlay","components":[{"kind":"LobbyOverlay"}]}]})";
-
-// The lobby scene with `extra` as one more root.
-std::string LobbyWith(const std::string& extra) {
-  std::string text = kLobby;
+// The shipped scene `name` ("Lobby", "Room") with `extra` as one more root.
+std::string SceneWith(const std::string& name, const std::string& extra) {
+  std::string text = Shipped("Scenes/" + name + ".json");
   text.insert(text.rfind(']'), "," + extra);
   return text;
+}
+
+std::string Written(const rapidjson::Document& doc) {
+  rapidjson::StringBuffer out;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+  doc.Accept(writer);
+  return out.GetString();
+}
+
+// The shipped scene `name` without the object at `path` ("RoomField", "LobbyOverlay/Root/testClear").
+std::string SceneWithout(const std::string& name, const std::string& path) {
+  rapidjson::Document doc;
+  doc.Parse(Shipped("Scenes/" + name + ".json").c_str());
+  rapidjson::Value* list = &doc["roots"];
+  std::stringstream steps(path);
+  for (std::string step; std::getline(steps, step, '/');) {
+    rapidjson::Value* found = nullptr;
+    for (auto it = list->Begin(); it != list->End(); ++it) {
+      if (it->IsObject() && (*it)["name"] == step.c_str()) found = it;
+    }
+    if (!found) throw std::invalid_argument(name + ": no object " + path);
+    if (steps.peek() == EOF) {
+      list->Erase(found);
+      break;
+    }
+    list = &(*found)["children"];
+  }
+  return Written(doc);
+}
+
+// Every string a scene gives to `key`, anywhere in it.
+void NamesOf(const rapidjson::Value& v, const char* key, std::set<std::string>& out) {
+  if (v.IsObject()) {
+    for (const auto& m : v.GetObject()) {
+      if (m.name == key && m.value.IsString()) out.insert(m.value.GetString());
+      NamesOf(m.value, key, out);
+    }
+  } else if (v.IsArray()) {
+    for (const auto& e : v.GetArray()) NamesOf(e, key, out);
+  }
+}
+
+// The shipped lobby and room scenes, with a stand-in for every sprite, clip and font they name
+// that the folder lacks: their panel trees bind as the game's do.
+void WriteShippedScenes(const TempDir& dir) {
+  std::set<std::string> sprites, clips, fonts;
+  for (const char* scene : {"Lobby", "Room"}) {
+    const std::string text = Shipped(std::string("Scenes/") + scene + ".json");
+    dir.Write(std::string("Scenes/") + scene + ".json", text);
+    rapidjson::Document doc;
+    doc.Parse(text.c_str());
+    NamesOf(doc, "sprite", sprites);
+    NamesOf(doc, "clip", clips);
+    NamesOf(doc, "font", fonts);
+  }
+  std::set<std::string> present;
+  for (const auto& e : fs::recursive_directory_iterator(dir.path() / "Atlas")) present.insert(e.path().stem().string());
+  for (const std::string& s : sprites)
+    if (!present.count(s)) dir.Write("Atlas/Common/" + s + ".svg", kSvg);
+  for (const std::string& c : clips) dir.Write(c + ".ogg", Shipped("Audio/sfx_click.ogg"));
+  for (const std::string& f : fonts) dir.Write("Locale/Font/" + f + ".json", Shipped("Locale/Font/" + f + ".json"));
 }
 
 // The smallest assets folder that passes: one cat with two poses, one rug, one food and one of
@@ -110,9 +174,7 @@ void WriteValidAssets(const TempDir& dir) {
             R"({"seconds": 5, "texts": {"caption": {"english": "Hi"}, "skip": {"english": "Skip"},)"
             R"("notice": {"english": "Test"}}, "sprites": {"background": "walk_park"}, "newsboys": {"GemBoy": "npc_butler"}})");
   dir.Write("Scenes/Loading.json", R"({"roots":[{"name":"Boot","components":[{"kind":"Loader"}]}]})");
-  dir.Write("Scenes/Lobby.json", kLobby);
-  dir.Write("Scenes/Room.json", R"({"roots":[{"name":"RoomOverlay","components":[{"kind":"RoomOverlay"}]},)"
-                                R"({"name":"RoomField","components":[{"kind":"RoomField"}]}]})");
+  WriteShippedScenes(dir);
 }
 
 TEST(AssetCheckTest, ASmallCompleteFolderPassesWithEnumeratorsAsNamesOrNumbers) {
@@ -175,18 +237,19 @@ TEST(AssetCheckTest, EachFaultIsReportedOnceByName) {
       {"start scene without the boot loader",
        [](const TempDir& d) { d.Write("Scenes/Loading.json", R"({"roots":[{"name":"Boot"}]})"); },
        "Scenes/Loading.json: no root with a Loader"},
-      {"root without its root component", [](const TempDir& d) { d.Write("Scenes/Lobby.json", LobbyWith(R"({"name":"Stray"})")); },
+      {"root without its root component",
+       [](const TempDir& d) { d.Write("Scenes/Lobby.json", SceneWith("Lobby", R"({"name":"Stray"})")); },
        "Scenes/Lobby.json: root Stray has no root component"},
       {"root type twice",
        [](const TempDir& d) {
-         d.Write("Scenes/Lobby.json", LobbyWith(R"({"name":"Again","components":[{"kind":"RoomField"}]})"));
+         d.Write("Scenes/Room.json", SceneWith("Room", R"({"name":"Again","components":[{"kind":"LobbyOverlay"}]})"));
        },
-       "a second root of type RoomField (the first is in Scenes/Lobby.json)"},
-      {"root type nowhere",
-       [](const TempDir& d) {
-         d.Write("Scenes/Room.json", R"({"roots":[{"name":"RoomOverlay","components":[{"kind":"RoomOverlay"}]}]})");
-       },
+       "a second root of type LobbyOverlay (the first is in Scenes/Lobby.json)"},
+      {"root type nowhere", [](const TempDir& d) { d.Write("Scenes/Room.json", SceneWithout("Room", "RoomField")); },
        "Scenes/Room.json: no root of type RoomField"},
+      {"object a panel binds missing from its layout",
+       [](const TempDir& d) { d.Write("Scenes/Lobby.json", SceneWithout("Lobby", "LobbyOverlay/Root/testClear")); },
+       "Scenes/Lobby.json: Widget LobbyOverlay / \"Root/testClear\": not found (object)"},
       {"unknown component kind",
        [](const TempDir& d) { d.Write("Prefabs/Rug/rug_a.json", R"({"components":[{"kind":"Sparkles"}]})"); },
        "Prefabs/Rug/rug_a.json: rug_a: unknown component kind \"Sparkles\""},

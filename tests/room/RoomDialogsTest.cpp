@@ -102,15 +102,13 @@ class RoomDialogsTest : public test::ScreenFixture {
     Global::SetMessage(nullptr);
   }
 
-  // The host's dialogs from the shipped room layout, and a copy of its reward dialog that keeps
+  // Every "popup_" dialog of the shipped room layout, and a copy of its reward dialog that keeps
   // only the gold panel.
   void CopyShippedDialogs() {
     SceneObject& shipped = *LoadRoot<RoomOverlay>("Room", "RoomOverlay").sceneObject()->Find("Root/CenPnl");
     SceneObject& dialogs = world.CreateRoot("Dialogs");
-    for (const char* name : {"popup_system_msg", "popup_reward", "popup_gem_purchase", "popup_furniture_feedback",
-                             "popup_letter", "popup_levelup", "popup_food", "popup_drug", "popup_goldpk", "popup_gempk",
-                             "popup_toy", "popup_cat_naming", "popup_preview", "popup_levelup_done"})
-      shipped.Find(name)->Clone(&dialogs);
+    for (const auto& dialog : shipped.children())
+      if (dialog->name().starts_with("popup_")) dialog->Clone(&dialogs);
     SceneObject& bare = *shipped.Find("popup_reward")->Clone(&dialogs);
     bare.SetName("popup_bare_reward");
     for (const char* optional : {"pnl_reward_item", "pnl_reward_heart", "pnl_reward_gem", "Panel"})

@@ -3,6 +3,8 @@
 // refresh after a room switch.
 
 #include <cmath>
+#include <stdexcept>
+#include <tuple>
 
 #include "data/EventData.h"
 #include "engine/scene/EventTrigger.h"
@@ -122,19 +124,34 @@ TEST_F(RoomFieldMgrTest, ADragDuringTheSpringBackGoesOnFromWhereTheEasingIs) {
   EXPECT_EQ(mgr.curRoomIndex(), 1);
 }
 
+// On the first room and on a room cloned from it, which takes its wiring.
 TEST_F(RoomFieldMgrTest, TheSlideLayerTurnsPointerDragsIntoSlides) {
   AddCats(2);
   Start();
-  mgr.OpenRoom("c1");
-  SceneObject& layer = *mgr.field()->rootTf->sceneObject()->Find("Slide");
-  auto* trigger = layer.GetComponent<EventTrigger>();
-  ASSERT_NE(trigger, nullptr);
-  PointerData d;
-  d.delta = {-400, 30};  // the pointer moves left: toward the next room
-  trigger->Fire(EventTrigger::Type::Drag, d);
-  EXPECT_FLOAT_EQ(mgr.slideOffset(), 400);
-  trigger->Fire(EventTrigger::Type::EndDrag, d);
-  EXPECT_EQ(mgr.curRoomIndex(), 1);
+  for (const auto& [catId, dx, room] : {std::tuple{"c1", -400.0f, 1}, std::tuple{"c2", 400.0f, 0}}) {
+    mgr.OpenRoom(catId);
+    SceneObject& layer = *mgr.field()->rootTf->sceneObject()->Find("Slide");
+    auto* trigger = layer.GetComponent<EventTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    PointerData d;
+    d.delta = {dx, 30};  // a pointer moving left goes toward the next room
+    const float before = mgr.slideOffset();
+    trigger->Fire(EventTrigger::Type::Drag, d);
+    EXPECT_FLOAT_EQ(mgr.slideOffset() - before, -dx) << catId;
+    trigger->Fire(EventTrigger::Type::EndDrag, d);
+    EXPECT_EQ(mgr.curRoomIndex(), room) << catId;
+  }
+}
+
+TEST_F(RoomFieldMgrTest, AManagerWhoseLobbyShortcutIsNotWiredRefusesToStart) {
+  AddCats(1);
+  mgr.openLobby = nullptr;
+  try {
+    Start();
+    FAIL() << "started without the lobby shortcut";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "RoomFieldMgr: openLobby is not wired");
+  }
 }
 
 // The bubble tap, by the cat's state: which dialog opens (none for a state without a reaction).

@@ -38,6 +38,7 @@ class RoomFixture : public ScreenFixture {
     camera = &cam.AddComponent<Camera>();
     mgr.screenWidth = [this] { return screenWidth; };
     mgr.now = [this] { return clock; };
+    mgr.openLobby = [] {};
     messages.SetRuleScreens(&screens);
     messages.SetRoomScreen(&mgr);
     Global::SetMessage(&messages);

@@ -31,6 +31,15 @@ class RoomScreenTest : public test::ScreenFixture {
     overlay.curCatOf = []() -> CatInfo* { return nullptr; };
     overlay.openLobby = [] {};
   }
+  // A room started alone: no room manager shows it, so taps and drags reach nothing.
+  static void WireAlone(RoomFieldRoot& room) {
+    room.moveSlide = [](float) {};
+    room.endSlide = [] {};
+    room.shownCat = []() -> const CatInfo* { return nullptr; };
+    room.touchBlocked = [] { return true; };
+    room.openEvent = [](const EventData&) {};
+    room.openMessage = [](LocalePreserveKey) {};
+  }
   RoomScreenTest() {
     UseRootKinds<RoomField, RoomOverlay>();
     // A default piece per slot; the rug and the food bowl each offer a sleeping spot (the first
@@ -82,7 +91,7 @@ class RoomScreenTest : public test::ScreenFixture {
 };
 
 TEST_F(RoomScreenTest, TheCatStandsOnTheSpotItsSeedPicksInTheStatesPose) {
-  RoomFieldRoot& room = StartRoot<RoomField>("Room", "RoomField");
+  RoomFieldRoot& room = StartRoot<RoomField>("Room", "RoomField", WireAlone);
   for (int seed : {0, 1, 3}) {
     SetState(CatStateType::Sleep, seed);
     room.SetCatInfo(cat);
@@ -101,7 +110,7 @@ TEST_F(RoomScreenTest, TheCatStandsOnTheSpotItsSeedPicksInTheStatesPose) {
 }
 
 TEST_F(RoomScreenTest, ASpecialStateWithoutSpotsIdlesAtTheDefaultPlace) {
-  RoomFieldRoot& room = StartRoot<RoomField>("Room", "RoomField");
+  RoomFieldRoot& room = StartRoot<RoomField>("Room", "RoomField", WireAlone);
   AddState(CatStateType::Special2, "eat", "Nowhere", "");
   AddState(CatStateType::Sick, "eat", "Nowhere", "");
   for (auto [type, pose] : {std::pair{CatStateType::Special1, "idle"}, {CatStateType::Special2, "idle"},
@@ -114,7 +123,7 @@ TEST_F(RoomScreenTest, ASpecialStateWithoutSpotsIdlesAtTheDefaultPlace) {
 }
 
 TEST_F(RoomScreenTest, TheBubbleShowsAboveTheCatOnTheEventLayer) {
-  RoomFieldRoot& room = StartRoot<RoomField>("Room", "RoomField");
+  RoomFieldRoot& room = StartRoot<RoomField>("Room", "RoomField", WireAlone);
   SceneObject& bubble = *room.bubbleTf->sceneObject();
   const auto offset = [&] {
     const Vec2 b = bubble.rectTransform().position();
@@ -139,7 +148,7 @@ TEST_F(RoomScreenTest, TheBubbleShowsAboveTheCatOnTheEventLayer) {
 }
 
 TEST_F(RoomScreenTest, ATemplateTheFactoryLacksIsAClearError) {
-  RoomFieldRoot& room = StartRoot<RoomField>("Room", "RoomField");
+  RoomFieldRoot& room = StartRoot<RoomField>("Room", "RoomField", WireAlone);
   templates.erase("cat1");
   SetState(CatStateType::Sleep, 0);
   try {

@@ -3,8 +3,6 @@
 #include "core/Global.h"
 #include "data/CommonTable.h"
 #include "data/ILoader.h"
-#include "engine/scene/ToggleGroup.h"
-#include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
 #include "ui/CompositeFormat.h"
 #include "ui/ViewExtension.h"
@@ -13,13 +11,12 @@
 namespace lm {
 
 void LobbyPanelNewsboyBase::OnStart() {
-  if (!showAds) showAds = [] { Global::model().ShowAds(); };
   okBtn->onClick().AddListener([this] { OnOk(); });
 }
 
 void LobbyPanelNewsboyBase::OnOk() {
   showAds();
-  if (npcToggleGroup) npcToggleGroup->SetAllTogglesOff();
+  closeVisitors();
 }
 
 void LobbyPanelNewsboyBase::OnUpdate() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/scene/Button.h"
@@ -8,8 +7,6 @@
 #include "ui/Hook.h"
 
 namespace lm {
-
-class ToggleGroup;
 
 // A newsboy (gem, gold or heart): his rewarded video and the time left before he leaves. The
 // three share one line seed.
@@ -19,10 +16,10 @@ class LobbyPanelNewsboyBase : public LobbyPanelNpcBase {
   Widget<Text> refreshSecText{this, "pnl_talk/txt_RemainTime"};
   // What the video pays ("Watch to earn 300 gold"), above its button.
   Widget<Text> payText{this, "txt_pay"};
-  // The visitor toggles, switched off once the video starts; set by the visitor area.
-  ToggleGroup* npcToggleGroup = nullptr;
-  // Plays the rewarded video; ModelMgr::ShowAds unless a test wires another before the start.
+  // Plays the rewarded video, then switches the visitor toggles off (both wired by the visitor
+  // area).
   Hook<void()> showAds{this, "showAds"};
+  Hook<void()> closeVisitors{this, "closeVisitors"};
 
   void OnStart() override;
   void OnUpdate() override;

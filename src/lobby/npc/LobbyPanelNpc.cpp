@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Global.h"
+#include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
 
 namespace lm {
@@ -25,7 +26,13 @@ void LobbyPanelNpc::OnStart() {
   for (LobbyPanelNewsboyBase* newsboy : {static_cast<LobbyPanelNewsboyBase*>(&*newsboyGem),
                                          static_cast<LobbyPanelNewsboyBase*>(&*newsboyGold),
                                          static_cast<LobbyPanelNewsboyBase*>(&*newsboyHeart)})
-    newsboy->npcToggleGroup = &*npcToggleGroup;
+  {
+    newsboy->showAds = [] { Global::model().ShowAds(); };
+    newsboy->closeVisitors = [this] { npcToggleGroup->SetAllTogglesOff(); };
+  }
+  const auto message = [this](LocalePreserveKey key) { openSystemMsg(key); };
+  catGod->openSystemMsg = message;
+  peddler->openSystemMsg = message;
 }
 
 void LobbyPanelNpc::ShowWhile(Toggle& toggle, bool present) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/Enums.h"
+#include "data/LocalePreserveKey.h"
 #include "engine/scene/Toggle.h"
 #include "engine/scene/ToggleGroup.h"
 #include "lobby/npc/LobbyPanelNewsboyGem.h"
@@ -11,6 +12,7 @@
 #include "lobby/npc/LobbyPanelNpcNewsboyGold.h"
 #include "lobby/npc/LobbyPanelNpcNewsboyHeart.h"
 #include "lobby/npc/LobbyPanelNpcPeddler.h"
+#include "ui/Hook.h"
 #include "ui/PanelBase.h"
 
 namespace lm {
@@ -33,7 +35,10 @@ class LobbyPanelNpc : public PanelBase {
   Widget<LobbyPanelNpcNewsboyGold> newsboyGold{this, "btn_newsboy_gold/pnl_newboy_gold"};
   Widget<LobbyPanelNpcNewsboyHeart> newsboyHeart{this, "btn_newsboy_heart/pnl_newboy_heart"};
   Widget<ToggleGroup> npcToggleGroup{this};
+  // The lobby's message dialog, for the visitors' refusals (wired by the lobby overlay).
+  Hook<void(LocalePreserveKey key)> openSystemMsg{this, "openSystemMsg"};
 
+  // Wires the visitors' hooks: the message dialog, the newsboys' video and the toggles they close.
   void OnStart() override;
   // Shows the toggles of the visitors in the house (the butler's is never touched; a departed
   // visitor's toggle is switched off and hidden), then redraws every visitor panel.

@@ -7,7 +7,6 @@
 #include "data/CommonTable.h"
 #include "data/ILoader.h"
 #include "data/MileageData.h"
-#include "lobby/npc/LobbySystemMsg.h"
 #include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
 #include "ui/ViewUtil.h"
@@ -20,7 +19,7 @@ void LobbyPanelNpcCatGod::OnStart() {
 
 void LobbyPanelNpcCatGod::OnReward() {
   if (Global::account().IsEnableFinishMileage()) Global::model().FinishMileage();
-  else LobbySystemMsg::Open(LocalePreserveKey::LACK_MILEAGE);
+  else openSystemMsg(LocalePreserveKey::LACK_MILEAGE);
 }
 
 void LobbyPanelNpcCatGod::OnUpdate() {

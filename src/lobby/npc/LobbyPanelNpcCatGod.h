@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/LocalePreserveKey.h"
 #include "engine/scene/Button.h"
 #include "lobby/npc/LobbyPanelNpcBase.h"
+#include "ui/Hook.h"
 
 namespace lm {
 
@@ -14,6 +16,8 @@ class LobbyPanelNpcCatGod : public LobbyPanelNpcBase {
   Widget<Button> rewardBtn{this, "pnl_milage/btn_reward"};
   Widget<SceneObject> mileageObj{this, "pnl_milage"};
   Widget<Text> refreshSecText{this, "pnl_talk/txt_RemainTime"};
+  // The lobby's message dialog, for a step that cannot be paid yet (wired by the visitor area).
+  Hook<void(LocalePreserveKey key)> openSystemMsg{this, "openSystemMsg"};
 
   void OnStart() override;
   void OnUpdate() override;

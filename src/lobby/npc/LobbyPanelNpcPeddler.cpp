@@ -5,7 +5,6 @@
 #include "core/Global.h"
 #include "data/CommonTable.h"
 #include "data/ILoader.h"
-#include "lobby/npc/LobbySystemMsg.h"
 #include "rules/ModelMgr.h"
 #include "state/AccountInfo.h"
 
@@ -36,7 +35,7 @@ void LobbyPanelNpcPeddler::OnBuy() {
     Global::model().BuyAtPeddler(m_index);
     selection->Close();
   } else {
-    LobbySystemMsg::Open(LocalePreserveKey::LACK_CURRENCY);
+    openSystemMsg(LocalePreserveKey::LACK_CURRENCY);
   }
   ReIndex();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "data/LocalePreserveKey.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/ToggleGroup.h"
 #include "lobby/npc/LobbyPanelNpcBase.h"
 #include "room/shop/PanelProductSelection.h"
 #include "room/shop/PanelProductSlot.h"
+#include "ui/Hook.h"
 
 namespace lm {
 
@@ -18,6 +20,8 @@ class LobbyPanelNpcPeddler : public LobbyPanelNpcBase {
   WidgetArray<PanelProductSlot> slotz{this, "menu_goods"};
   Widget<ToggleGroup> toggleGroup{this, "menu_goods"};
   Widget<Text> refreshSecText{this, "txt_RemainTime"};
+  // The lobby's message dialog, for a good the player cannot pay (wired by the visitor area).
+  Hook<void(LocalePreserveKey key)> openSystemMsg{this, "openSystemMsg"};
 
   void OnStart() override;
   void OnUpdate() override;

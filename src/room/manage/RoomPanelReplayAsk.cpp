@@ -6,7 +6,7 @@ void RoomPanelReplayAsk::OnStart() {
   Close();
   yesBtn->onClick().AddListener([this] {
     Close();
-    if (onYes) onYes(m_on);
+    onYes(m_on);
   });
 }
 

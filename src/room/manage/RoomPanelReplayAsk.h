@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/Button.h"
+#include "ui/Hook.h"
 #include "ui/Widget.h"
 
 namespace lm {
@@ -13,8 +12,8 @@ class RoomPanelReplayAsk : public PanelBase {
  public:
   Widget<Button> yesBtn{this, "img_frame/btn_yes"};
 
-  // What Yes does, with the switch's new state (set by the menu tab).
-  std::function<void(bool on)> onYes;
+  // What Yes does, with the switch's new state (wired by the menu tab).
+  Hook<void(bool on)> onYes{this, "onYes"};
 
   void OnStart() override;
   // Opens the question for a switch turned to `on`.

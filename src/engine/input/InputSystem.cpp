@@ -47,10 +47,10 @@ void SetPressed(SceneObject* o, bool pressed) {
   if (auto* t = o->GetComponent<Toggle>()) t->SetPressed(pressed && t->IsInteractable());
 }
 
-// A tab that is on in a group that allows no empty selection: pressing it again would only
-// re-run what is already shown.
+// A tab that is on in a group that allows no empty selection or keeps it against presses:
+// pressing it again would only re-run what is already shown, or switch its page off.
 bool SelectedTab(const Toggle* t) {
-  return t && t->isOn() && t->group() && !t->group()->allowSwitchOff();
+  return t && t->isOn() && t->group() && (!t->group()->allowSwitchOff() || t->group()->keepsSelection());
 }
 
 void FireTrigger(SceneObject* o, EventTrigger::Type type, const PointerData& data) {

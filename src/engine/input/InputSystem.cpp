@@ -93,6 +93,9 @@ void InputSystem::FollowScope() {
                                 !m_scope.get()->activeInHierarchy());
   m_scope = scope ? scope->ref() : ObjectRef{};
   Refresh();
+  // The control that opened the pop-up may have closed with its page (Buy in a detail that
+  // closes on buying): the ring stands on what holds it, and enters the pop-up from there.
+  m_ring.Prune();
   SceneObject* before = m_ring.placed();
   m_ring.SetScope(scope);
   if (opened) {

@@ -7,6 +7,8 @@
 #include "core/SandboxServices.h"
 #include "core/ViewMgr.h"
 #include "engine/input/InputSystem.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/CallRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Toggle.h"
 #include "lobby/LobbyOverlayRoot.h"
@@ -32,6 +34,18 @@ const BaseOverlay* ShownOverlay() {
   return nullptr;
 }
 
+// The panel a back button closes: the object its click hides (a dialog's close control sits in
+// the dialog's frame and hides the whole dialog), else the button's parent.
+SceneObject* ClosedBy(SceneObject& back) {
+  if (Button* button = back.GetComponent<Button>()) {
+    for (const PersistentCall& call : button->onClick().persistent()) {
+      SceneObject* target = call.target.get();
+      if (target && call.call && call.call->name == "SetActive" && back.IsDescendantOf(*target)) return target;
+    }
+  }
+  return back.parent();
+}
+
 // The pop-up the keyboard and the controller stay inside: the panel of the last back button
 // stacked, unless that panel is a tab's page (a panel under a toggle of a group), which leaves
 // the other tabs in reach.
@@ -40,7 +54,7 @@ SceneObject* TopPopup() {
   if (!overlay) return nullptr;
   const auto& stack = overlay->backButtonStack();
   for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-    SceneObject* panel = (*it)->sceneObject()->parent();
+    SceneObject* panel = ClosedBy(*(*it)->sceneObject());
     if (!panel || !panel->activeInHierarchy()) continue;
     const SceneObject* owner = panel->parent();
     const Toggle* tab = owner ? owner->GetComponent<Toggle>() : nullptr;

@@ -47,19 +47,40 @@ void RoomFieldRoot::OnStart() {
   m_eventAnchor = std::make_unique<FieldAnchor>(root, "Event");
   if (Button* bubble = bubbleTf->sceneObject()->GetComponent<Button>())
     bubble->onClick().AddListener([this] { OnClickBubble(); });
-  ListenToDrags(*m_slideAnchor->parent);
+  SceneObject& slideLayer = *m_slideAnchor->parent;
+  ListenToDrags(slideLayer);
+  slideLayer.GetComponent<EventTrigger>()->AddListener(EventTrigger::Type::PointerClick,
+                                                       [this](const PointerData& d) { OnClickField(d); });
+  MakePetArea(*m_eventAnchor->parent);
 }
 
-void RoomFieldRoot::ListenToDrags(SceneObject& slideLayer) {
-  slideLayer.AddComponent<NonDrawingGraphic>();
-  auto& trigger = slideLayer.AddComponent<EventTrigger>();
+void RoomFieldRoot::ListenToDrags(SceneObject& layer) {
+  layer.AddComponent<NonDrawingGraphic>();
+  auto& trigger = layer.AddComponent<EventTrigger>();
   trigger.AddListener(EventTrigger::Type::Drag, [this](const PointerData& d) {
     moveSlide(-d.delta.x);
   });
   trigger.AddListener(EventTrigger::Type::EndDrag, [this](const PointerData&) {
     endSlide();
   });
-  trigger.AddListener(EventTrigger::Type::PointerClick, [this](const PointerData& d) { OnClickField(d); });
+}
+
+// Made before the bubble first moves into the event layer, so the bubble lies above it.
+void RoomFieldRoot::MakePetArea(SceneObject& eventLayer) {
+  m_petArea = &eventLayer.CreateChild("PetArea");
+  ListenToDrags(*m_petArea);
+  m_petArea->AddComponent<Button>().onClick().AddListener([this] { Pet(); });
+}
+
+// Over the cat: its pivot, size and place, in the event layer (which slides with the room).
+void RoomFieldRoot::PlacePetArea(const SceneObject& cat) {
+  if (!m_petArea) return;
+  const RectTransform& from = cat.rectTransform();
+  RectTransform& to = m_petArea->rectTransform();
+  to.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  to.SetPivot(from.pivot());
+  to.SetSizeDelta(from.sizeDelta());
+  to.SetPosition(from.position());
 }
 
 void RoomFieldRoot::OnClickField(const PointerData& pointer) {
@@ -146,6 +167,7 @@ void RoomFieldRoot::Refresh() {
   const bool special = state->id == CatStateType::Special1 || state->id == CatStateType::Special2;
   const std::string pose = (spots.empty() && special) ? "idle" : state->sprite;
   PlaceCat(catObj, spots);
+  PlacePetArea(catObj);
   for (const auto& child : catObj.children()) child->SetActive(child->name() == pose);
   PlaceBubble(catObj, state->bubble);
 }

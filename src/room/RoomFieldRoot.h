@@ -66,14 +66,19 @@ class RoomFieldRoot : public BaseRoot {
  private:
   void PlaceCat(SceneObject& cat, const std::vector<SceneObject*>& spots);
   void PlaceBubble(SceneObject& cat, const std::string& bubble);
-  void ListenToDrags(SceneObject& slideLayer);
+  void ListenToDrags(SceneObject& layer);
   // A tap on the slide layer over the cat pets it.
   void OnClickField(const PointerData& pointer);
+  // The cat as a control of its own, above the slide layer: the keyboard's and the controller's
+  // ring reaches it and a press pets it; drags begun on it slide the rooms as on the field.
+  void MakePetArea(SceneObject& eventLayer);
+  void PlacePetArea(const SceneObject& cat);
 
   std::vector<FieldAnchor> m_equipAnchorz;
   std::unique_ptr<FieldAnchor> m_catAnchor;
   std::unique_ptr<FieldAnchor> m_slideAnchor;
   std::unique_ptr<FieldAnchor> m_eventAnchor;
+  SceneObject* m_petArea = nullptr;
   CatInfo* m_catInfo = nullptr;
   float m_heartLeft = 0;
   Vec2 m_heartBase;

@@ -16,6 +16,9 @@ void RoomPanelBottomInven::OnStart() {
     UnselectItem();
     Refresh();
   };
+  // Closed by its control or the back input, the detail lets go of its item, so a tap on that
+  // item opens it again.
+  selection->closeBtn->onClick().AddListener([this] { UnselectItem(); });
   for (auto& slot : slotz.items()) slot->onSelect = [this](const ItemSlotInfo& info) { Select(info); };
   filterz.Resize(static_cast<int>(ConstValue::FILTERZ.size()));
   for (std::size_t i = 0; i < filterz.size(); ++i)

@@ -203,7 +203,11 @@ TEST_F(KeyboardTest, AfterEscapeTypingGoesOnInTheFieldTheRingStaysOn) {
   EXPECT_EQ(field.text(), "abc defg ");
 }
 
-TEST_F(KeyboardTest, SpaceNeverSwitchesOffTheSelectedTabOfAGroupThatNeedsOne) {
+// Space on the selected tab, by the kind of group: one that needs a selection and one that keeps
+// it against presses (its pages close by their own control) leave it on and re-run nothing; a
+// group that may be empty lets it go. A group that keeps its selection still lets code switch
+// the tab off, as a page's close control does.
+TEST_F(KeyboardTest, SpaceSwitchesOffTheSelectedTabOnlyInAGroupThatMayBeEmpty) {
   ToggleGroup& group = canvas->AddComponent<ToggleGroup>();
   std::vector<std::pair<std::string, bool>> changes;
   auto tab = [&](const char* name, float x) -> Toggle& {
@@ -215,20 +219,30 @@ TEST_F(KeyboardTest, SpaceNeverSwitchesOffTheSelectedTabOfAGroupThatNeedsOne) {
   Toggle& first = tab("first", 0);
   Toggle& second = tab("second", 200);
   first.SetIsOnWithoutNotify(true);
-  for (bool allowOff : {false, true}) {
-    group.SetAllowSwitchOff(allowOff);
+  struct Case {
+    bool allowOff, keep, staysOn;
+  };
+  for (const Case c : {Case{false, false, true}, Case{true, true, true}, Case{true, false, false}}) {
+    SCOPED_TRACE(testing::Message() << "allowOff " << c.allowOff << ", keep " << c.keep);
+    group.SetAllowSwitchOff(c.allowOff);
+    group.SetKeepSelection(c.keep);
     changes.clear();
     input.MarkLayoutStale();
     input.BeginFrame();
     while (Ringed() != "first") Press(Key::Tab);
     Press(Key::Space);
-    if (!allowOff) {
-      EXPECT_TRUE(first.isOn());
+    EXPECT_EQ(first.isOn(), c.staysOn);
+    if (c.staysOn) {
       EXPECT_TRUE(changes.empty()) << "nothing re-runs or switches off";
-    } else {
-      EXPECT_FALSE(first.isOn()) << "a group that may be empty lets its tab go";
-      first.SetIsOnWithoutNotify(true);
     }
+    first.SetIsOnWithoutNotify(true);
+    first.Press();
+    EXPECT_EQ(first.isOn(), c.staysOn) << "a tap does as Space";
+    if (c.keep) {
+      first.SetIsOn(false);
+      EXPECT_FALSE(first.isOn()) << "a close control still switches the tab off";
+    }
+    first.SetIsOnWithoutNotify(true);
   }
   Press(Key::Tab);
   ASSERT_EQ(Ringed(), "second");

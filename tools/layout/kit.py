@@ -168,8 +168,12 @@ def toggle(group=None, graphic=None, *listeners, on=False):
     return c
 
 
-def toggle_group(allow_off=True):
-    return {"kind": "ToggleGroup", "allowSwitchOff": allow_off}
+def toggle_group(allow_off=True, keep=False):
+    """A group of toggles; `keep`: a press leaves the selected one on (its page has a close control)."""
+    c = {"kind": "ToggleGroup", "allowSwitchOff": allow_off}
+    if keep:
+        c["keepSelection"] = True
+    return c
 
 
 def back_button():

@@ -226,7 +226,9 @@ def place_now():
         obj("img_item", box(0, 120, 160, 160), [image("", aspect=True)]),
         value("txt_name", box(0, 10, 520, 50), 28, INK),
         label("txt_ask", "UI/SHOP/PLACE_ASK", box(0, -62, 520, 56), 24, INK, fit=(14, 24)),
-        text_button("img_ok", "UI/SHOP/PLACE_NOW", box(-130, -180, 230, 84), picture=True),
+        # a control of its own, so the keyboard's and the controller's ring start on it
+        text_button("img_ok", "UI/SHOP/PLACE_NOW", box(-130, -180, 230, 84),
+                    listeners=[listener("onClick", "..", "Button.Click")], confirm=True),
         text_button("btn_cancel", "UI/SHOP/PLACE_LATER", box(130, -180, 230, 84), "btn_secondary",
                     [listener("onClick", "..", "SetActive", False)]),
     ])

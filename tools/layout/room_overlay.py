@@ -343,7 +343,7 @@ def tab_panel(name, title_key, i):
                 [image("btn_close", hit=True), button(listener("onClick", "../..", "Toggle.SetIsOn", False)),
                  {"kind": "BackButton"}, *sound("sfx_close", "Click")])]
     if name == "pnl_managing":
-        kids.append(obj("pnl_manage_btns", fill(), [toggle_group()],
+        kids.append(obj("pnl_manage_btns", fill(), [toggle_group(keep=True)],
                         [manage_button(j, *m) for j, m in enumerate(MANAGE)]))
         kids.append(replay_ask())
     kids += TAB_CONTENTS.get(name, list)()

@@ -87,8 +87,9 @@ def folder():
 
 
 def closer():
+    """Closes the panel back onto the menu's first tab, so the menu is never left without one."""
     return obj("btn_close", box(-8, -8, 60, 60, "tr", "tr"),
-               [image("btn_close", hit=True), button(listener("onClick", "../../..", "Toggle.SetIsOn", False)),
+               [image("btn_close", hit=True), button(listener("onClick", "../../../../btn_achiv", "Toggle.SetIsOn", True)),
                 {"kind": "BackButton"}, *sound("sfx_close", "Click")])
 
 

@@ -73,7 +73,13 @@ bool FocusRing::EnterScope() {
   if (controls.empty()) return false;
   auto confirm = std::find_if(controls.begin(), controls.end(),
                               [](const SceneObject* o) { return o->GetComponent<ConfirmButton>() != nullptr; });
-  Set(confirm != controls.end() ? *confirm : controls.front());
+  if (confirm != controls.end()) {
+    Set(*confirm);
+  } else if (SceneObject* whole = TopConfirm(); whole && InScope(*whole)) {
+    Set(nullptr);
+  } else {
+    Set(controls.front());
+  }
   return true;
 }
 

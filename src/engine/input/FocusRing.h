@@ -36,7 +36,9 @@ class FocusRing {
   void Set(SceneObject* control);
   // Limits the ring to the controls under `scope` (null: the whole screen).
   void SetScope(SceneObject* scope) { m_scope = scope ? scope->ref() : ObjectRef{}; }
-  // Puts the ring on the scope's ConfirmButton, else on its first control; false when none.
+  // Puts the ring on the scope's ConfirmButton, else on its first control; false when none. A
+  // scope whose confirm is a tap anywhere on it (a message's veil, a talk's Next) is entered with
+  // no ring, so Enter and A press that confirm; Tab brings the ring onto its controls.
   bool EnterScope();
   // The reachable controls in drawing order (inside the scope).
   std::vector<SceneObject*> Controls() const;

@@ -47,10 +47,10 @@ void SetPressed(SceneObject* o, bool pressed) {
   if (auto* t = o->GetComponent<Toggle>()) t->SetPressed(pressed && t->IsInteractable());
 }
 
-// A tab that is on in a group that allows no empty selection: pressing it again would only
-// re-run what is already shown.
+// A tab that is on in a group that allows no empty selection or keeps it against presses:
+// pressing it again would only re-run what is already shown, or switch its page off.
 bool SelectedTab(const Toggle* t) {
-  return t && t->isOn() && t->group() && !t->group()->allowSwitchOff();
+  return t && t->isOn() && t->group() && (!t->group()->allowSwitchOff() || t->group()->keepsSelection());
 }
 
 void FireTrigger(SceneObject* o, EventTrigger::Type type, const PointerData& data) {
@@ -93,6 +93,9 @@ void InputSystem::FollowScope() {
                                 !m_scope.get()->activeInHierarchy());
   m_scope = scope ? scope->ref() : ObjectRef{};
   Refresh();
+  // The control that opened the pop-up may have closed with its page (Buy in a detail that
+  // closes on buying): the ring stands on what holds it, and enters the pop-up from there.
+  m_ring.Prune();
   SceneObject* before = m_ring.placed();
   m_ring.SetScope(scope);
   if (opened) {

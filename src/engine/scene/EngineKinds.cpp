@@ -99,7 +99,9 @@ void WidgetKinds(ComponentRegistry& r) {
                 return {};
               })
       .On("onValueChanged", &Toggle::onValueChanged);
-  r.Register<ToggleGroup>().Prop("allowSwitchOff", &ToggleGroup::SetAllowSwitchOff);
+  r.Register<ToggleGroup>()
+      .Prop("allowSwitchOff", &ToggleGroup::SetAllowSwitchOff)
+      .Prop("keepSelection", &ToggleGroup::SetKeepSelection);
 
   auto input = r.Register<InputField>();
   SelectableFields(input);

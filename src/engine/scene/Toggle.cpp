@@ -30,6 +30,7 @@ void Toggle::SetCheckGraphic(Graphic* g) {
 }
 
 void Toggle::Press() {
+  if (m_isOn && m_group && m_group->keepsSelection()) return;
   if (IsInteractable()) SetIsOn(!m_isOn);
 }
 

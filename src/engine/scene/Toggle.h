@@ -32,7 +32,8 @@ class Toggle final : public ComponentOf<Toggle, Selectable> {
   void SetCheckGraphic(Graphic* g);
 
   Event<bool>& onValueChanged() { return m_onValueChanged; }
-  // A tap: flips the value when interactable.
+  // A tap: flips the value when interactable (a selected member of a group that keeps its
+  // selection stays on).
   void Press();
 
   void RemapReferences(const CloneMap& map) override;

@@ -7,7 +7,7 @@
 namespace lm {
 
 ToggleGroup::ToggleGroup(const ToggleGroup& other)
-    : ComponentOf(other), m_allowSwitchOff(other.m_allowSwitchOff) {}
+    : ComponentOf(other), m_allowSwitchOff(other.m_allowSwitchOff), m_keepSelection(other.m_keepSelection) {}
 
 ToggleGroup::~ToggleGroup() {
   for (Toggle* t : m_toggles) t->m_group = nullptr;

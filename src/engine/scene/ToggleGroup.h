@@ -19,6 +19,11 @@ class ToggleGroup final : public ComponentOf<ToggleGroup, Behaviour> {
 
   bool allowSwitchOff() const { return m_allowSwitchOff; }
   void SetAllowSwitchOff(bool on) { m_allowSwitchOff = on; }
+  // A press (a tap, Space, A) leaves the selected member on, while code and close controls may
+  // still switch it off when switching off is allowed: a row of tabs whose pages have their own
+  // close control.
+  bool keepsSelection() const { return m_keepSelection; }
+  void SetKeepSelection(bool on) { m_keepSelection = on; }
   // The member toggles, in the order they joined.
   const std::vector<Toggle*>& toggles() const { return m_toggles; }
   bool AnyTogglesOn() const;
@@ -35,6 +40,7 @@ class ToggleGroup final : public ComponentOf<ToggleGroup, Behaviour> {
   void NotifyToggleOn(Toggle& on, bool notify);
 
   bool m_allowSwitchOff = false;
+  bool m_keepSelection = false;
   std::vector<Toggle*> m_toggles;
 };
 

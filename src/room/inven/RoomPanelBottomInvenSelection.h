@@ -33,6 +33,7 @@ class RoomPanelBottomInvenSelection : public PanelBase {
   Widget<Text> stackText{this, "slot_item/img_item/img_stack/txt_stack"};
   Widget<SceneObject> guideObj{this, "pnl_use_guide"};
   Widget<Text> guideText{this, "pnl_use_guide/txt_guide"};
+  Widget<Button> closeBtn{this, "btn_close"};
 
   // The room's cat (none while no room is shown) and the dialogs the actions open (wired by the
   // overlay).

@@ -64,6 +64,7 @@ void FrameRenderer::Render(const LayoutPass& layout, const World& world) {
   m_drawnRing = m_ring;
   SDL_RenderSetClipRect(m_renderer, nullptr);
   m_sprites.Trim(m_frame);
+  m_texts.Trim(m_frame);
   if (m_frame % 60 == 0) m_texts.Sweep(m_frame, kKeepTextFrames);
 }
 

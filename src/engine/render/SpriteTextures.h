@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/render/RenderStats.h"
+#include "engine/render/TextureBudget.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
-#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,11 +30,11 @@ class SpriteTextures {
   // Null when the sprite has no pixels or the texture cannot be made; `frame` marks it as drawn.
   SDL_Texture* Get(const Sprite& sprite, std::uint64_t frame);
   // Destroys the textures drawn longest ago, none of `frame`, while the total is over the budget.
-  void Trim(std::uint64_t frame);
+  void Trim(std::uint64_t frame) { m_budget.Trim(m_textures, frame); }
   // Destroys every texture (the device lost them); the next draws make them again.
   void Clear();
   // The pixel bytes the textures hold now (four a pixel).
-  std::size_t bytes() const { return m_bytes; }
+  std::size_t bytes() const { return m_budget.bytes(); }
 
  private:
   struct Entry {
@@ -44,14 +44,10 @@ class SpriteTextures {
   };
   using Map = std::unordered_map<const Sprite*, Entry>;
 
-  void Destroy(Map::iterator it);
-
   SDL_Renderer* m_renderer;
   RenderStats& m_stats;
-  std::size_t m_budget;
-  std::size_t m_bytes = 0;
   Map m_textures;
-  std::vector<Map::iterator> m_oldest;  // reused by Trim
+  TextureBudget<Map> m_budget;
 };
 
 }  // namespace lm

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "data/ItemData.h"
+#include "data/LocalePreserveKey.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/ToggleGroup.h"

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "data/ItemData.h"
+#include "data/LocalePreserveKey.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/ToggleGroup.h"

@@ -122,8 +122,15 @@ WebClient& WebClient::Shared() {
 
 WebClient::WebClient(Schemes schemes) : m_impl(std::make_unique<Impl>()) {
   if (schemes == Schemes::HttpAndHttps) m_impl->protocols = "http,https";
+}
+
+// libcurl and its TLS library are set up at the first transfer, not at start: a game that never
+// goes online does not page in their code and tables.
+bool WebClient::Ready() {
+  if (m_impl->multi) return true;
   static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   if (initialised) m_impl->multi = curl_multi_init();
+  return m_impl->multi != nullptr;
 }
 
 WebClient::~WebClient() {
@@ -134,7 +141,7 @@ WebClient::~WebClient() {
 std::shared_ptr<const WebRequest> WebClient::Start(std::string_view url, std::chrono::milliseconds timeout) {
   if (url.empty()) return Failed(url, "no address");
   if (NetworkReachability::IsForcedOffline()) return Failed(url, "offline");
-  if (!m_impl->multi) return Failed(url, "the web client could not start");
+  if (!Ready()) return Failed(url, "the web client could not start");
   auto transfer = std::make_unique<Transfer>();
   transfer->request = std::make_shared<WebRequest>();
   transfer->request->url = std::string(url);

@@ -35,6 +35,9 @@ class WebClient {
   std::size_t runningCount() const;
 
  private:
+  // Sets libcurl up at the first transfer; false when it cannot start.
+  bool Ready();
+
   struct Impl;
   std::unique_ptr<Impl> m_impl;
 };

@@ -63,6 +63,8 @@ void FrameRenderer::Render(const LayoutPass& layout, const World& world) {
   if (m_ring) DrawRing(*m_ring);
   m_drawnRing = m_ring;
   SDL_RenderSetClipRect(m_renderer, nullptr);
+  m_sprites.Trim(m_frame);
+  m_texts.Trim(m_frame);
   if (m_frame % 60 == 0) m_texts.Sweep(m_frame, kKeepTextFrames);
 }
 
@@ -138,7 +140,7 @@ void FrameRenderer::DrawImage(const Image& image, const RectTransform& rt) {
   if (c.a == 0) return;
   SetClip(clip);
   const Sprite* sprite = image.sprite();
-  SDL_Texture* tex = sprite ? m_sprites.Get(*sprite) : nullptr;
+  SDL_Texture* tex = sprite ? m_sprites.Get(*sprite, m_frame) : nullptr;
   bool filled = image.type() == Image::Type::Filled;
   if (!tex) {
     if (!sprite) Fill(filled ? FilledPart(dst, image) : dst, c);

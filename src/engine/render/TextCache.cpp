@@ -14,8 +14,8 @@
 
 namespace lm {
 
-TextCache::TextCache(SDL_Renderer* renderer, RenderStats& stats, const Font* defaultFont)
-    : m_renderer(renderer), m_stats(stats), m_defaultFont(defaultFont) {}
+TextCache::TextCache(SDL_Renderer* renderer, RenderStats& stats, const Font* defaultFont, std::size_t budgetBytes)
+    : m_renderer(renderer), m_stats(stats), m_defaultFont(defaultFont), m_budget(budgetBytes) {}
 
 TextCache::~TextCache() {
   for (auto& [id, e] : m_entries) {
@@ -65,9 +65,7 @@ int TextCache::FitSize(const Text& text, const Font& font, int w, int h, float s
 
 void TextCache::Build(const Text& text, Entry& e) {
   ++m_stats.textRenders;
-  if (e.texture) SDL_DestroyTexture(e.texture);
-  e.texture = nullptr;
-  e.texW = e.texH = 0;
+  DestroyTexture(e);
   const Font* font = text.font() ? text.font() : m_defaultFont;
   if (!font) return;
   int size = text.bestFit() ? FitSize(text, *font, e.rectW, e.rectH, e.scale) : text.fontSize();
@@ -96,6 +94,16 @@ void TextCache::Build(const Text& text, Entry& e) {
   SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
   e.texW = pixels->w;
   e.texH = pixels->h;
+  e.bytes = static_cast<std::size_t>(e.texW) * static_cast<std::size_t>(e.texH) * 4;
+  m_budget.Add(e.bytes);
+}
+
+void TextCache::DestroyTexture(Entry& e) {
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  m_budget.Remove(e.bytes);
+  e.texture = nullptr;
+  e.texW = e.texH = 0;
+  e.bytes = 0;
 }
 
 void TextCache::Report(const Text& text, const TextLayout& layout) {
@@ -117,7 +125,7 @@ void TextCache::Report(const Text& text, const TextLayout& layout) {
 void TextCache::Sweep(std::uint64_t frame, std::uint64_t keepFrames) {
   for (auto it = m_entries.begin(); it != m_entries.end();) {
     if (it->second.lastFrame + keepFrames < frame) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      DestroyTexture(it->second);
       it = m_entries.erase(it);
     } else {
       ++it;

@@ -2,6 +2,7 @@
 
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/TextureBudget.h"
 #include "engine/scene/Color.h"
 
 #include <cstdint>
@@ -19,7 +20,8 @@ struct Font;
 
 // One texture per text, made again only when what it shows changes: the string or another
 // property (the text's revision), its colour, or its rectangle's size and scale in pixels.
-// Entries of texts not drawn for a while are dropped. A character that no font of the text's chain
+// Entries of texts not drawn for a while are dropped, and the textures are kept within a byte
+// budget, the ones drawn longest ago (never those of the frame being drawn) dropped first. A character that no font of the text's chain
 // has is logged once, with the path of the first object that showed it.
 class TextCache {
  public:
@@ -32,6 +34,7 @@ class TextCache {
     SDL_Texture* texture = nullptr;
     int texW = 0;
     int texH = 0;
+    std::size_t bytes = 0;  // the texture's pixels, four bytes each
     float offsetX = 0;  // block position inside the rectangle, pixels
     float offsetY = 0;
     int caretX = 0;  // caret inside the block, pixels
@@ -42,7 +45,10 @@ class TextCache {
     std::uint64_t lastFrame = 0;
   };
 
-  TextCache(SDL_Renderer* renderer, RenderStats& stats, const Font* defaultFont);
+  static constexpr std::size_t kDefaultBudget = std::size_t{2} << 20;
+
+  TextCache(SDL_Renderer* renderer, RenderStats& stats, const Font* defaultFont,
+            std::size_t budgetBytes = kDefaultBudget);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -51,18 +57,24 @@ class TextCache {
   const Entry& Get(const Text& text, int w, int h, float scale, std::uint64_t frame);
   // Drops entries not used since `frame` - keepFrames.
   void Sweep(std::uint64_t frame, std::uint64_t keepFrames);
+  // Drops the textures drawn longest ago, none of `frame`, while the total is over the budget.
+  void Trim(std::uint64_t frame) { m_budget.Trim(m_entries, frame); }
   std::size_t size() const { return m_entries.size(); }
+  std::size_t bytes() const { return m_budget.bytes(); }
 
  private:
   void Build(const Text& text, Entry& e);
   int FitSize(const Text& text, const Font& font, int w, int h, float scale);
   void Report(const Text& text, const TextLayout& layout);
+  void DestroyTexture(Entry& e);
 
   SDL_Renderer* m_renderer;
   RenderStats& m_stats;
   const Font* m_defaultFont;
   FontCache m_fonts;
-  std::unordered_map<std::uint64_t, Entry> m_entries;
+  using Map = std::unordered_map<std::uint64_t, Entry>;
+  Map m_entries;
+  TextureBudget<Map> m_budget;
   std::unordered_set<char32_t> m_reported;  // characters logged as missing
   bool m_reportedLong = false;
 };

@@ -132,7 +132,8 @@ void World::UpdateBehaviours() {
   // pointers stay valid until the list is collected again. A behaviour that throws is reported
   // and the others still run; one switched off during the pass is skipped.
   for (Behaviour* b : m_updateList) {
-    if (b->isActiveAndEnabled()) Guarded(*b, "Start", [b] { b->RunStart(); });
+    // The started flag first: it spares the walk up the tree for every behaviour already started.
+    if (!b->m_started && b->isActiveAndEnabled()) Guarded(*b, "Start", [b] { b->RunStart(); });
   }
   for (Behaviour* b : m_updateList) {
     if (b->isActiveAndEnabled()) Guarded(*b, "Update", [b] { b->RunUpdate(); });

@@ -89,7 +89,7 @@ def frame(svg):
     svg.rect(1.5, 1.5, W - 3, H - 3, r=18, stroke=INK, sw=3)
 
 
-# -- the twelve places -------------------------------------------------------------------------------
+# -- the places -------------------------------------------------------------------------------
 def park():
     s = card("#aedcf2", "#e4f3f4", sun_at=(400, 60), clouds=((110, 60), (300, 90, 0.7)))
     s.path("M0 190Q140 140 280 180Q380 150 480 170L480 320L0 320Z", fill="#b7dca5")
@@ -404,9 +404,72 @@ def station():
     return s.text()
 
 
+def pond():
+    s = card("#cbdcef", "#f1f3f8", sun_at=(392, 64, 22, "#fff6dc"))
+    s.path("M0 180Q120 140 250 170Q370 140 480 172L480 320L0 320Z", fill="#e4edf6")
+    for x, h in ((40, 130), (96, 100), (440, 120)):
+        pine(s, x, 214, h, "#6f9e86", snow=True)
+    ground(s, 214, P.WHITE, 8)
+    # the frozen pond, with skate tracks curling over it
+    s.ellipse(250, 262, 190, 44, fill="#bfe0f2", stroke=INK, sw=3)
+    s.ellipse(250, 254, 150, 28, fill="#d8eef8", opacity=0.8)
+    for d in ("M110 262Q170 236 240 258Q300 278 350 254", "M150 276Q230 290 300 270Q340 258 380 268"):
+        s.path(d, stroke=P.WHITE, sw=3, cap="round", opacity=0.9)
+    for x, y in ((190, 248), (320, 266)):
+        s.line(x - 10, y - 4, x + 10, y + 4, P.WHITE, 2.5)
+    # a wooden sign and a bench with a red mitten left on it
+    s.rect(392, 196, 8, 60, fill=P.WOOD_DARK, stroke=INK, sw=2.5)
+    s.rect(368, 178, 58, 28, r=5, fill=P.WOOD, stroke=INK, sw=3)
+    s.path("M378 192L416 192", stroke=P.CREAM, sw=3, cap="round")
+    s.rect(20, 278, 84, 10, r=4, fill=P.WOOD, stroke=INK, sw=3)
+    for x in (30, 94):
+        s.rect(x - 3, 286, 6, 22, fill=P.WOOD_DARK, stroke=INK, sw=2)
+    s.rect(20, 272, 84, 6, r=3, fill=P.WHITE)
+    s.path("M58 270Q56 256 66 256Q76 256 74 270Z", fill=P.CORAL, stroke=INK, sw=2)
+    rnd = random.Random(11)
+    for _ in range(28):
+        s.circle(rnd.uniform(10, 470), rnd.uniform(10, 200), rnd.uniform(1.8, 4), fill=P.WHITE, opacity=0.9)
+    frame(s)
+    return s.text()
+
+
+def lake():
+    s = card("#a8dcf2", "#eef8f2", sun_at=(380, 62), clouds=((110, 56, 0.8), (250, 86, 0.55)))
+    # far hills and the lake
+    s.path("M0 150Q90 112 190 140Q300 104 400 136Q450 124 480 132L480 190L0 190Z", fill="#9ccf98", stroke=INK,
+           sw=3)
+    s.rect(0, 170, 480, 150, fill="#7cc4e2", stroke=INK, sw=3)
+    for y, xs in ((196, (40, 300)), (226, (150, 390)), (262, (60, 330))):
+        for x in xs:
+            s.path("M%d %dQ%d %d %d %d" % (x, y, x + 16, y - 6, x + 32, y), stroke=P.WHITE, sw=3, cap="round",
+                   opacity=0.85)
+    # a wooden jetty running out into the water, with a rowing boat tied to it
+    s.poly([(150, 320), (230, 200), (262, 200), (250, 320)], fill=P.WOOD_LIGHT, stroke=INK, sw=3)
+    for k in range(1, 6):
+        t = k / 6
+        y = 320 - 120 * t
+        s.line(150 + 80 * t, y, 250 + 12 * t, y, P.WOOD, 2.5)
+    for x, y in ((232, 204), (258, 204)):
+        s.rect(x - 4, y, 8, 24, fill=P.WOOD_DARK, stroke=INK, sw=2)
+    s.path("M300 240Q340 262 400 240L392 226L308 226Z", fill=P.CORAL, stroke=INK, sw=3)
+    s.line(308, 226, 392, 226, P.CREAM, 3)
+    s.path("M262 216Q282 230 306 230", stroke=INK, sw=2)
+    # reeds and a dragonfly on the shore
+    s.path("M0 262Q40 250 90 268L90 320L0 320Z", fill="#a9d3a0", stroke=INK, sw=3)
+    for x in (14, 34, 58, 76):
+        s.path("M%d 300Q%d 260 %d 236" % (x, x - 4, x + 2), stroke=P.LEAF, sw=4, cap="round")
+        s.ellipse(x + 2, 242, 4, 12, fill=P.WOOD_DARK)
+    for dx in (-9, 9):
+        s.ellipse(430 + dx, 120, 9, 4, fill=P.WHITE, stroke=INK, sw=1.6, opacity=0.9)
+    s.line(430, 112, 430, 132, P.TEAL, 3)
+    S.fish(s, 420, 290, 14, fill=P.GOLD, belly=P.BUTTER)
+    frame(s)
+    return s.text()
+
+
 PLACES = {"park": park, "river": river, "market": market, "garden": garden, "rooftop": rooftop,
           "library": library, "beach": beach, "forest": forest, "cafe": cafe, "festival": festival,
-          "snow": snow, "station": station}
+          "snow": snow, "station": station, "pond": pond, "lake": lake}
 
 
 # -- letter papers -------------------------------------------------------------------------------------

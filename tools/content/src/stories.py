@@ -1,6 +1,6 @@
 """The event table: the first events (events_first.json, written as records) followed by the
-events written in the tales_cat* modules and the walks that meet the house's visitors
-(tales_house), each cat's rows together in id order. The draw picks among
+events written in the tales_cat* modules, the walks that meet the house's visitors
+(tales_house) and the second season's walks (tales_seasons), each cat's rows together in id order. The draw picks among
 a cat's open rows in table order, so the order only groups them for review."""
 
 import json
@@ -16,6 +16,7 @@ import tales_cat6
 import tales_cat7
 import tales_cat8
 import tales_house
+import tales_seasons
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIRST = os.path.join(HERE, "events_first.json")
@@ -73,6 +74,8 @@ def build(texts):
         tales = list(module.TALES) + list(getattr(module, "LATE_TALES", ()))
         rows += [_record(texts, module.CAT, _face(module.CAT), tale) for tale in tales]
     rows += [_record(texts, cat_id, _face(cat_id), tale) for cat_id, tale in tales_house.TALES]
+    rows += [_record(texts, cat_id, _face(cat_id), tale) for cat_id, tales in tales_seasons.TALES.items()
+             for tale in tales]
     _unique(rows, "event")
     return sorted(rows, key=lambda r: (int(r["catId"][len("Cat_"):]), r["id"]))
 

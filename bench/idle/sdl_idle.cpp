@@ -3,24 +3,14 @@
 
 #include <SDL.h>
 
+#include "DrawWhenExposed.h"
+
 int main(int, char**) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("sdl-idle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   if (!renderer) return 1;
-  bool draw = true;
-  for (;;) {
-    if (draw) {
-      SDL_SetRenderDrawColor(renderer, 40, 60, 90, 255);
-      SDL_RenderClear(renderer);
-      SDL_RenderPresent(renderer);
-      draw = false;
-    }
-    SDL_Event e;
-    if (!SDL_WaitEvent(&e)) break;
-    if (e.type == SDL_QUIT) break;
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) draw = true;
-  }
+  DrawWhenExposed(renderer, [] {});
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

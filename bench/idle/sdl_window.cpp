@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+#include "DrawWhenExposed.h"
+
 int main(int argc, char** argv) {
   const int w = argc > 2 ? std::atoi(argv[1]) : 540;
   const int h = argc > 2 ? std::atoi(argv[2]) : 960;
@@ -24,21 +26,10 @@ int main(int argc, char** argv) {
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, pixels);
   SDL_FreeSurface(pixels);
   if (!texture) return 1;
-  bool draw = true;
-  for (;;) {
-    if (draw) {
-      SDL_SetRenderDrawColor(renderer, 40, 60, 90, 255);
-      SDL_RenderClear(renderer);
-      const SDL_Rect dst{w / 4, h / 4, w / 2, h / 2};
-      SDL_RenderCopy(renderer, texture, nullptr, &dst);
-      SDL_RenderPresent(renderer);
-      draw = false;
-    }
-    SDL_Event e;
-    if (!SDL_WaitEvent(&e)) break;
-    if (e.type == SDL_QUIT) break;
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) draw = true;
-  }
+  DrawWhenExposed(renderer, [&] {
+    const SDL_Rect dst{w / 4, h / 4, w / 2, h / 2};
+    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+  });
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

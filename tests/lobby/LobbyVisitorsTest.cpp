@@ -203,7 +203,7 @@ TEST_F(LobbyVisitorsTest, ALineNamesTheCatsItSpeaksOfAndCountsThem) {
   AddLine(NpcType::Butler, Check::Sick, "#CAT#{이/가} 아파요");
   AddLine(NpcType::Butler, Check::Job, "job #CAT#");
   AddLocale("UI/NPC/CATS_TWO", "{0}, {1} 두 아이");
-  AddLocale("UI/NPC/CATS_MANY", "아이 {0}마리");
+  AddLocale("UI/NPC/CATS_MANY", "고양이 {0}마리");
   AddCat("c4", "cat4", 1);
   const char* names[] = {"보리", "콩", "별", "Tom"};
   for (int i = 0; i < 4; ++i) Cat(i).name = names[i];
@@ -211,7 +211,7 @@ TEST_F(LobbyVisitorsTest, ALineNamesTheCatsItSpeaksOfAndCountsThem) {
                                                             {{3}, "Tom이 아파요"},
                                                             {{0}, "보리가 아파요"},
                                                             {{0, 3}, "보리, Tom 두 아이가 아파요"},
-                                                            {{0, 1, 3}, "아이 3마리가 아파요"}};
+                                                            {{0, 1, 3}, "고양이 3마리가 아파요"}};
   for (const auto& [sick, text] : cases) {
     for (int i = 0; i < 4; ++i) Cat(i).state.setType(CatStateType::Idle);
     Cat(2).state.setType(CatStateType::Sick);  // locked: never spoken of

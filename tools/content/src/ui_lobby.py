@@ -83,7 +83,7 @@ UI += WELCOME + NEEDS + [
                               "觀看可得{0}顆愛心", "观看可得{0}颗爱心")),
     # how a visitor's line names the cats it speaks of, two or more
     ("UI/NPC/CATS_TWO", ("{0}, {1} 두 아이", "{0} and {1}", "{0}と{1}", "{0}和{1}", "{0}和{1}")),
-    ("UI/NPC/CATS_MANY", ("아이 {0}마리", "{0} of the cats", "{0}匹の猫たち", "{0}隻貓咪", "{0}只猫咪")),
+    ("UI/NPC/CATS_MANY", ("고양이 {0}마리", "{0} of the cats", "{0}匹の猫たち", "{0}隻貓咪", "{0}只猫咪")),
     ("UI/LOBBY/MOVE_IN_TITLE", ("새 가족이 이사 왔어요!", "A new friend has moved in!", "新しい家族が引っこしてきました！",
                                 "新家人搬進來了！", "新家人搬进来了！")),
 ]

@@ -137,10 +137,7 @@ void Engine::RunFrame() {
   im.input->EndFrame();
   if (im.renderer || im.offscreenFrames) Render();
   im.audio->EndFrame();
-  // The layout of this frame lists the graphics just freed: the next hit test lays out again.
-  RunPhase("destroy", [&im] {
-    if (im.world.FlushDestroyed()) im.input->MarkLayoutStale();
-  });
+  RunPhase("destroy", [&im] { im.world.FlushDestroyed(); });
 }
 
 void Engine::RunFrame(const std::function<void()>& injectInput) {

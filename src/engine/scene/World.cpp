@@ -96,9 +96,8 @@ Camera* World::MainCamera() const {
 
 void World::ScheduleDestroy(SceneObject& object) { m_destroyQueue.push_back(object.ref()); }
 
-bool World::FlushDestroyed() {
+void World::FlushDestroyed() {
   // Destroy callbacks may queue more objects; keep going until the queue is empty.
-  bool freed = false;
   while (!m_destroyQueue.empty()) {
     std::vector<ObjectRef> queue;
     queue.swap(m_destroyQueue);
@@ -108,10 +107,8 @@ bool World::FlushDestroyed() {
       for (Behaviour* b : o->GetComponentAll<Behaviour>()) b->RunDestroy();
       std::unique_ptr<SceneObject> owned = o->Detach();
       owned.reset();
-      freed = true;
     }
   }
-  return freed;
 }
 
 void World::DestroyAll() {

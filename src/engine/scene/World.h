@@ -40,9 +40,8 @@ class World {
 
   // Queues an object for removal at the end of the frame.
   void ScheduleDestroy(SceneObject& object);
-  // Removes every queued object: OnDisable and OnDestroy run, then the subtree is freed. True
-  // when anything was freed (a layout made before lists freed graphics then).
-  bool FlushDestroyed();
+  // Removes every queued object: OnDisable and OnDestroy run, then the subtree is freed.
+  void FlushDestroyed();
   // Queues every root (unload everything, e.g. for a restart).
   void DestroyAll();
   bool HasPendingDestroys() const { return !m_destroyQueue.empty(); }

@@ -39,6 +39,13 @@ def sun(svg, x, y, r=26, colour="#fff1b8"):
     svg.circle(x, y, r, fill=colour)
 
 
+def specks(svg, seed, n, bottom, r0, r1, op=0.9):
+    """n white dots (stars or snowflakes) strewn across the card down to y = bottom; the seed keeps them in place."""
+    rnd = random.Random(seed)
+    for _ in range(n):
+        svg.circle(rnd.uniform(10, 470), rnd.uniform(10, bottom), rnd.uniform(r0, r1), fill=P.WHITE, opacity=op)
+
+
 def ground(svg, y, fill, wave=14):
     svg.path("M0 %dQ120 %d 240 %dQ360 %d 480 %dL480 320L0 320Z" % (y, y - wave, y, y + wave, y - 4), fill=fill,
              stroke=INK, sw=3)
@@ -325,9 +332,7 @@ def cafe():
 
 def festival():
     s = card("#3d3a6b", "#8a6fa8")
-    rnd = random.Random(7)
-    for _ in range(30):
-        s.circle(rnd.uniform(10, 470), rnd.uniform(10, 160), rnd.uniform(1, 2.4), fill=P.WHITE, opacity=0.8)
+    specks(s, 7, 30, 160, 1, 2.4, 0.8)
     for x, y, c in ((120, 80, P.PINK), (360, 60, P.BUTTER)):
         for k in range(12):
             a = k * math.pi / 6
@@ -368,9 +373,7 @@ def snow():
     s.path("M260 202L280 206L260 208Z", fill=P.CORAL, stroke=INK, sw=1.6)
     s.rect(240, 160, 40, 16, r=3, fill="#4a4454", stroke=INK, sw=2.5)
     s.rect(234, 172, 52, 6, r=3, fill="#4a4454", stroke=INK, sw=2.5)
-    rnd = random.Random(3)
-    for _ in range(36):
-        s.circle(rnd.uniform(10, 470), rnd.uniform(10, 300), rnd.uniform(2, 4.5), fill=P.WHITE, opacity=0.9)
+    specks(s, 3, 36, 300, 2, 4.5)
     frame(s)
     return s.text()
 
@@ -426,9 +429,7 @@ def pond():
         s.rect(x - 3, 286, 6, 22, fill=P.WOOD_DARK, stroke=INK, sw=2)
     s.rect(20, 272, 84, 6, r=3, fill=P.WHITE)
     s.path("M58 270Q56 256 66 256Q76 256 74 270Z", fill=P.CORAL, stroke=INK, sw=2)
-    rnd = random.Random(11)
-    for _ in range(28):
-        s.circle(rnd.uniform(10, 470), rnd.uniform(10, 200), rnd.uniform(1.8, 4), fill=P.WHITE, opacity=0.9)
+    specks(s, 11, 28, 200, 1.8, 4)
     frame(s)
     return s.text()
 

@@ -3,7 +3,6 @@
 #include "core/Global.h"
 #include "lobby/WelcomeBackReport.h"
 #include "state/AccountInfo.h"
-#include "state/GameClock.h"
 #include "ui/ViewExtension.h"
 
 namespace lm {
@@ -28,7 +27,7 @@ void LobbyPanelWelcome::OnUpdate() {
 void LobbyPanelWelcome::Show(std::int64_t awaySec, bool restocked) {
   const AccountInfo& account = Global::account();
   const std::vector<WelcomeBackReport::Line> lines =
-      WelcomeBackReport::Lines(WelcomeBackReport::Collect(account, GameClock::GetCurSec(), restocked));
+      WelcomeBackReport::Lines(WelcomeBackReport::Collect(account, restocked));
   ViewExtension::SetLocaleText(*awayText, WelcomeBackReport::AwayLine(awaySec));
   for (std::size_t i = 0; i < linez.size(); ++i) {
     LobbyWelcomeLine& row = linez[i];

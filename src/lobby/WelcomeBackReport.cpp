@@ -84,8 +84,7 @@ void AddNames(std::vector<WelcomeBackReport::News>& news, WelcomeBackReport::Kin
 
 }  // namespace
 
-std::vector<WelcomeBackReport::News> WelcomeBackReport::Collect(const AccountInfo& account, std::int32_t curSec,
-                                                                bool restocked) {
+std::vector<WelcomeBackReport::News> WelcomeBackReport::Collect(const AccountInfo& account, bool restocked) {
   std::vector<News> news;
   const auto stateIs = [](CatStateType type) { return [type](const CatInfo& c) { return c.state.type() == type; }; };
   AddNames(news, Kind::Sick, CatsWhere(account, stateIs(CatStateType::Sick)));
@@ -96,8 +95,7 @@ std::vector<WelcomeBackReport::News> WelcomeBackReport::Collect(const AccountInf
 
   News jobs{Kind::Jobs, {}, 0, 0};
   for (const JobInfo& job : account.office.jobz) {
-    if (job.startSec == 0 || !job.data) continue;
-    if (std::int64_t{curSec} - job.startSec < std::int64_t{job.data->duration} * 60) continue;
+    if (!job.data || !account.IsEnableFinishJob(job)) continue;
     ++jobs.count;
     jobs.gold += job.data->goldReward;
   }
@@ -107,7 +105,7 @@ std::vector<WelcomeBackReport::News> WelcomeBackReport::Collect(const AccountInf
 
   News goals{Kind::Goals, {}, 0, 0};
   for (const AchieveInfo& goal : account.hall.achievez)
-    if (!goal.isEnd && goal.data && goal.ammount() >= goal.data->targetCount) ++goals.count;
+    if (goal.data && account.IsEnableFinishAchieve(goal.id)) ++goals.count;
   if (goals.count > 0) news.push_back(goals);
 
   if (restocked) news.push_back({Kind::Shop, {}, 0, 0});

@@ -30,9 +30,9 @@ class WelcomeBackReport {
     std::int64_t gold = 0;
   };
 
-  // The news of `account` at second `curSec`, most pressing first; `restocked` when the shop
-  // restocked during the catch-up.
-  static std::vector<News> Collect(const AccountInfo& account, std::int32_t curSec, bool restocked);
+  // The news of `account` now, most pressing first; `restocked` when the shop restocked during
+  // the catch-up.
+  static std::vector<News> Collect(const AccountInfo& account, bool restocked);
   // One row of the card: its icon's sprite and its text.
   struct Line {
     std::string icon;

@@ -64,7 +64,6 @@ int RoomPanelBottomShop::OwnedAmount(const std::string& itemId) {
 
 // The chosen good stays chosen behind the preview, so Buy after it buys what was previewed.
 void RoomPanelBottomShop::OnPreview() {
-  // The selection stays, so Buy after a preview buys what was previewed.
   if (const ProductInfo* product = Selected()) openPreview(ProductView::ItemOf(*product));
 }
 

@@ -121,7 +121,7 @@ TEST_F(WelcomeBackTest, NewsComesMostPressingFirstAndLeavesOutWhatIsNotNews) {
   account().lobby.isPedderOpened = true;
   account().lobby.newsboyLastType = NpcType::GoldBoy;
 
-  const auto news = WelcomeBackReport::Collect(account(), GameClock::GetCurSec(), true);
+  const auto news = WelcomeBackReport::Collect(account(), true);
   std::vector<Kind> kinds;
   for (const auto& n : news) kinds.push_back(n.kind);
   EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Sick, Kind::Hungry, Kind::Talk, Kind::Walk, Kind::Letter, Kind::Jobs,
@@ -133,7 +133,7 @@ TEST_F(WelcomeBackTest, NewsComesMostPressingFirstAndLeavesOutWhatIsNotNews) {
   EXPECT_EQ(news[6].names, (std::vector<std::string>{"Peddler", "Gold boy"}));
   EXPECT_EQ(news[7].count, 1);
 
-  EXPECT_TRUE(WelcomeBackReport::Collect(account(), GameClock::GetCurSec(), false).back().kind == Kind::Goals);
+  EXPECT_TRUE(WelcomeBackReport::Collect(account(), false).back().kind == Kind::Goals);
 }
 
 // Five rows at most: more news keeps the first four and sums up the rest (always two or more) in

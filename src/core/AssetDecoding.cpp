@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/io/FontResolver.h"
-#include "engine/io/SvgGradientStops.h"
 #include "engine/platform/SandboxCatalogue.h"
 #include "engine/platform/SandboxVideo.h"
 #include "engine/io/SpriteRasterizer.h"
@@ -99,9 +98,8 @@ void AssetDecoding::CheckSprite(const fs::path& file) {
     const std::optional<std::string> text = ReadText(file);
     if (text && text->find("</svg>") == std::string::npos)
       return m_report(Relative(file), "cannot be drawn: the SVG ends before its closing </svg> tag");
-    if (text && SvgGradientStops::HasGradientWithoutTwoStops(*text))
-      return m_report(Relative(file), "cannot be drawn: a gradient has fewer than two stops (the rasteriser reads past them)");
   }
+  // Measure refuses an SVG whose gradient has fewer than two stops, as the game's loader does.
   std::string error;
   const std::optional<Vec2> size = SpriteRasterizer::Measure(file, error);
   if (!size) return m_report(Relative(file), "cannot be drawn: " + error);

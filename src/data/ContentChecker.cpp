@@ -11,6 +11,7 @@
 #include "data/LoadableDataExtension.h"
 #include "data/LocalePreserveKey.h"
 #include "data/Tables.h"
+#include "data/ValidUtf8.h"
 #include "engine/platform/AssetFiles.h"
 
 namespace lm {
@@ -356,27 +357,13 @@ unsigned ForeignScripts(LocaleType language) {
   return 0;
 }
 
-// The code point at text[i] and its length in bytes; a malformed byte decodes as U+FFFD, length 1
-// (the tables are checked for well-formed UTF-8 where they are read).
-char32_t DecodeAt(std::string_view text, std::size_t i, std::size_t& length) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-  if (length == 0 || i + length > text.size()) {
-    length = 1;
-    return 0xFFFD;
-  }
-  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-  return c;
-}
-
 }  // namespace
 
 char32_t ContentChecker::ForeignLetter(std::string_view text, LocaleType language) {
   const unsigned foreign = ForeignScripts(language);
   std::size_t length = 1;
   for (std::size_t i = 0; i < text.size(); i += length) {
-    const char32_t c = DecodeAt(text, i, length);
+    const char32_t c = ValidUtf8::DecodeAt(text, i, length);
     if (ScriptOf(c) & foreign) return c;
   }
   return 0;

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "data/ValidUtf8.h"
+
 namespace lm {
 namespace {
 
@@ -19,27 +21,11 @@ constexpr std::array<KoreanParticle::Pair, 10> kPairs{{
     {"이에요", "예요", false},
 }};
 
-// The code points of `s`; a byte that starts no well-formed sequence counts as U+FFFD.
+// The code points of `s`; an ill-formed part counts as U+FFFD.
 std::vector<char32_t> CodePoints(std::string_view s) {
   std::vector<char32_t> out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    char32_t cp = len == 1 ? b : static_cast<char32_t>(b & (0x7F >> len));
-    bool ok = true;
-    for (std::size_t k = 1; k < len; ++k) {
-      const auto c = static_cast<unsigned char>(s[i + k]);
-      ok &= (c >> 6) == 0x2;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    out.push_back(ok ? cp : 0xFFFD);
-    i += ok ? len : 1;
-  }
+  std::size_t length = 1;
+  for (std::size_t i = 0; i < s.size(); i += length) out.push_back(ValidUtf8::DecodeAt(s, i, length));
   return out;
 }
 

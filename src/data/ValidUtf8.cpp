@@ -37,6 +37,19 @@ std::size_t ValidUtf8::SequenceAt(std::string_view s, std::size_t i, std::size_t
   return length;
 }
 
+char32_t ValidUtf8::DecodeAt(std::string_view s, std::size_t i, std::size_t& length) {
+  std::size_t prefix = 0;
+  length = SequenceAt(s, i, prefix);
+  if (length == 0) {
+    length = prefix;
+    return 0xFFFD;
+  }
+  const auto lead = static_cast<unsigned char>(s[i]);
+  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  return c;
+}
+
 bool ValidUtf8::IsValid(std::string_view s) {
   std::size_t prefix = 0;
   for (std::size_t i = 0; i < s.size();) {

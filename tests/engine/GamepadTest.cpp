@@ -1,4 +1,4 @@
-#include "ScreenBox.h"
+#include "RingScreen.h"
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlGamepad.h"
@@ -23,9 +23,9 @@ constexpr SDL_JoystickID kPad = 3;
 
 // Two buttons and a row of two tabs on a 720×1280 screen, read by a controller through SDL's
 // events as SDL delivers them.
-class GamepadTest : public ::testing::Test {
+class GamepadTest : public RingScreenTest {
  protected:
-  GamepadTest() : input(world, pass, [this] { pass.Run(world, {720, 1280}); }), pad(input, {}) {
+  GamepadTest() : pad(input, {}) {
     SceneObject& canvas = world.CreateRoot("Canvas");
     canvas.AddComponent<Canvas>();
     first = &ButtonAt(canvas, "first", 0, 0, firstClicks);
@@ -42,12 +42,6 @@ class GamepadTest : public ::testing::Test {
     input.SetMenuHook([this] { return ++menus > 0; });
   }
 
-  SceneObject& ButtonAt(SceneObject& parent, const char* name, float x, float y, int& clicks) {
-    SceneObject& o = ScreenBox(parent, name, x, y, 100, 100);
-    o.AddComponent<Image>();
-    o.AddComponent<Button>().onClick().AddListener([&clicks] { ++clicks; });
-    return o;
-  }
   void Hold(Uint8 button, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
@@ -75,15 +69,7 @@ class GamepadTest : public ::testing::Test {
     e.cdevice.which = kPad;
     pad.Handle(e);
   }
-  std::string Ringed() {
-    pass.Run(world, {720, 1280});
-    SceneObject* o = input.ringedControl();
-    return o ? o->name() : "";
-  }
 
-  World world;
-  LayoutPass pass;
-  InputSystem input;
   SdlGamepad pad;
   SceneObject* first = nullptr;
   Toggle* tabA = nullptr;

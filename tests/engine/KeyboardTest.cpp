@@ -1,4 +1,4 @@
-#include "ScreenBox.h"
+#include "RingScreen.h"
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInput.h"
@@ -32,9 +32,9 @@ using Key = InputSystem::Key;
 
 // A 720×1280 screen with two buttons, a tap blocker, and a dialog (a full-screen veil that
 // confirms, its frame, and an OK marked as its confirm) that starts hidden.
-class KeyboardTest : public ::testing::Test {
+class KeyboardTest : public RingScreenTest {
  protected:
-  KeyboardTest() : input(world, pass, [this] { pass.Run(world, {720, 1280}); }) {
+  KeyboardTest() {
     canvas = &world.CreateRoot("Canvas");
     canvas->AddComponent<Canvas>();
     ButtonAt(*canvas, "left", 0, 0, leftClicks);
@@ -52,25 +52,12 @@ class KeyboardTest : public ::testing::Test {
     o.AddComponent<Image>();
     return o;
   }
-  SceneObject& ButtonAt(SceneObject& parent, const char* name, float x, float y, int& clicks) {
-    SceneObject& o = Box(parent, name, x, y, 100, 100);
-    o.AddComponent<Button>().onClick().AddListener([&clicks] { ++clicks; });
-    return o;
-  }
   // As a frame does: the tree may have changed since the last layout.
   void Press(Key key, bool shift = false) {
     input.MarkLayoutStale();
     input.PressKey(key, shift);
   }
-  std::string Ringed() {
-    pass.Run(world, {720, 1280});
-    SceneObject* o = input.ringedControl();
-    return o ? o->name() : "";
-  }
 
-  World world;
-  LayoutPass pass;
-  InputSystem input;
   SceneObject* canvas = nullptr;
   SceneObject* dialog = nullptr;
   SceneObject* ok = nullptr;

@@ -10,6 +10,7 @@
 
 #include "engine/platform/DataDir.h"
 #include "engine/platform/DevLog.h"
+#include "engine/platform/OpenFileIdentity.h"
 
 namespace lm {
 namespace {
@@ -63,16 +64,9 @@ DataDirLock::State DataDirLock::Take() {
   return State::Held;
 }
 
-// The lock file at the path is still the one this process locked.
-bool DataDirLock::StillNamesOurFile() const {
-  struct stat ours {}, named {};
-  return ::fstat(m_fd, &ours) == 0 && ::stat((m_folder / kFileName).c_str(), &named) == 0 &&
-         ours.st_dev == named.st_dev && ours.st_ino == named.st_ino;
-}
-
 void DataDirLock::RenewCurrent() {
   DataDirLock* lock = s_current;
-  if (!lock || lock->m_state != State::Held || lock->StillNamesOurFile()) return;
+  if (!lock || lock->m_state != State::Held || PathNamesOpenFile(lock->m_folder / kFileName, lock->m_fd)) return;
   if (lock->Take() == State::HeldElsewhere)
     DevLog::Error("Another copy of the game started on " + lock->m_folder.string() +
                   " while its folder was missing; both now save there, so quit one of them.");

@@ -37,7 +37,6 @@ class DataDirLock {
 
  private:
   State Take();
-  bool StillNamesOurFile() const;
 
   std::filesystem::path m_folder;
   int m_fd = -1;

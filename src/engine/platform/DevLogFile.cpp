@@ -1,7 +1,6 @@
 #include "engine/platform/DevLogFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 
 #include "engine/platform/DataDir.h"
 #include "engine/platform/DevLog.h"
+#include "engine/platform/OpenFileIdentity.h"
 
 namespace lm {
 namespace {
@@ -130,10 +130,7 @@ bool DevLogFile::OpenInFolder(const std::filesystem::path& dir) {
 void DevLogFile::ReopenIfRemoved() {
   const FileSink& s = Sink();
   if (s.fd < 0) return;
-  struct stat open {}, named {};
-  if (::fstat(s.fd, &open) == 0 && ::stat(s.path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
-      open.st_ino == named.st_ino)
-    return;
+  if (PathNamesOpenFile(s.path, s.fd)) return;
   Open(std::filesystem::path(s.path));
 }
 

@@ -148,7 +148,8 @@ bool ShowSystemBox(const NoticeBox::Content& content) {
 
 bool NoticeBox::Show(const Content& content) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  const bool ttf = TTF_WasInit() || TTF_Init() == 0;
+  // TTF_Init counts its calls, so this pair leaves a caller's own start of SDL_ttf in place.
+  const bool ttf = TTF_Init() == 0;
   const bool shown = (ttf && ShowWithFace(content)) || ShowSystemBox(content);
   if (ttf) TTF_Quit();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
